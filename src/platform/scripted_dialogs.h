@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/user_dialogs.h"
+
+namespace pontaro {
+
+// Dialogs for tests and for the command-line program: answers come from a queue,
+// and every text shown is recorded. An unexpected question throws, so a test
+// never hangs and the command line never guesses.
+class ScriptedDialogs : public UserDialogs {
+ public:
+  struct UnansweredQuestion {
+    std::string text;
+  };
+
+  void QueueAnswer(Answer answer) { answers_.push_back(answer); }
+  void QueueText(std::string text) { texts_.push_back(std::move(text)); }
+  // With a default answer set, questions beyond the queue take it instead of throwing.
+  void SetDefaultAnswer(Answer answer) { default_answer_ = answer; }
+
+  const std::vector<std::string>& Shown() const { return shown_; }
+  std::string LastShown() const { return shown_.empty() ? std::string() : shown_.back(); }
+  void ClearShown() { shown_.clear(); }
+
+  void Message(const std::string& text) override;
+  Answer Ask(const std::string& text, bool default_no, Icon icon) override;
+  Answer AskYesNoCancel(const std::string& text) override;
+  Answer AskOkCancel(const std::string& text) override;
+  std::string ChooseOpenFile(const std::string& filter, const std::string& start_dir) override;
+  std::string ChooseFolder(const std::string& prompt, const std::string& start_dir) override;
+  std::optional<std::string> Input(const std::string& prompt) override;
+
+ private:
+  Answer NextAnswer(const std::string& text);
+  std::string NextText(const std::string& prompt);
+
+  std::deque<Answer> answers_;
+  std::deque<std::string> texts_;
+  std::optional<Answer> default_answer_;
+  std::vector<std::string> shown_;
+};
+
+}  // namespace pontaro

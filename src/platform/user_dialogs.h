@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace pontaro {
+
+// Answers as the program's message boxes return them.
+enum class Answer { Ok = 1, Cancel = 2, Closed = 3, Yes = 6, No = 7 };
+
+enum class Icon { None, Information, Question, Warning, Critical };
+
+// Every question and message that core operations put to the user goes through
+// this seam, so the operations stay testable without a screen. Texts are ANSI.
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+
+  virtual void Message(const std::string& text) = 0;
+  // Yes/No question; with default_no the No button is preselected.
+  virtual Answer Ask(const std::string& text, bool default_no = true,
+                     Icon icon = Icon::Question) = 0;
+  virtual Answer AskYesNoCancel(const std::string& text) = 0;
+  virtual Answer AskOkCancel(const std::string& text) = 0;
+  // Empty when the user cancels.
+  virtual std::string ChooseOpenFile(const std::string& filter, const std::string& start_dir) = 0;
+  virtual std::string ChooseFolder(const std::string& prompt, const std::string& start_dir) = 0;
+  virtual std::optional<std::string> Input(const std::string& prompt) = 0;
+};
+
+}  // namespace pontaro

@@ -1,0 +1,38 @@
+#include "support/test_support.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace pontaro::testing {
+
+TempFolder::TempFolder() {
+  std::random_device random;
+  const auto base = std::filesystem::temp_directory_path();
+  do {
+    path_ = base / ("pontaro-test-" + std::to_string(random()));
+  } while (std::filesystem::exists(path_));
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+TestProgram::TestProgram() : program({settings, dialogs, shell, clock}, folder.path()) {
+  const auto& home = folder.path();
+  program.store.SetPaths({home / "TSEvents.dat", home / "TSBoards.dat", home / "TSContracts.dat"});
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace pontaro::testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/program.h"
+#include "platform/clock.h"
+#include "platform/memory_settings_store.h"
+#include "platform/recording_shell.h"
+#include "platform/scripted_dialogs.h"
+
+namespace pontaro::testing {
+
+// A fresh folder under the system temp folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A Program over a temporary program folder with fake seams. The store's paths
+// point at the default data files of that folder; nothing is initialised.
+struct TestProgram {
+  TestProgram();
+
+  TempFolder folder;
+  MemorySettingsStore settings;
+  ScriptedDialogs dialogs;
+  RecordingShell shell;
+  FixedClock clock{{2026, 12, 14, 10, 30, 0}};
+  Program program;
+};
+
+std::string ReadFileBytes(const std::filesystem::path& path);
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace pontaro::testing
