@@ -21,7 +21,7 @@ struct EventCodeEntry {
 struct CodeTables {
   // By country: "England", "Australia", "Cyprus", "Scotland".
   std::map<std::string, std::vector<EventCodeEntry>> event_codes;
-  std::map<std::string, std::vector<std::string>> mp_ranks;        // by NBO, position 0 first
+  std::map<std::string, std::vector<std::string>> mp_ranks;  // by NBO, position 0 first
 };
 
 }  // namespace pontaro

@@ -1,11 +1,228 @@
 #include "app/start_up.h"
 
+#include <cstdlib>
+#include <fstream>
+
+#include "app/backup.h"
+#include "app/daily_log.h"
+#include "app/dates.h"
+#include "app/event_codes.h"
+#include "app/event_create.h"
+#include "app/launch.h"
+#include "app/mp_ranks.h"
+#include "app/nbo_defaults.h"
+#include "app/text.h"
+#include "platform/error_trap.h"
+#include "scoring/contract_codes.h"
+
 namespace pontaro {
+namespace fs = std::filesystem;
+namespace {
 
-bool CommonInitialise(Program&) { return true; }
+const ErrorSite kCommonInitialiseSite{"CommonInitialise", OwnerKind::Module, "modCommon"};
+const ErrorSite kBOSStartSite{"BOSStart", OwnerKind::Module, "modCommon"};
 
-FirstScreen BOSStart(Program&) { return FirstScreen::MainMenu; }
+std::string Prefixed(const std::string& name) {
+  return kFilePrefix + name;
+}
 
-std::optional<std::filesystem::path> AutomaticBackup(Program&) { return std::nullopt; }
+// The folder shared by the family of scorer programs on this computer.
+fs::path DefaultSharedDataFolder() {
+#ifdef _WIN32
+  if (const char* common = std::getenv("ProgramData")) return fs::path(common) / "KVR";
+#endif
+  if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home) {
+    return fs::path(data_home) / "KVR";
+  }
+  if (const char* home = std::getenv("HOME")) return fs::path(home) / ".local" / "share" / "KVR";
+  return fs::temp_directory_path() / "KVR";
+}
+
+void WriteVersionFile(const Program& program) {
+  std::ofstream out(program.paths.version_file, std::ios::binary | std::ios::trunc);
+  out << program.version << "\r\n";
+}
+
+void ReadDisplaySettings(Program& program) {
+  SettingsStore& settings = program.settings;
+  program.nbo = settings.Get("KVR", "Members", "NBO", "TAV");
+  program.paths.member_list_download = MemberListDownloadPath(program.nbo);
+  program.htm_table = settings.Get("KVR", "Printer", "HTMTable", "#FFFFFF");
+  program.htm_row = settings.Get("KVR", "Printer", "HTMRow", "#FFFFFF");
+  program.htm_col = settings.Get("KVR", "Printer", "HTMCol", "#FFFFFF");
+  program.htm_bgd = settings.Get("KVR", "Printer", "HTMBgd", "#FFFFFF");
+  program.move_card_color = settings.Get("KVR", "Printer", "MoveCardColor", "#96F5FF");
+  program.bridge_unit = settings.Get("KVR", "Bridgemate", "BridgeUnit", "Bridgemate");
+}
+
+// The three event files: a setting naming a file that has gone resets all three.
+void SetDataFiles(Program& program) {
+  const fs::path& folder = program.paths.program_folder;
+  const std::string app = program.FolderApp();
+  const char* keys[] = {"EventsFile", "BoardsFile", "ContractsFile"};
+  const char* names[] = {"Events.dat", "Boards.dat", "Contracts.dat"};
+
+  fs::path chosen[3];
+  std::string missing;
+  for (int i = 0; i < 3; ++i) {
+    const std::string value = Trim(program.settings.Get(app, "ChangeData", keys[i], ""));
+    chosen[i] = value.empty() ? folder / Prefixed(names[i]) : fs::path(value);
+    if (!value.empty() && !fs::exists(chosen[i])) missing = value;
+  }
+  if (!missing.empty()) {
+    program.dialogs.Message("Data File " + missing + " no longer exists. \n\n" +
+                            "All Data Files will be reset to their default names in " +
+                            folder.string() + "\n" +
+                            "You can change them by using Change Data Files button "
+                            "(Administration screen)");
+    for (int i = 0; i < 3; ++i) {
+      chosen[i] = folder / Prefixed(names[i]);
+      program.settings.Set(app, "ChangeData", keys[i], chosen[i].string());
+    }
+  }
+  program.store.SetPaths({chosen[0], chosen[1], chosen[2]});
+}
+
+void SetPlayerFile(Program& program) {
+  const fs::path default_file = program.paths.program_folder / Prefixed("Members.dat");
+  const std::string app = program.FolderApp();
+  const std::string value = Trim(program.settings.Get(app, "Members", "MembersFile", ""));
+  fs::path file = value.empty() ? default_file : fs::path(value);
+  if (value.empty() || !fs::exists(file)) {
+    if (!value.empty()) {
+      program.dialogs.Message("Player Database " + value + " no longer exists. \n\n" +
+                              "It will be reset to the default " + default_file.string() + "\n" +
+                              "You can change it using Change Database on Player Database screen");
+    }
+    file = default_file;
+    program.settings.Set(app, "Members", "MembersFile", file.string());
+    if (!fs::exists(file)) std::ofstream(file, std::ios::binary);  // no records yet
+  }
+  program.paths.members_file = file;
+}
+
+void SetFolders(Program& program) {
+  ProgramPaths& paths = program.paths;
+  const fs::path& folder = paths.program_folder;
+  for (const char* name : {"Reports", "Backups", "Databases", "BridgeWebs"}) {
+    fs::create_directories(folder / name);
+  }
+  paths.reports_folder = folder / "Reports";
+  paths.backups_folder = folder / "Backups";
+  paths.databases_folder = folder / "Databases";
+  paths.bridgewebs_folder = folder / "BridgeWebs";
+  if (program.launch.launched) {
+    // The launch checked (and offered to create) this same folder.
+    if (const auto data_folder = LaunchDataFolder(program.launch)) {
+      paths.reports_folder = *data_folder;
+    }
+  }
+}
+
+void SetFilePaths(Program& program) {
+  ProgramPaths& paths = program.paths;
+  const fs::path& folder = paths.program_folder;
+  const std::string xml = program.settings.Get("TS", "XMLFolder", "InitDirX", "");
+  paths.xml_folder = xml.empty() ? folder / "VQX" : fs::path(xml);
+  paths.movements_file = folder / Prefixed("Movements.txt");
+  const std::string user_movements =
+      program.settings.Get("TS", "ChangeData", "UserMovementsFile", "");
+  paths.user_movements_file =
+      user_movements.empty() ? folder / Prefixed("UserMovements.txt") : fs::path(user_movements);
+  paths.move_manual_file = folder / Prefixed("MoveManual.txt");
+  paths.user_move_manual_file = folder / Prefixed("UserMoveManual.txt");
+  paths.table_cards_file = paths.reports_folder / "TableCards.txt";
+  paths.log_file = DailyLogPath(paths.reports_folder, program.clock.Now());
+}
+
+}  // namespace
+
+bool CommonInitialise(Program& program) {
+  bool keep_running = true;
+  ErrorTrap(program.dialogs, kCommonInitialiseSite, [&] {
+    ProgramPaths& paths = program.paths;
+    if (BOSInitialise(program.command_line, program.launch, program.dialogs) ==
+        LaunchOutcome::EndProgram) {
+      keep_running = false;
+      return;
+    }
+    paths.version_file = paths.program_folder / Prefixed("Version.txt");
+    WriteVersionFile(program);
+    paths.program_files_folder =
+        fs::exists("C:\\Program Files (x86)") ? "c:\\Program Files (x86)" : "c:\\Program Files";
+    if (paths.shared_data_folder.empty()) paths.shared_data_folder = DefaultSharedDataFolder();
+
+    ContractCodes();  // the contract, result and lead tables are built once, here
+    InitialiseEventCodes(program.codes, paths.shared_data_folder);
+    InitialiseMPRanks(program.codes);
+
+    program.letters.clear();
+    for (char letter = 'A'; letter <= 'Z'; ++letter) program.letters.emplace_back(1, letter);
+    program.letters.emplace_back();
+
+    ReadDisplaySettings(program);
+    SetDataFiles(program);
+    SetPlayerFile(program);
+    SetFolders(program);
+    SetFilePaths(program);
+  });
+  return keep_running;
+}
+
+FirstScreen BOSStart(Program& program) {
+  FirstScreen next = FirstScreen::MainMenu;
+  ErrorTrap(program.dialogs, kBOSStartSite, [&] {
+    EventStore& store = program.store;
+    const std::string wanted = Trim(program.launch.event_name);
+    int found = 0;
+    store.ScanEvents([&](int n, const EventRecord& record) {
+      if (record.SlotNumber != 0 && Trim(record.EventName) == wanted) found = n;
+      return found == 0;
+    });
+
+    int n = found;
+    if (found != 0) {
+      store.LoadEvent(n);
+      const EventRecord& event = store.Events(n);
+      program.report_header =
+          Trim(event.ClubName) + " " + Trim(event.EventName) + " " + event.EventDate;
+      program.dialogs.Message("Retrieved BOS Event");
+    } else {
+      const std::optional<int> created = CreateEvent(program);
+      if (!created) {
+        program.dialogs.Message("Unable to create BOS Event - Scorer Event list is probably full?");
+        return;
+      }
+      n = *created;
+      EventRecord& event = store.Events(n);
+      event.ClubName = "BOS User";
+      event.EventName = program.launch.event_name;
+      event.EventDate = FormatDate(program.clock.Now());
+      event.Session = static_cast<int16_t>(program.launch.session);
+      event.SectionName = "Red";
+      store.BackupEvent(n);
+      program.dialogs.Message("New BOS Event created in Scorer");
+    }
+
+    const EventRecord& event = store.Events(n);
+    program.window_title = "Event " + std::to_string(n) + ": " + Trim(event.ClubName) + " " +
+                           Trim(event.EventName) + " " + event.EventDate;
+    next = event.EventKind == kKindNoMovement ? FirstScreen::EventDetails : FirstScreen::EventMenu;
+  });
+  return next;
+}
+
+std::optional<fs::path> AutomaticBackup(Program& program) {
+  const auto today = DateToDays(FormatDate(program.clock.Now()));
+  if (!today) return std::nullopt;
+  const std::string stored = program.settings.Get("TS", "MainMenu", "BackupDate", "");
+  const auto last =
+      stored.empty() ? std::optional(*today - std::chrono::days(32)) : DateToDays(stored);
+  // A date that cannot be read counts as long ago: better one backup too many.
+  if (last && (*today - *last).count() <= 31) return std::nullopt;
+  const fs::path folder = BackupData(program);
+  program.settings.Set("TS", "MainMenu", "BackupDate", DaysToDate(*today));
+  return folder;
+}
 
 }  // namespace pontaro

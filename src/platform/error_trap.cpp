@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <new>
 
-#include "platform/scripted_dialogs.h"
 
 namespace pontaro {
 
@@ -18,7 +17,7 @@ void ShowTrappedError(UserDialogs& dialogs, const ErrorSite& site, std::exceptio
   std::string description = "Unknown error";
   try {
     std::rethrow_exception(error);
-  } catch (const ScriptedDialogs::UnansweredQuestion&) {
+  } catch (const UnansweredQuestion&) {
     throw;  // the command line stops on a question it may not answer
   } catch (const ProgramError& e) {
     number = e.number();

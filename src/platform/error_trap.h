@@ -20,10 +20,13 @@ class ProgramError : public std::runtime_error {
 };
 
 // Numbers used for failures of our own.
-inline constexpr int kErrorFileAccess = 75;      // path or file access error
-inline constexpr int kErrorBadRecord = 62;       // input past end / unreadable record
-inline constexpr int kErrorOutOfMemory = 7;
 inline constexpr int kErrorInvalidCall = 5;
+inline constexpr int kErrorOutOfMemory = 7;
+inline constexpr int kErrorSubscript = 9;  // subscript out of range
+inline constexpr int kErrorFileNotFound = 53;
+inline constexpr int kErrorBadRecord = 62;  // input past end / unreadable record
+inline constexpr int kErrorBadRecordNumber = 63;
+inline constexpr int kErrorFileAccess = 75;  // path or file access error
 
 enum class OwnerKind { Form, Module };
 

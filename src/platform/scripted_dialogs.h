@@ -10,13 +10,9 @@ namespace pontaro {
 
 // Dialogs for tests and for the command-line program: answers come from a queue,
 // and every text shown is recorded. An unexpected question throws, so a test
-// never hangs and the command line never guesses.
+// never hangs.
 class ScriptedDialogs : public UserDialogs {
  public:
-  struct UnansweredQuestion {
-    std::string text;
-  };
-
   void QueueAnswer(Answer answer) { answers_.push_back(answer); }
   void QueueText(std::string text) { texts_.push_back(std::move(text)); }
   // With a default answer set, questions beyond the queue take it instead of throwing.

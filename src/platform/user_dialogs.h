@@ -10,6 +10,12 @@ enum class Answer { Ok = 1, Cancel = 2, Closed = 3, Yes = 6, No = 7 };
 
 enum class Icon { None, Information, Question, Warning, Critical };
 
+// Thrown by dialogs that may not answer a question themselves (tests, the command
+// line); it passes through every error trap so the question's text reaches the caller.
+struct UnansweredQuestion {
+  std::string text;
+};
+
 // Every question and message that core operations put to the user goes through
 // this seam, so the operations stay testable without a screen. Texts are ANSI.
 class UserDialogs {

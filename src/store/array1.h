@@ -41,7 +41,8 @@ class Array1 {
     const std::array<int, sizeof...(Dims)> at{index...};
     std::size_t position = 0;
     for (std::size_t k = dims.size(); k-- > 0;) {
-      if (at[k] < 1 || at[k] > dims[k]) throw ProgramError(9, "Subscript out of range");
+      if (at[k] < 1 || at[k] > dims[k])
+        throw ProgramError(kErrorSubscript, "Subscript out of range");
       position = position * dims[k] + static_cast<std::size_t>(at[k] - 1);
     }
     return position;

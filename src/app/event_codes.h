@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/code_tables.h"
+
+namespace pontaro {
+
+// Name of the Scottish event-code list in the shared-data folder; fetching it is
+// the caller's business, a failed fetch leaving any earlier copy in place.
+inline constexpr const char* kScottishEventCodesFile = "EventsSBU.csv";
+
+// Builds the event-code lists of "England", "Australia", "Cyprus" and "Scotland".
+// The Scottish list comes from the shared-data folder; without a usable file it
+// holds one empty entry. Throws ProgramError when the file exists but cannot be read.
+void InitialiseEventCodes(CodeTables& codes, const std::filesystem::path& shared_data_folder);
+
+}  // namespace pontaro

@@ -1,0 +1,41 @@
+#include "app/text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace pontaro {
+
+std::string Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string ToLower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  });
+  return lower;
+}
+
+std::optional<int> ToInt(std::string_view text) {
+  const std::string trimmed = Trim(text);
+  int value = 0;
+  const char* begin = trimmed.data();
+  const char* end = trimmed.data() + trimmed.size();
+  if (begin != end && *begin == '+') ++begin;
+  const auto [ptr, error] = std::from_chars(begin, end, value);
+  if (trimmed.empty() || error != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+bool ToBool(std::string_view text) {
+  const std::string lower = ToLower(Trim(text));
+  if (lower == "true") return true;
+  const std::optional<int> number = ToInt(lower);
+  return number && *number != 0;
+}
+
+}  // namespace pontaro

@@ -1,0 +1,103 @@
+#include "ui/frm_event_menu.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <iterator>
+
+#include "app/event_menu.h"
+#include "ui/ansi_text.h"
+
+namespace pontaro {
+namespace {
+
+QPushButton* AddButton(QWidget* parent, QVBoxLayout* layout, const char* name,
+                       const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setMinimumHeight(32);
+  button->setMinimumWidth(240);
+  button->setAutoDefault(true);
+  layout->addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
+    : ProgramScreen(program, QStringLiteral("frmEventMenu"), parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(60, 20, 60, 20);
+  layout->setSpacing(8);
+  cmdEventDetails_ = AddButton(this, layout, "cmdEventDetails", QStringLiteral("Event &Details"));
+  cmdPlayerNames_ = AddButton(this, layout, "cmdPlayerNames", QStringLiteral("Player &Names"));
+  cmdSeatingLineup_ =
+      AddButton(this, layout, "cmdSeatingLineup", QStringLiteral("Seating &Lineup"));
+  cmdSelectMovement_ =
+      AddButton(this, layout, "cmdSelectMovement", QStringLiteral("Select &Movement"));
+  cmdMultiSessionLinks_ =
+      AddButton(this, layout, "cmdMultiSessionLinks", QStringLiteral("Multi&Session Links"));
+  cmdEnterScores_ = AddButton(this, layout, "cmdEnterScores", QStringLiteral("&Enter Scores"));
+  cmdBridgeUnit_ = AddButton(this, layout, "cmdBridgeUnit", QString());
+  cmdProperties_ = AddButton(this, layout, "cmdProperties", QStringLiteral("&Properties"));
+  cmdReports_ = AddButton(this, layout, "cmdReports", QStringLiteral("&Reports"));
+  // The menu has these two, but never shows them.
+  cmdAssignments_ = AddButton(this, layout, "cmdAssignments", QStringLiteral("Assignments"));
+  cmdAssignments_->hide();
+  cmdMatchResults_ = AddButton(this, layout, "cmdMatchResults", QStringLiteral("Match Results"));
+  cmdMatchResults_->hide();
+  layout->addSpacing(8);
+  cmdExitEvent_ = AddButton(this, layout, "cmdExitEvent", QStringLiteral("E&xit Event"));
+
+  QWidget* order[] = {cmdEventDetails_,      cmdPlayerNames_, cmdSeatingLineup_, cmdSelectMovement_,
+                      cmdMultiSessionLinks_, cmdEnterScores_, cmdBridgeUnit_,    cmdProperties_,
+                      cmdReports_,           cmdExitEvent_};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  const std::pair<QPushButton*, void (frmEventMenu::*)()> requests[] = {
+      {cmdEventDetails_, &frmEventMenu::eventDetailsRequested},
+      {cmdPlayerNames_, &frmEventMenu::playerNamesRequested},
+      {cmdSeatingLineup_, &frmEventMenu::seatingLineupRequested},
+      {cmdSelectMovement_, &frmEventMenu::selectMovementRequested},
+      {cmdMultiSessionLinks_, &frmEventMenu::multiSessionLinksRequested},
+      {cmdEnterScores_, &frmEventMenu::enterScoresRequested},
+      {cmdBridgeUnit_, &frmEventMenu::unitScoringRequested},
+      {cmdProperties_, &frmEventMenu::propertiesRequested},
+      {cmdReports_, &frmEventMenu::reportsRequested},
+      {cmdAssignments_, &frmEventMenu::assignmentsRequested},
+      {cmdMatchResults_, &frmEventMenu::matchResultsRequested},
+      {cmdExitEvent_, &frmEventMenu::exitEventRequested},
+  };
+  for (const auto& [button, request] : requests)
+    connect(button, &QPushButton::clicked, this, request);
+
+  Refresh();
+}
+
+void frmEventMenu::Refresh() {
+  setWindowTitle(ToQString(program().window_title));
+  cmdBridgeUnit_->setText(ToCaption(program().bridge_unit) + QStringLiteral(" Scoring"));
+
+  const int current = program().store.CurrentEvent();
+  // No event open: nothing to work on but the way back.
+  const EventMenuButtons enabled = current != 0
+                                       ? EnabledEventMenuButtons(program().store.Events(current))
+                                       : EventMenuButtons{.event_details = false};
+  cmdEventDetails_->setEnabled(enabled.event_details);
+  cmdPlayerNames_->setEnabled(enabled.player_names);
+  cmdSeatingLineup_->setEnabled(enabled.seating_lineup);
+  cmdSelectMovement_->setEnabled(enabled.select_movement);
+  cmdMultiSessionLinks_->setEnabled(enabled.multisession_links);
+  cmdEnterScores_->setEnabled(enabled.enter_scores);
+  cmdBridgeUnit_->setEnabled(enabled.unit_scoring);
+  cmdProperties_->setEnabled(enabled.properties);
+  cmdReports_->setEnabled(enabled.reports);
+  cmdExitEvent_->setEnabled(enabled.exit_event);
+}
+
+void frmEventMenu::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) Refresh();
+  ProgramScreen::showEvent(event);
+}
+
+}  // namespace pontaro

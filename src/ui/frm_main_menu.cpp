@@ -1,0 +1,90 @@
+#include "ui/frm_main_menu.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <iterator>
+
+#include "app/start_up.h"
+#include "platform/error_trap.h"
+#include "ui/ansi_text.h"
+#include "ui/form_position.h"
+
+namespace pontaro {
+namespace {
+
+QPushButton* AddButton(QWidget* parent, QVBoxLayout* layout, const char* name,
+                       const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setMinimumHeight(36);
+  button->setMinimumWidth(240);
+  button->setAutoDefault(true);
+  layout->addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+QString MainMenuTitle(const Program& program) {
+  return QString::fromLatin1(kProductName) + ToQString(program.version) +
+         QStringLiteral(". For support, please Email ") + QString::fromLatin1(kSupportAddress);
+}
+
+frmMainMenu::frmMainMenu(Program& program, QWidget* parent)
+    : ProgramScreen(program, QStringLiteral("frmMainMenu"), parent) {
+  setWindowTitle(MainMenuTitle(program));
+  const auto icon = program.paths.program_folder / "Tav.ico";
+  std::error_code ignored;
+  if (std::filesystem::exists(icon, ignored)) {
+    setWindowIcon(QIcon(QString::fromStdU16String(icon.u16string())));
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(60, 24, 60, 24);
+  layout->setSpacing(10);
+  cmdTeamEvents_ = AddButton(this, layout, "cmdTeamEvents", QStringLiteral("&Team Events"));
+  cmdPlayerDatabase_ =
+      AddButton(this, layout, "cmdPlayerDatabase", QStringLiteral("&Player Database"));
+  cmdMovementLibrary_ =
+      AddButton(this, layout, "cmdMovementLibrary", QStringLiteral("&Movement Library"));
+  cmdImportExport_ =
+      AddButton(this, layout, "cmdImportExport", QStringLiteral("&Import/Export Event"));
+  cmdMasterpoints_ = AddButton(this, layout, "cmdMasterpoints", QStringLiteral("Ma&sterpoints"));
+  cmdAdministration_ =
+      AddButton(this, layout, "cmdAdministration", QStringLiteral("&Administration"));
+  layout->addSpacing(10);
+  cmdExit_ = AddButton(this, layout, "cmdExit", QStringLiteral("E&xit"));
+
+  // The menu has them, but does not show them.
+  lblVersion_ = new QLabel(ToQString(program.version), this);
+  lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+  lblVersion_->hide();
+  lblRelease_ = new QLabel(this);
+  lblRelease_->setObjectName(QStringLiteral("lblRelease"));
+  lblRelease_->hide();
+
+  QWidget* order[] = {cmdTeamEvents_,   cmdPlayerDatabase_, cmdMovementLibrary_,
+                      cmdImportExport_, cmdMasterpoints_,   cmdAdministration_,
+                      cmdExit_};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  cmdTeamEvents_->setFocus();
+
+  connect(cmdTeamEvents_, &QPushButton::clicked, this, &frmMainMenu::teamEventsRequested);
+  connect(cmdPlayerDatabase_, &QPushButton::clicked, this, &frmMainMenu::playerDatabaseRequested);
+  connect(cmdMovementLibrary_, &QPushButton::clicked, this, &frmMainMenu::movementLibraryRequested);
+  connect(cmdImportExport_, &QPushButton::clicked, this, &frmMainMenu::importExportRequested);
+  connect(cmdMasterpoints_, &QPushButton::clicked, this, &frmMainMenu::masterpointsRequested);
+  connect(cmdAdministration_, &QPushButton::clicked, this, &frmMainMenu::administrationRequested);
+  connect(cmdExit_, &QPushButton::clicked, this, &frmMainMenu::Exit);
+}
+
+void frmMainMenu::Exit() {
+  StoreFormPosition(*this, program().settings);
+  ErrorTrap(program().dialogs, {"cmdExit_Click", OwnerKind::Form, "frmMainMenu"},
+            [this] { AutomaticBackup(program()); });
+  emit exitProgramRequested();
+}
+
+}  // namespace pontaro

@@ -1,0 +1,49 @@
+#include "ui/program_screen.h"
+
+#include <QCloseEvent>
+#include <QHideEvent>
+#include <QShowEvent>
+
+#include "ui/form_position.h"
+
+namespace pontaro {
+
+ProgramScreen::ProgramScreen(Program& program, const QString& name, QWidget* parent)
+    : QWidget(parent), program_(program) {
+  setObjectName(name);
+}
+
+void ProgramScreen::CloseWithoutAsking() {
+  closing_quietly_ = true;
+  close();
+  closing_quietly_ = false;
+}
+
+void ProgramScreen::showEvent(QShowEvent* event) {
+  // The first time no place is stored yet: the middle of the screen.
+  if (!event->spontaneous() && !RestoreFormPosition(*this, program_.settings)) {
+    CentreOnScreen(*this);
+  }
+  QWidget::showEvent(event);
+}
+
+void ProgramScreen::hideEvent(QHideEvent* event) {
+  // Minimising hides spontaneously; only leaving the window stores its place.
+  if (!event->spontaneous()) StoreFormPosition(*this, program_.settings);
+  QWidget::hideEvent(event);
+}
+
+void ProgramScreen::closeEvent(QCloseEvent* event) {
+  if (closing_quietly_) {
+    event->accept();
+    return;
+  }
+  if (program_.dialogs.Ask(kConfirmExitText, true) != Answer::Yes) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  emit exitProgramRequested();
+}
+
+}  // namespace pontaro

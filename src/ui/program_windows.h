@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "app/instance_lock.h"
+#include "app/program.h"
+
+namespace pontaro {
+
+class frmEventMenu;
+class frmMainMenu;
+class frmSplash;
+
+inline constexpr const char* kProgramFileName = "pontaro-teams";
+
+// The road through the program's windows: start window, start-up, then the main menu
+// or the launched event, and the end of the program. Used by main() and by the screen
+// tests, which drive the same road.
+class ProgramWindows : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ProgramWindows(Program& program, QObject* parent = nullptr);
+  ~ProgramWindows() override;
+
+  // Warns when another copy runs on the program folder, then shows the start window.
+  // False when the user chose not to go on.
+  bool Start();
+
+  void ShowMainMenu();
+  void ShowEventMenu();
+  // Closes every window; the program ends.
+  void ExitProgram();
+
+  frmMainMenu* MainMenu() const { return main_menu_.get(); }
+  frmEventMenu* EventMenu() const { return event_menu_.get(); }
+
+ signals:
+  // Every window is closed: the application should quit.
+  void programEnded();
+
+ private:
+  void AfterSplash();
+  // Shows one window and puts the others away, so one window is in front.
+  void ShowOnly(QWidget* window);
+
+  Program& program_;
+  std::unique_ptr<InstanceLock> lock_;
+  QPointer<frmSplash> splash_;
+  std::unique_ptr<frmMainMenu> main_menu_;
+  std::unique_ptr<frmEventMenu> event_menu_;
+};
+
+}  // namespace pontaro
