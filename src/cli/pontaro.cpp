@@ -1,19 +1,14 @@
 // pontaro: the scorer's operations without a screen, for scripts and tests.
+#include <algorithm>
 #include <iostream>
-#include <map>
-#include <optional>
+#include <set>
 #include <string>
-#include <vector>
 
-#include "app/compress_event_data.h"
-#include "app/daily_log.h"
-#include "app/dates.h"
-#include "app/event_create.h"
-#include "app/event_json.h"
 #include "app/program.h"
 #include "app/program_folder.h"
 #include "app/start_up.h"
 #include "app/text.h"
+#include "cli/command_line.h"
 #include "cli/command_line_dialogs.h"
 #include "platform/ansi.h"
 #include "platform/clock.h"
@@ -23,11 +18,6 @@
 
 namespace pontaro {
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitQuestion = 3;
 
 constexpr const char* kUsage =
     "usage: pontaro [--home DIR] [--yes] COMMAND\n"
@@ -43,17 +33,6 @@ constexpr const char* kUsage =
     "--home DIR  the program folder (default $PONTARO_HOME, else ~/PontaroTeams)\n"
     "--yes       answer Yes to every question; without it a question stops the command\n";
 
-struct UsageError {
-  std::string text;
-};
-
-struct Arguments {
-  std::optional<std::string> home;
-  bool yes = false;
-  std::vector<std::string> words;              // command words, in order
-  std::map<std::string, std::string> options;  // --name value
-};
-
 Arguments Parse(int argc, char** argv) {
   Arguments args;
   for (int i = 1; i < argc; ++i) {
@@ -64,95 +43,20 @@ Arguments Parse(int argc, char** argv) {
     }
     if (word == "--yes") {
       args.yes = true;
+    } else if (word.starts_with("--") && IsFlagOption(word.substr(2))) {
+      args.flags.push_back(word.substr(2));
     } else if (word.starts_with("--")) {
       if (i + 1 >= argc) throw UsageError{word + " needs a value"};
-      const std::string value = Utf8ToAnsi(argv[++i]);
       if (word == "--home") {
-        args.home = argv[i];
+        args.home = argv[++i];
       } else {
-        args.options[word.substr(2)] = value;
+        args.options[word.substr(2)] = Utf8ToAnsi(argv[++i]);
       }
     } else {
       args.words.push_back(word);
     }
   }
   return args;
-}
-
-std::string Required(const Arguments& args, const std::string& name, std::size_t width) {
-  const auto found = args.options.find(name);
-  if (found == args.options.end()) throw UsageError{"--" + name + " is required"};
-  const std::string value = Trim(found->second);
-  if (value.size() > width) {
-    throw UsageError{"--" + name + " is longer than " + std::to_string(width) + " characters"};
-  }
-  return value;
-}
-
-int ListEvents(Program& program) {
-  bool ok = ErrorTrap(program.dialogs, {"ListEvents", OwnerKind::Module, "pontaro"}, [&] {
-    program.store.ScanEvents([](int n, const EventRecord& event) {
-      if (event.SlotNumber != 0) {
-        std::cout << n << '\t' << AnsiToUtf8(Trim(event.EventName)) << '\t'
-                  << AnsiToUtf8(Trim(event.EventDate)) << '\t' << event.Session << '\t'
-                  << AnsiToUtf8(Trim(event.SectionName)) << '\n';
-      }
-      return true;
-    });
-  });
-  return ok ? kExitOk : kExitFailed;
-}
-
-int CreateEventCommand(Program& program, const Arguments& args) {
-  const std::string club = Required(args, "club", 30);
-  const std::string name = Required(args, "name", 40);
-  const std::string date = Required(args, "date", 10);
-  const std::string section = Required(args, "section", 30);
-  const std::optional<int> session = ToInt(Required(args, "session", 10));
-  if (!DateToDays(date)) throw UsageError{"--date must be a date as DD/MM/YYYY"};
-  if (!session || *session < 1 || *session > 30) {
-    throw UsageError{"--session must be a number from 1 to 30"};
-  }
-
-  std::optional<int> created;
-  const bool ok = ErrorTrap(program.dialogs, {"CreateEvent", OwnerKind::Module, "pontaro"}, [&] {
-    created = CreateEvent(program);
-    if (!created) return;
-    EventRecord& event = program.store.Events(*created);
-    event.ClubName = club;
-    event.EventName = name;
-    event.EventDate = date;
-    event.Session = static_cast<int16_t>(*session);
-    event.SectionName = section;
-    program.store.BackupEvent(*created);
-    AppendLog(program.paths.log_file, program.clock, "Created Event " + std::to_string(*created));
-  });
-  if (!ok) return kExitFailed;
-  if (!created) {
-    program.dialogs.Message("Error - Event List is Full!");
-    return kExitFailed;
-  }
-  std::cout << *created << '\n';
-  return kExitOk;
-}
-
-int ShowEvent(Program& program, const std::string& number) {
-  const std::optional<int> n = ToInt(number);
-  if (!n || *n < 1 || *n > kMaxEvents) throw UsageError{"the event number must be 1 to 250"};
-  bool in_use = false;
-  std::string json;
-  const bool ok = ErrorTrap(program.dialogs, {"ShowEvent", OwnerKind::Module, "pontaro"}, [&] {
-    program.store.LoadEvent(*n);
-    in_use = program.store.Events(*n).SlotNumber != 0;
-    if (in_use) json = EventJson(program.store, *n);
-  });
-  if (!ok) return kExitFailed;
-  if (!in_use) {
-    std::cerr << "Event " << *n << " is not in use\n";
-    return kExitFailed;
-  }
-  std::cout << json << '\n';
-  return kExitOk;
 }
 
 int Run(int argc, char** argv) {
@@ -171,20 +75,40 @@ int Run(int argc, char** argv) {
   Program program({settings, dialogs, shell, clock}, ResolveProgramFolder(args.home));
   if (!CommonInitialise(program)) return kExitFailed;
 
-  if (words[0] == "events" && words.size() == 1) return ListEvents(program);
-  if (words[0] == "event" && words.size() == 2 && words[1] == "create") {
-    return CreateEventCommand(program, args);
-  }
-  if (words[0] == "event" && words.size() == 3 && words[1] == "show") {
-    return ShowEvent(program, words[2]);
-  }
-  if (words[0] == "compress" && words.size() == 1) {
-    return CompressEventData(program) ? kExitOk : kExitFailed;
+  // One line per command family.
+  if (words[0] == "events" || words[0] == "event" || words[0] == "compress") {
+    return RunEventCommand(program, args);
   }
   throw UsageError{"unknown command: " + words[0]};
 }
 
 }  // namespace
+
+bool Arguments::Flag(const std::string& name) const {
+  return std::find(flags.begin(), flags.end(), name) != flags.end();
+}
+
+std::optional<std::string> Arguments::Optional(const std::string& name) const {
+  const auto found = options.find(name);
+  if (found == options.end()) return std::nullopt;
+  return Trim(found->second);
+}
+
+std::string Arguments::Required(const std::string& name, std::size_t width) const {
+  const std::optional<std::string> value = Optional(name);
+  if (!value) throw UsageError{"--" + name + " is required"};
+  if (value->size() > width) {
+    throw UsageError{"--" + name + " is longer than " + std::to_string(width) + " characters"};
+  }
+  return *value;
+}
+
+bool IsFlagOption(const std::string& name) {
+  // Add each command family's flags here.
+  static const std::set<std::string> kFlags = {};
+  return kFlags.contains(name);
+}
+
 }  // namespace pontaro
 
 int main(int argc, char** argv) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+
+namespace pontaro {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitQuestion = 3;
+
+// A command used wrongly: shown with the usage text, exit code 2.
+struct UsageError {
+  std::string text;
+};
+
+struct Arguments {
+  std::optional<std::string> home;
+  bool yes = false;
+  std::vector<std::string> words;              // command words, in order (UTF-8)
+  std::map<std::string, std::string> options;  // --name value, values in ANSI
+  std::vector<std::string> flags;              // --name given without a value
+
+  bool Flag(const std::string& name) const;
+  // The option's value (trimmed), or a UsageError when missing or wider than width.
+  std::string Required(const std::string& name, std::size_t width) const;
+  std::optional<std::string> Optional(const std::string& name) const;
+};
+
+// Options that take no value; every other --name takes the next word as its value.
+// Each command family adds its own flags here.
+bool IsFlagOption(const std::string& name);
+
+// The command families. Each returns an exit code, or throws UsageError.
+int RunEventCommand(Program& program, const Arguments& args);
+
+}  // namespace pontaro
