@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/file_helpers.h"
+#include "app/text.h"
 
 namespace pontaro {
 namespace {
@@ -21,12 +22,6 @@ std::string AnsiLower(const std::string& text) {
     }
   }
   return result;
-}
-
-std::string Trim(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -49,10 +44,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 std::optional<int> SessionNumber(const std::string& text) {
   const std::string digits = Trim(text);
   if (digits.empty() || digits.size() > 9) return std::nullopt;
@@ -60,6 +51,16 @@ std::optional<int> SessionNumber(const std::string& text) {
     if (c < '0' || c > '9') return std::nullopt;
   }
   return std::stoi(digits);
+}
+
+// Folder names are case-sensitive outside Windows: the base folder keeps the case it
+// was given in. Lower-casing keeps every byte in place, so part i of the split line
+// starts in the original where the parts before it end (the inserted "#" discounted).
+std::string OriginalCase(const std::string& command_line, const std::vector<std::string>& parts,
+                         std::size_t i) {
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < i; ++k) start += parts[k].size();
+  return Trim(command_line.substr(start, parts[i].size()));
 }
 
 }  // namespace
@@ -85,10 +86,10 @@ LaunchOutcome BOSInitialise(const std::string& command_line, LaunchParameters& l
   bool session_seen = false;
   for (std::size_t i = 1; i < parts.size(); ++i) {
     const std::string part = Trim(parts[i]);
-    if (StartsWith(part, "event=")) {
+    if (part.starts_with("event=")) {
       event_part = part;
       launch.event_name = part.substr(6);
-    } else if (StartsWith(part, "session=")) {
+    } else if (part.starts_with("session=")) {
       const std::optional<int> session = SessionNumber(part.substr(8));
       if (!session) {
         dialogs.Message("NonNumeric Session specified?");
@@ -96,9 +97,9 @@ LaunchOutcome BOSInitialise(const std::string& command_line, LaunchParameters& l
       }
       launch.session = *session;
       session_seen = true;
-    } else if (StartsWith(part, "bos=")) {
+    } else if (part.starts_with("bos=")) {
       bos_part = part;
-      launch.base_folder = part.substr(4);
+      launch.base_folder = OriginalCase(command_line, parts, i).substr(4);
     } else {
       dialogs.Message("Invalid argument: " + part);
     }

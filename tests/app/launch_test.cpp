@@ -12,19 +12,13 @@ using testing::TempFolder;
 constexpr const char* kMissingQuestion =
     "Warning: Missing Parameter (one of Event=,Session=,Bos=).  Continue?";
 
-// Base folders live in a temporary folder whose name is already lower case, since the
-// whole command line is lower-cased.
+// The base folder has capitals: folder names are case-sensitive here, so it must keep
+// them while the rest of the command line is lower-cased.
 struct LaunchTest : ::testing::Test {
   TempFolder temp;
   ScriptedDialogs dialogs;
   LaunchParameters launch;
-  std::string base = (temp.path() / "bos").string();
-
-  void SetUp() override {
-    for (const char c : base) {
-      if (c >= 'A' && c <= 'Z') GTEST_SKIP() << "temporary folder has capitals: " << base;
-    }
-  }
+  std::string base = (temp.path() / "Bos").string();
 
   LaunchOutcome Run(const std::string& command_line) {
     return BOSInitialise(command_line, launch, dialogs);
@@ -60,14 +54,14 @@ TEST_F(LaunchTest, KeywordsInAnyOrderAndCaseOfferTheDataFolder) {
                                                         "\\spring cup\\data does not exist - "
                                                         "Create it now ?"});
   }
-  EXPECT_FALSE(FolderExists(temp.path() / "bos"));
+  EXPECT_FALSE(FolderExists(temp.path() / "Bos"));
 }
 
 TEST_F(LaunchTest, YesCreatesTheDataFolderAndAnExistingOneIsNotAskedFor) {
   dialogs.QueueAnswer(Answer::Yes);
   Run("event=Cup session=1 bos=" + base);
-  EXPECT_TRUE(FolderExists(temp.path() / "bos" / "cup" / "data"));
-  EXPECT_EQ(LaunchDataFolder(launch), temp.path() / "bos" / "cup" / "data");
+  EXPECT_TRUE(FolderExists(temp.path() / "Bos" / "cup" / "data"));
+  EXPECT_EQ(LaunchDataFolder(launch), temp.path() / "Bos" / "cup" / "data");
 
   dialogs.ClearShown();
   launch = {};
