@@ -181,72 +181,99 @@ class Reader : public FieldWalker<Reader> {
   std::span<const uint8_t> in_;
 };
 
+// Which layout and length belong to each record type.
+template <class Record>
+struct Layout;
+template <>
+struct Layout<EventRecord> {
+  static constexpr int kLength = kEventRecordLength;
+  template <class Io, class R>
+  static void Walk(Io& io, R& record) {
+    EventFields(io, record);
+  }
+};
+template <>
+struct Layout<BoardsRecord> {
+  static constexpr int kLength = kBoardsRecordLength;
+  template <class Io, class R>
+  static void Walk(Io& io, R& record) {
+    BoardsFields(io, record);
+  }
+};
+template <>
+struct Layout<ContractsRecord> {
+  static constexpr int kLength = kContractsRecordLength;
+  template <class Io, class R>
+  static void Walk(Io& io, R& record) {
+    ContractsFields(io, record);
+  }
+};
+
+template <class Record>
+void EncodeInto(const Record& record, std::span<uint8_t> out) {
+  Writer writer(out, Layout<Record>::kLength);
+  Layout<Record>::Walk(writer, record);
+}
+
+template <class Record>
+std::vector<uint8_t> Encoded(const Record& record) {
+  std::vector<uint8_t> bytes(Layout<Record>::kLength);
+  EncodeInto(record, std::span<uint8_t>(bytes));
+  return bytes;
+}
+
+template <class Record>
+void DecodeInto(std::span<const uint8_t> bytes, Record& out) {
+  Reader reader(bytes, Layout<Record>::kLength);
+  Layout<Record>::Walk(reader, out);
+}
+
+template <class Record>
+Record Decoded(std::span<const uint8_t> bytes) {
+  Record record;
+  DecodeInto(bytes, record);
+  return record;
+}
+
 }  // namespace
 
 void EncodeEventRecord(const EventRecord& record, std::span<uint8_t> out) {
-  Writer writer(out, kEventRecordLength);
-  EventFields(writer, record);
+  EncodeInto(record, out);
 }
-
 std::vector<uint8_t> EncodeEventRecord(const EventRecord& record) {
-  std::vector<uint8_t> bytes(kEventRecordLength);
-  EncodeEventRecord(record, bytes);
-  return bytes;
+  return Encoded(record);
 }
-
 void DecodeEventRecord(std::span<const uint8_t> bytes, EventRecord& out) {
-  Reader reader(bytes, kEventRecordLength);
-  EventFields(reader, out);
+  DecodeInto(bytes, out);
 }
-
 EventRecord DecodeEventRecord(std::span<const uint8_t> bytes) {
-  EventRecord record;
-  DecodeEventRecord(bytes, record);
-  return record;
+  return Decoded<EventRecord>(bytes);
 }
 
 void EncodeBoardsRecord(const BoardsRecord& record, std::span<uint8_t> out) {
-  Writer writer(out, kBoardsRecordLength);
-  BoardsFields(writer, record);
+  EncodeInto(record, out);
 }
-
 std::vector<uint8_t> EncodeBoardsRecord(const BoardsRecord& record) {
-  std::vector<uint8_t> bytes(kBoardsRecordLength);
-  EncodeBoardsRecord(record, bytes);
-  return bytes;
+  return Encoded(record);
 }
-
 void DecodeBoardsRecord(std::span<const uint8_t> bytes, BoardsRecord& out) {
-  Reader reader(bytes, kBoardsRecordLength);
-  BoardsFields(reader, out);
+  DecodeInto(bytes, out);
 }
-
 BoardsRecord DecodeBoardsRecord(std::span<const uint8_t> bytes) {
-  BoardsRecord record;
-  DecodeBoardsRecord(bytes, record);
-  return record;
+  return Decoded<BoardsRecord>(bytes);
 }
 
 void EncodeContractsRecord(const ContractsRecord& record, std::span<uint8_t> out) {
-  Writer writer(out, kContractsRecordLength);
-  ContractsFields(writer, record);
+  EncodeInto(record, out);
 }
-
 std::vector<uint8_t> EncodeContractsRecord(const ContractsRecord& record) {
-  std::vector<uint8_t> bytes(kContractsRecordLength);
-  EncodeContractsRecord(record, bytes);
-  return bytes;
+  return Encoded(record);
 }
-
 void DecodeContractsRecord(std::span<const uint8_t> bytes, ContractsRecord& out) {
-  Reader reader(bytes, kContractsRecordLength);
-  ContractsFields(reader, out);
+  DecodeInto(bytes, out);
 }
-
 ContractsRecord DecodeContractsRecord(std::span<const uint8_t> bytes) {
-  ContractsRecord record;
-  DecodeContractsRecord(bytes, record);
-  return record;
+  return Decoded<ContractsRecord>(bytes);
 }
 
 std::string EventRecordProblem(const EventRecord& record, int n) {
