@@ -9,45 +9,29 @@
 #include "ui/ansi_text.h"
 
 namespace pontaro {
-namespace {
-
-QPushButton* AddButton(QWidget* parent, QVBoxLayout* layout, const char* name,
-                       const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setMinimumHeight(32);
-  button->setMinimumWidth(240);
-  button->setAutoDefault(true);
-  layout->addWidget(button);
-  return button;
-}
-
-}  // namespace
 
 frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
     : ProgramScreen(program, QStringLiteral("frmEventMenu"), parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(60, 20, 60, 20);
   layout->setSpacing(8);
-  cmdEventDetails_ = AddButton(this, layout, "cmdEventDetails", QStringLiteral("Event &Details"));
-  cmdPlayerNames_ = AddButton(this, layout, "cmdPlayerNames", QStringLiteral("Player &Names"));
-  cmdSeatingLineup_ =
-      AddButton(this, layout, "cmdSeatingLineup", QStringLiteral("Seating &Lineup"));
-  cmdSelectMovement_ =
-      AddButton(this, layout, "cmdSelectMovement", QStringLiteral("Select &Movement"));
+  cmdEventDetails_ = AddButton(layout, "cmdEventDetails", QStringLiteral("Event &Details"));
+  cmdPlayerNames_ = AddButton(layout, "cmdPlayerNames", QStringLiteral("Player &Names"));
+  cmdSeatingLineup_ = AddButton(layout, "cmdSeatingLineup", QStringLiteral("Seating &Lineup"));
+  cmdSelectMovement_ = AddButton(layout, "cmdSelectMovement", QStringLiteral("Select &Movement"));
   cmdMultiSessionLinks_ =
-      AddButton(this, layout, "cmdMultiSessionLinks", QStringLiteral("Multi&Session Links"));
-  cmdEnterScores_ = AddButton(this, layout, "cmdEnterScores", QStringLiteral("&Enter Scores"));
-  cmdBridgeUnit_ = AddButton(this, layout, "cmdBridgeUnit", QString());
-  cmdProperties_ = AddButton(this, layout, "cmdProperties", QStringLiteral("&Properties"));
-  cmdReports_ = AddButton(this, layout, "cmdReports", QStringLiteral("&Reports"));
+      AddButton(layout, "cmdMultiSessionLinks", QStringLiteral("Multi&Session Links"));
+  cmdEnterScores_ = AddButton(layout, "cmdEnterScores", QStringLiteral("&Enter Scores"));
+  cmdBridgeUnit_ = AddButton(layout, "cmdBridgeUnit", QString());
+  cmdProperties_ = AddButton(layout, "cmdProperties", QStringLiteral("&Properties"));
+  cmdReports_ = AddButton(layout, "cmdReports", QStringLiteral("&Reports"));
   // The menu has these two, but never shows them.
-  cmdAssignments_ = AddButton(this, layout, "cmdAssignments", QStringLiteral("Assignments"));
+  cmdAssignments_ = AddButton(layout, "cmdAssignments", QStringLiteral("Assignments"));
   cmdAssignments_->hide();
-  cmdMatchResults_ = AddButton(this, layout, "cmdMatchResults", QStringLiteral("Match Results"));
+  cmdMatchResults_ = AddButton(layout, "cmdMatchResults", QStringLiteral("Match Results"));
   cmdMatchResults_->hide();
   layout->addSpacing(8);
-  cmdExitEvent_ = AddButton(this, layout, "cmdExitEvent", QStringLiteral("E&xit Event"));
+  cmdExitEvent_ = AddButton(layout, "cmdExitEvent", QStringLiteral("E&xit Event"));
 
   QWidget* order[] = {cmdEventDetails_,      cmdPlayerNames_, cmdSeatingLineup_, cmdSelectMovement_,
                       cmdMultiSessionLinks_, cmdEnterScores_, cmdBridgeUnit_,    cmdProperties_,

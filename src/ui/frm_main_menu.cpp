@@ -12,20 +12,6 @@
 #include "ui/form_position.h"
 
 namespace pontaro {
-namespace {
-
-QPushButton* AddButton(QWidget* parent, QVBoxLayout* layout, const char* name,
-                       const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setMinimumHeight(36);
-  button->setMinimumWidth(240);
-  button->setAutoDefault(true);
-  layout->addWidget(button);
-  return button;
-}
-
-}  // namespace
 
 QString MainMenuTitle(const Program& program) {
   return QString::fromLatin1(kProductName) + ToQString(program.version) +
@@ -44,18 +30,18 @@ frmMainMenu::frmMainMenu(Program& program, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(60, 24, 60, 24);
   layout->setSpacing(10);
-  cmdTeamEvents_ = AddButton(this, layout, "cmdTeamEvents", QStringLiteral("&Team Events"));
+  cmdTeamEvents_ = AddButton(layout, "cmdTeamEvents", QStringLiteral("&Team Events"), 36);
   cmdPlayerDatabase_ =
-      AddButton(this, layout, "cmdPlayerDatabase", QStringLiteral("&Player Database"));
+      AddButton(layout, "cmdPlayerDatabase", QStringLiteral("&Player Database"), 36);
   cmdMovementLibrary_ =
-      AddButton(this, layout, "cmdMovementLibrary", QStringLiteral("&Movement Library"));
+      AddButton(layout, "cmdMovementLibrary", QStringLiteral("&Movement Library"), 36);
   cmdImportExport_ =
-      AddButton(this, layout, "cmdImportExport", QStringLiteral("&Import/Export Event"));
-  cmdMasterpoints_ = AddButton(this, layout, "cmdMasterpoints", QStringLiteral("Ma&sterpoints"));
+      AddButton(layout, "cmdImportExport", QStringLiteral("&Import/Export Event"), 36);
+  cmdMasterpoints_ = AddButton(layout, "cmdMasterpoints", QStringLiteral("Ma&sterpoints"), 36);
   cmdAdministration_ =
-      AddButton(this, layout, "cmdAdministration", QStringLiteral("&Administration"));
+      AddButton(layout, "cmdAdministration", QStringLiteral("&Administration"), 36);
   layout->addSpacing(10);
-  cmdExit_ = AddButton(this, layout, "cmdExit", QStringLiteral("E&xit"));
+  cmdExit_ = AddButton(layout, "cmdExit", QStringLiteral("E&xit"), 36);
 
   // The menu has them, but does not show them.
   lblVersion_ = new QLabel(ToQString(program.version), this);

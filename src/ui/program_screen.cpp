@@ -46,4 +46,15 @@ void ProgramScreen::closeEvent(QCloseEvent* event) {
   emit exitProgramRequested();
 }
 
+QPushButton* ProgramScreen::AddButton(QLayout* layout, const char* name, const QString& caption,
+                                      int min_height) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setMinimumHeight(min_height);
+  button->setMinimumWidth(240);
+  button->setAutoDefault(true);
+  layout->addWidget(button);
+  return button;
+}
+
 }  // namespace pontaro

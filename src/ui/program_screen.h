@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLayout>
+#include <QPushButton>
 #include <QWidget>
 
 #include "app/program.h"
@@ -26,6 +28,9 @@ class ProgramScreen : public QWidget {
 
  protected:
   Program& program() { return program_; }
+  // A push button named for tests and reached by Enter when it has the focus.
+  QPushButton* AddButton(QLayout* layout, const char* name, const QString& caption,
+                         int min_height = 32);
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
