@@ -11,9 +11,10 @@
 #include "app/launch.h"
 #include "app/mp_ranks.h"
 #include "app/nbo_defaults.h"
+#include "app/supplied_files.h"
 #include "app/text.h"
 #include "platform/error_trap.h"
-#include "scoring/contract_codes.h"
+#include "scoring/bridge_score.h"
 
 namespace pontaro {
 namespace fs = std::filesystem;
@@ -152,7 +153,7 @@ bool CommonInitialise(Program& program) {
         fs::exists("C:\\Program Files (x86)") ? "c:\\Program Files (x86)" : "c:\\Program Files";
     if (paths.shared_data_folder.empty()) paths.shared_data_folder = DefaultSharedDataFolder();
 
-    ContractCodes();  // the contract, result and lead tables are built once, here
+    InitialiseScores();  // the contract, result, lead and score tables are built once, here
     InitialiseEventCodes(program.codes, paths.shared_data_folder);
     InitialiseMPRanks(program.codes);
 
@@ -165,6 +166,7 @@ bool CommonInitialise(Program& program) {
     SetPlayerFile(program);
     SetFolders(program);
     SetFilePaths(program);
+    InstallSuppliedFiles(program.paths);
   });
   return keep_running;
 }

@@ -38,5 +38,19 @@ bool IsFlagOption(const std::string& name);
 
 // The command families. Each returns an exit code, or throws UsageError.
 int RunEventCommand(Program& program, const Arguments& args);
+// pdf FILE.txt [--font-size N] [--out FILE.pdf].
+int RunReportCommand(Program& program, const Arguments& args);
+// calc score|legal|imps|vp|vp-table.
+int RunCalcCommand(Program& program, const Arguments& args);
+// boardpoints N --board B.
+int RunBoardCommand(Program& program, const Arguments& args);
+// combine sections|sessions N1 N2 ..., event delete N.
+int RunEventListCommand(Program& program, const Arguments& args);
+// movement N ... (the movement screen's choice, saved), movement-cards N.
+int RunMovementCommand(Program& program, const Arguments& args);
+// members add|list|show: the player database.
+int RunMemberCommand(Program& program, const Arguments& args);
+// The stored events, one line per event, with the event list's columns.
+int ListEventsAsShown(Program& program);
 
 }  // namespace pontaro

@@ -14,20 +14,6 @@
 namespace pontaro {
 namespace {
 
-int ListEvents(Program& program) {
-  bool ok = ErrorTrap(program.dialogs, {"ListEvents", OwnerKind::Module, "pontaro"}, [&] {
-    program.store.ScanEvents([](int n, const EventRecord& event) {
-      if (event.SlotNumber != 0) {
-        std::cout << n << '\t' << AnsiToUtf8(Trim(event.EventName)) << '\t'
-                  << AnsiToUtf8(Trim(event.EventDate)) << '\t' << event.Session << '\t'
-                  << AnsiToUtf8(Trim(event.SectionName)) << '\n';
-      }
-      return true;
-    });
-  });
-  return ok ? kExitOk : kExitFailed;
-}
-
 int CreateEventCommand(Program& program, const Arguments& args) {
   const std::string club = args.Required("club", 30);
   const std::string name = args.Required("name", 40);
@@ -84,7 +70,7 @@ int ShowEvent(Program& program, const std::string& number) {
 
 int RunEventCommand(Program& program, const Arguments& args) {
   const auto& words = args.words;
-  if (words[0] == "events" && words.size() == 1) return ListEvents(program);
+  if (words[0] == "events" && words.size() == 1) return ListEventsAsShown(program);
   if (words[0] == "event" && words.size() == 2 && words[1] == "create") {
     return CreateEventCommand(program, args);
   }

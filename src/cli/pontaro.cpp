@@ -23,12 +23,46 @@ constexpr const char* kUsage =
     "usage: pontaro [--home DIR] [--yes] COMMAND\n"
     "\n"
     "commands:\n"
-    "  events                       list the stored events: number, name, date, session, "
-    "section\n"
+    "  events                       list the stored events as the event list shows them:\n"
+    "                               No, Event Name, Date, Sess, Sect, Tb, Rd, Brds, Sc, Upl,\n"
+    "                               Components (tab-separated)\n"
     "  event create --club TEXT --name TEXT --date DD/MM/YYYY --session N --section TEXT\n"
     "                               create and save an event; prints its number\n"
     "  event show N                 the event and its results as JSON\n"
+    "  event delete N               delete an event (asks: needs --yes)\n"
+    "  combine sections N1 N2 ...   merge events into a multi-section event (asks: needs --yes)\n"
+    "  combine sessions N1 N2 ...   combine events into a multi-session event (asks: needs "
+    "--yes)\n"
     "  compress                     renumber the events in date order (asks: needs --yes)\n"
+    "  pdf FILE.txt [--font-size N] [--out FILE.pdf]\n"
+    "                               a text report as a PDF (60 lines a page, Courier, size 10)\n"
+    "  boardpoints N --board B      the board's points by the event's method, one line per\n"
+    "                               result: section position, line, NS team, EW team, score,\n"
+    "                               NS points, EW points (blank when not scored; tab-separated)\n"
+    "  calc score BOARD ENTRY [--us-style]\n"
+    "                               the NS score of a compact entry such as 4SX+1E, or invalid\n"
+    "  calc legal BOARD SCORE [--any-vul]   legal or illegal\n"
+    "  calc imps DIFF [--modified]  the IMPs of a score difference\n"
+    "  calc vp --scale CODE --boards B [--method CODE] MARGIN\n"
+    "                               the VPs of the side with that IMP margin (2 decimals)\n"
+    "  calc vp --method 9 --boards B --aggregates A B2\n"
+    "                               the VPs of aggregate A against B2\n"
+    "  calc vp-table --scale CODE --boards B [--method CODE]   the VP scale as a table\n"
+    "  movement N --teams T --boards B [--rounds R] [--low-board L]\n"
+    "           [--standard|--scorebreak INITIAL LATER|--library INDEX [--club-library]]\n"
+    "           [--boards-down] [--ew-down-two] [--reverse]\n"
+    "                               set the event's movement; all its results are deleted\n"
+    "                               (asks: needs --yes). INDEX counts movements in the\n"
+    "                               supplied (or club) library file from 1\n"
+    "  movement-cards N             the event's table cards as text\n"
+    "  members add --first TEXT --surname TEXT [--nbo NUMBER] [--email TEXT] [--tag TEXT]\n"
+    "           [--county TEXT] [--house TEXT] [--postcode TEXT] [--tel-home TEXT]\n"
+    "           [--tel-mobile TEXT] [--partner TEXT] [--notes TEXT] [--handicap N]\n"
+    "           [--strat A|B|C|D] [--club-member]\n"
+    "                               add a player to the player database; prints the id\n"
+    "  members list [--letter L]    the live players: id, first name, surname, tag, national\n"
+    "                               number, club member (tab-separated)\n"
+    "  members show ID              the player's record as JSON\n"
     "\n"
     "--home DIR  the program folder (default $PONTARO_HOME, else ~/PontaroTeams)\n"
     "--yes       answer Yes to every question; without it a question stops the command\n";
@@ -76,6 +110,16 @@ int Run(int argc, char** argv) {
   if (!CommonInitialise(program)) return kExitFailed;
 
   // One line per command family.
+  if (words[0] == "pdf") return RunReportCommand(program, args);
+  if (words[0] == "members") return RunMemberCommand(program, args);
+  if (words[0] == "calc") return RunCalcCommand(program, args);
+  if (words[0] == "boardpoints") return RunBoardCommand(program, args);
+  if (words[0] == "movement" || words[0] == "movement-cards") {
+    return RunMovementCommand(program, args);
+  }
+  if (words[0] == "combine" || (words.size() > 1 && words[0] == "event" && words[1] == "delete")) {
+    return RunEventListCommand(program, args);
+  }
   if (words[0] == "events" || words[0] == "event" || words[0] == "compress") {
     return RunEventCommand(program, args);
   }
@@ -105,7 +149,9 @@ std::string Arguments::Required(const std::string& name, std::size_t width) cons
 
 bool IsFlagOption(const std::string& name) {
   // Add each command family's flags here.
-  static const std::set<std::string> kFlags = {};
+  static const std::set<std::string> kFlags = {"standard",    "club-library", "boards-down",
+                                               "ew-down-two", "reverse",      "us-style",
+                                               "any-vul",     "modified",     "club-member"};
   return kFlags.contains(name);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/start_up.h"
 #include "platform/error_trap.h"
+#include "ui/frm_event_list.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_main_menu.h"
 #include "ui/frm_splash.h"
@@ -56,7 +57,8 @@ void ProgramWindows::ShowOnly(QWidget* window) {
   window->raise();
   window->activateWindow();
   for (QWidget* other :
-       {static_cast<QWidget*>(main_menu_.get()), static_cast<QWidget*>(event_menu_.get())}) {
+       {static_cast<QWidget*>(main_menu_.get()), static_cast<QWidget*>(event_menu_.get()),
+        static_cast<QWidget*>(event_list_.get())}) {
     if (other != nullptr && other != window) other->hide();
   }
 }
@@ -66,6 +68,8 @@ void ProgramWindows::ShowMainMenu() {
     main_menu_ = std::make_unique<frmMainMenu>(program_);
     connect(main_menu_.get(), &ProgramScreen::exitProgramRequested, this,
             &ProgramWindows::ExitProgram);
+    connect(main_menu_.get(), &frmMainMenu::teamEventsRequested, this,
+            &ProgramWindows::ShowEventList);
   }
   ShowOnly(main_menu_.get());
 }
@@ -75,12 +79,24 @@ void ProgramWindows::ShowEventMenu() {
     event_menu_ = std::make_unique<frmEventMenu>(program_);
     connect(event_menu_.get(), &ProgramScreen::exitProgramRequested, this,
             &ProgramWindows::ExitProgram);
-    // Until the event list exists, leaving an event goes back to the main menu.
     connect(event_menu_.get(), &frmEventMenu::exitEventRequested, this,
-            &ProgramWindows::ShowMainMenu);
+            &ProgramWindows::ShowEventList);
   }
   event_menu_->Refresh();
   ShowOnly(event_menu_.get());
+}
+
+void ProgramWindows::ShowEventList() {
+  if (!event_list_) {
+    event_list_ = std::make_unique<frmEventList>(program_);
+    connect(event_list_.get(), &ProgramScreen::exitProgramRequested, this,
+            &ProgramWindows::ExitProgram);
+    connect(event_list_.get(), &frmEventList::mainMenuRequested, this,
+            &ProgramWindows::ShowMainMenu);
+    connect(event_list_.get(), &frmEventList::eventOpened, this, &ProgramWindows::ShowEventMenu);
+  }
+  ShowOnly(event_list_.get());
+  event_list_->Reload();
 }
 
 void ProgramWindows::ExitProgram() {

@@ -9,6 +9,7 @@
 
 namespace pontaro {
 
+class frmEventList;
 class frmEventMenu;
 class frmMainMenu;
 class frmSplash;
@@ -31,11 +32,14 @@ class ProgramWindows : public QObject {
 
   void ShowMainMenu();
   void ShowEventMenu();
+  // The event list, read afresh from the event file.
+  void ShowEventList();
   // Closes every window; the program ends.
   void ExitProgram();
 
   frmMainMenu* MainMenu() const { return main_menu_.get(); }
   frmEventMenu* EventMenu() const { return event_menu_.get(); }
+  frmEventList* EventListScreen() const { return event_list_.get(); }
 
  signals:
   // Every window is closed: the application should quit.
@@ -51,6 +55,7 @@ class ProgramWindows : public QObject {
   QPointer<frmSplash> splash_;
   std::unique_ptr<frmMainMenu> main_menu_;
   std::unique_ptr<frmEventMenu> event_menu_;
+  std::unique_ptr<frmEventList> event_list_;
 };
 
 }  // namespace pontaro

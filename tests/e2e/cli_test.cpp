@@ -75,7 +75,9 @@ TEST_F(CommandLine, CreatesListsAndShowsEvents) {
   EXPECT_EQ(Create("Winter Teams", "01/12/2015").out, "2\n");
   const Outcome list = Run({"events"});
   EXPECT_EQ(list.exit_code, 0);
-  EXPECT_EQ(list.out, "1\tSpring Cup\t05/03/2016\t1\tRed\n2\tWinter Teams\t01/12/2015\t1\tRed\n");
+  EXPECT_EQ(list.out,
+            "1\tSpring Cup\t05/03/16\t1\tRed\t0\t0\t1 -  0\tIm\t\t\n"
+            "2\tWinter Teams\t01/12/15\t1\tRed\t0\t0\t1 -  0\tIm\t\t\n");
 
   const Outcome show = Run({"event", "show", "2"});
   ASSERT_EQ(show.exit_code, 0) << show.err;
@@ -109,7 +111,9 @@ TEST_F(CommandLine, CompressAsksUnlessToldYes) {
   const Outcome done = Run({"compress", "--yes"});
   EXPECT_EQ(done.exit_code, 0) << done.err;
   EXPECT_NE(done.err.find("Compression complete. "), std::string::npos);
-  EXPECT_EQ(Run({"events"}).out, "1\tEarlier\t01/12/2015\t1\tRed\n2\tLater\t05/03/2016\t1\tRed\n");
+  EXPECT_EQ(Run({"events"}).out,
+            "1\tEarlier\t01/12/15\t1\tRed\t0\t0\t1 -  0\tIm\t\t\n"
+            "2\tLater\t05/03/16\t1\tRed\t0\t0\t1 -  0\tIm\t\t\n");
   EXPECT_FALSE(fs::is_empty(fs::path(home()) / "Backups"));
 }
 
@@ -147,7 +151,7 @@ TEST_F(CommandLine, ReportsADamagedEventFileAndKeepsIt) {
 
   const Outcome list = Run({"events"});
   EXPECT_EQ(list.exit_code, 1);
-  EXPECT_EQ(list.out, "1\tSpring Cup\t05/03/2016\t1\tRed\n");
+  EXPECT_EQ(list.out, "1\tSpring Cup\t05/03/16\t1\tRed\t0\t0\t1 -  0\tIm\t\t\n");
   EXPECT_NE(list.err.find("Error 62 ("), std::string::npos) << list.err;
   EXPECT_EQ(testing::ReadFileBytes(events), bytes);
 }

@@ -132,7 +132,6 @@ class StartTest : public QObject {
 
   void EventMenuFollowsEventKind() {
     StartToMainMenu();
-    f_->program.window_title = "Event 1: Club A & B Spring 14/12/2026";
     f_->program.bridge_unit = "Bridgemate";
 
     // Enabled: Event Details, Player Names, Seating Lineup, Select Movement,
@@ -153,6 +152,8 @@ class StartTest : public QObject {
     for (const auto& row : cases) {
       f_->program.store.Events(1).EventKind = static_cast<uint8_t>(row.kind);
       f_->program.store.SetCurrentEvent(1);
+      // Opening the event list (after each round below) clears the header texts.
+      f_->program.window_title = "Event 1: Club A & B Spring 14/12/2026";
       f_->windows->ShowEventMenu();
       QWidget* menu = TopLevel("frmEventMenu");
       QVERIFY(menu != nullptr);
@@ -171,10 +172,10 @@ class StartTest : public QObject {
                                .arg(expected ? "enabled" : "disabled")));
         }
       }
-      // Leaving the event returns to a menu, never to nothing.
+      // Leaving the event returns to the event list, never to nothing.
       QTest::mouseClick(Button(menu, "cmdExitEvent"), Qt::LeftButton);
       QVERIFY(TopLevel("frmEventMenu") == nullptr);
-      QVERIFY(TopLevel("frmMainMenu") != nullptr);
+      QVERIFY(TopLevel("frmEventList") != nullptr);
     }
   }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/user_dialogs.h"
+
+namespace pontaro {
+
+struct PdfOptions {
+  int lines_per_page = 60;
+  int width = 0;  // lines padded with blanks to this width; 0 leaves them as they are
+  std::string font = "Courier";
+  int font_size = 10;
+};
+
+// The PDF beside a text report: the last three characters of the name become "pdf".
+std::filesystem::path PdfNameFor(const std::filesystem::path& text_file);
+
+// Writes the text file as a PDF of fixed-pitch pages (A4, WinAnsi text). A missing source
+// shows "<file> File does not exist", writes nothing and returns false.
+// Throws ProgramError when the target cannot be written.
+bool TextToPdf(const std::filesystem::path& source, const std::filesystem::path& target,
+               const PdfOptions& options, UserDialogs& dialogs);
+
+}  // namespace pontaro

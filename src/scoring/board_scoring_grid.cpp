@@ -1,0 +1,103 @@
+#include "scoring/board_scoring_grid.h"
+
+#include <algorithm>
+
+#include "app/text.h"
+#include "scoring/contract_codes.h"
+
+namespace pontaro {
+
+ScoresPerBoard::ScoresPerBoard(int teams, int first_board, int last_board, int positions)
+    : teams_(teams), first_board_(first_board), last_board_(last_board), positions_(positions) {
+  const long boards = std::max(0, last_board - first_board + 1);
+  entries_.resize(static_cast<std::size_t>(teams + 1) * static_cast<std::size_t>(teams + 1) *
+                  static_cast<std::size_t>(boards) * static_cast<std::size_t>(positions));
+}
+
+long ScoresPerBoard::Index(int ew, int ns, int board, int position) const {
+  if (ew < 0 || ew > teams_ || ns < 0 || ns > teams_ || board < first_board_ ||
+      board > last_board_ || position < 1 || position > positions_) {
+    return -1;
+  }
+  const long side = teams_ + 1;
+  return ((static_cast<long>(position - 1) * (last_board_ - first_board_ + 1) +
+           (board - first_board_)) *
+              side +
+          ns) *
+             side +
+         ew;
+}
+
+int ScoresPerBoard::operator()(int ew, int ns, int board, int position) const {
+  const long index = Index(ew, ns, board, position);
+  return index < 0 ? 1 : entries_[static_cast<std::size_t>(index)].score;
+}
+
+int ScoresPerBoard::Line(int ew, int ns, int board, int position) const {
+  const long index = Index(ew, ns, board, position);
+  return index < 0 ? 0 : entries_[static_cast<std::size_t>(index)].line;
+}
+
+void ScoresPerBoard::Set(int ew, int ns, int board, int position, int score, int line) {
+  const long index = Index(ew, ns, board, position);
+  if (index < 0) return;
+  entries_[static_cast<std::size_t>(index)] = {static_cast<int16_t>(score),
+                                               static_cast<uint8_t>(line)};
+}
+
+ScoresPerBoard SetScoresPerBoard(const ScoringSections& sections, int board) {
+  int first = board;
+  int last = board;
+  int teams = 0;
+  for (int p = 1; p <= sections.Count(); ++p) {
+    const EventRecord& section = sections.Section(p);
+    teams = std::max<int>(teams, section.Teams);
+    if (board == 0) last = std::max<int>(last, section.HighBoard);
+  }
+  if (board == 0) first = 1;
+  first = std::clamp(first, 1, kMaxBoards);
+  last = std::clamp(last, 0, kMaxBoards);
+
+  // Team numbers in the cells can run past Teams while a movement is being set up.
+  for (int p = 1; p <= sections.Count(); ++p) {
+    for (int b = first; b <= last; ++b) {
+      for (int k = 1; k <= sections.Lines(p, b); ++k) {
+        const ResultLine& cell = sections.Results(p).Result(b, k);
+        teams = std::max({teams, static_cast<int>(cell.NSTeam), static_cast<int>(cell.EWTeam)});
+      }
+    }
+  }
+  teams = std::min(teams, kMaxTeams);
+
+  ScoresPerBoard scores(teams, first, last, sections.Count());
+  for (int p = 1; p <= sections.Count(); ++p) {
+    const bool across = sections.Section(p).AcrossSectionsScoring != 0;
+    for (int b = first; b <= last; ++b) {
+      if (board == 0 && b > sections.Section(p).HighBoard) break;
+      for (int k = 1; k <= sections.Lines(p, b); ++k) {
+        const ResultLine& cell = sections.Results(p).Result(b, k);
+        if (cell.NSTeam == cell.EWTeam && !across) continue;
+        scores.Set(cell.EWTeam, cell.NSTeam, b, p, cell.Score, k);
+      }
+    }
+  }
+  return scores;
+}
+
+std::string ContractsPerBoard(EventStore& store, const ScoringSections& sections,
+                              const ScoresPerBoard& scores, int ew, int ns, int board,
+                              int position) {
+  const int line = scores.Line(ew, ns, board, position);
+  if (line == 0) return "";
+  const ContractLine& contract = store.Contracts(sections.Event(position)).Contract(board, line);
+  const auto& contracts = ContractCodes();
+  const auto& results = ResultCodes();
+  std::string played;
+  if (contract.ContractCode < contracts.size()) played = Trim(contracts[contract.ContractCode]);
+  if (contract.ResultCode < results.size()) played += results[contract.ResultCode];
+  if (played.size() < 8) played.insert(0, 8 - played.size(), ' ');
+  const char declarer = contract.Declarer == 0 ? ' ' : contract.Declarer;
+  return std::string(1, declarer) + played + " ";
+}
+
+}  // namespace pontaro

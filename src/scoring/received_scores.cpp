@@ -1,0 +1,50 @@
+#include "scoring/received_scores.h"
+
+#include <vector>
+
+#include "store/boards_record.h"
+
+namespace pontaro {
+namespace {
+
+// The sections counted for session s: a multi-session event's full list narrowed to
+// that session, any other event's own component list.
+std::vector<int> SectionsOfSession(EventStore& store, const EventRecord& event, int session) {
+  std::vector<int> sections;
+  if (event.EventKind == kKindMultiSession) {
+    for (int i = 0; i < store.session_component_count && i < kMaxComponents; ++i) {
+      const int x = store.session_components[i];
+      if (x > 0 && store.Events(x).Session == session) sections.push_back(x);
+    }
+  } else {
+    for (int i = 1; i <= event.ComponentCount && i <= kMaxComponents; ++i) {
+      if (event.Components(i) > 0) sections.push_back(event.Components(i));
+    }
+  }
+  return sections;
+}
+
+}  // namespace
+
+ReceivedScores SetReceivedScores(EventStore& store) {
+  ReceivedScores counts;
+  const int current = store.CurrentEvent();
+  if (current == 0) return counts;
+  const EventRecord& event = store.Events(current);
+  for (int session = 1; session <= event.Sessions; ++session) {
+    for (const int section : SectionsOfSession(store, event, session)) {
+      const EventRecord& record = store.Events(section);
+      const BoardsRecord& boards = store.Boards(section);
+      for (int board = 1; board <= kMaxBoards; ++board) {
+        const int lines = record.ResultsPerBoard(board);
+        counts.expected += lines;
+        for (int line = 1; line <= lines && line <= kMaxLinesPerBoard; ++line) {
+          if (boards.Result(board, line).Score != kScoreNotEntered) ++counts.received;
+        }
+      }
+    }
+  }
+  return counts;
+}
+
+}  // namespace pontaro

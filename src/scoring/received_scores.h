@@ -1,0 +1,16 @@
+#pragma once
+
+#include "store/event_store.h"
+
+namespace pontaro {
+
+struct ReceivedScores {
+  int expected = 0;  // results the movement asks for
+  int received = 0;  // results entered so far
+};
+
+// Counts over every section of the current event, session by session, so a results
+// file or ranking can tell whether the event is complete.
+ReceivedScores SetReceivedScores(EventStore& store);
+
+}  // namespace pontaro

@@ -1,0 +1,118 @@
+// Report pages as a real browser (headless Chromium) renders and scrolls them.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <sstream>
+
+#include "reports/report_writer.h"
+#include "reports/scroll_page.h"
+#include "support/test_support.h"
+
+namespace pontaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kChromium = "/usr/bin/chromium";
+
+class BrowserPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kChromium)) GTEST_SKIP() << "chromium is not installed (scripts/install-deps)";
+  }
+
+  // A screenshot of the page after the browser has run it for the given milliseconds of
+  // virtual time; empty when the browser failed.
+  std::string Screenshot(const fs::path& page, int milliseconds) {
+    const fs::path png = folder_.path() / ("shot" + std::to_string(++shots_) + ".png");
+    std::vector<std::string> words = {kChromium,
+                                      "--headless",
+                                      "--no-sandbox",
+                                      "--disable-gpu",
+                                      "--hide-scrollbars",
+                                      "--user-data-dir=" + (folder_.path() / "profile").string(),
+                                      "--window-size=800,600",
+                                      "--virtual-time-budget=" + std::to_string(milliseconds),
+                                      "--screenshot=" + png.string(),
+                                      "file://" + page.string()};
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> env_text = {"HOME=" + folder_.path().string(), "PATH=/usr/bin:/bin"};
+    std::vector<char*> env;
+    for (auto& e : env_text) env.push_back(e.data());
+    env.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return testing::ReadFileBytes(png);
+  }
+
+  fs::path Write(const std::string& name, const std::string& bytes) {
+    const fs::path path = folder_.path() / name;
+    testing::WriteFileBytes(path, bytes);
+    return path;
+  }
+
+  testing::TempFolder folder_;
+  int shots_ = 0;
+};
+
+TEST_F(BrowserPage, ReportPageIsNotBlank) {
+  std::ostringstream out;
+  ReportWriter writer(out, ReportLayout::HtmlTable);
+  writer.PrintHTMHeader("Ranks", false, "England");
+  writer.ReportHeading("Hilltop BC   Spring Teams 07/03/2024", "Ranks");
+  writer.BeginTable(TableFont::Ranks);
+  writer.BeginHeadingRow();
+  writer.HeadingCentre("Pos");
+  writer.HeadingLeft("Team");
+  writer.EndHeadingRow();
+  for (const char* team : {"Hart", "O'Neil", ""}) {
+    writer.BeginRow();
+    writer.ValueCentre("1");
+    writer.ValueLeft(team);
+    writer.EndRow();
+  }
+  writer.EndTable();
+  writer.Footer({2024, 3, 7, 21, 5, 9}, "Pontaro Teams", "1.0.0");
+  writer.EndPage();
+
+  const std::string blank = Screenshot(Write("blank.htm", "<html><body></body></html>"), 500);
+  const std::string report = Screenshot(Write("Ranks1.htm", out.str()), 500);
+  ASSERT_FALSE(blank.empty());
+  ASSERT_FALSE(report.empty());
+  EXPECT_TRUE(report.starts_with("\x89PNG"));
+  EXPECT_NE(report, blank);
+  EXPECT_GT(report.size(), blank.size() + 1000);
+}
+
+TEST_F(BrowserPage, ScrollingPageMovesAndStillPageDoesNot) {
+  std::string report;
+  for (int i = 1; i <= 120; ++i) report += "Team " + std::to_string(i) + "  O'Neil\r\n";
+  const ScrollSettings quick{20, 5, 5};  // scrolling starts after 0.5 s
+
+  const fs::path scrolling = Write("scroll.htm", ScrollPage(report, quick, true));
+  const std::string before = Screenshot(scrolling, 300);
+  const std::string later = Screenshot(scrolling, 3000);
+  ASSERT_FALSE(before.empty());
+  EXPECT_NE(before, later);
+
+  const fs::path still = Write("still.htm", ScrollPage(report, quick, false));
+  const std::string still_before = Screenshot(still, 300);
+  ASSERT_FALSE(still_before.empty());
+  EXPECT_EQ(still_before, Screenshot(still, 3000));
+}
+
+}  // namespace
+}  // namespace pontaro

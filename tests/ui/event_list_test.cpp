@@ -1,0 +1,199 @@
+// The event list driven as the scorer meets it: from the main menu, through new
+// events and their menu, to a combined event.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "app/program.h"
+#include "platform/clock.h"
+#include "platform/recording_shell.h"
+#include "platform/scripted_dialogs.h"
+#include "support/test_support.h"
+#include "ui/frm_event_list.h"
+#include "ui/program_windows.h"
+#include "ui/qt_settings_store.h"
+
+namespace pontaro {
+namespace {
+
+std::filesystem::path ToPath(const QString& text) {
+  return std::filesystem::path(text.toStdU16String());
+}
+
+struct Fixture {
+  Fixture()
+      : settings(ToPath(settings_folder.path())),
+        program({settings, dialogs, shell, clock}, ToPath(home.path())) {
+    program.paths.shared_data_folder = ToPath(home.path()) / "KVR";
+  }
+
+  QTemporaryDir home;
+  QTemporaryDir settings_folder;
+  QtSettingsStore settings;
+  ScriptedDialogs dialogs;
+  RecordingShell shell;
+  FixedClock clock{{2026, 12, 14, 10, 30, 0}};
+  Program program;
+  std::unique_ptr<ProgramWindows> windows;
+};
+
+QWidget* TopLevel(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String(name) && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+QPushButton* Button(QWidget* window, const char* name) {
+  auto* button = window->findChild<QPushButton*>(QLatin1String(name));
+  if (button == nullptr) qFatal("no button %s on %s", name, qPrintable(window->objectName()));
+  return button;
+}
+
+QTreeWidget* Rows(QWidget* list) {
+  return list->findChild<QTreeWidget*>(QStringLiteral("lvwEvents"));
+}
+
+// The row of event n; null when it has none.
+QTreeWidgetItem* RowOf(QWidget* list, int n) {
+  QTreeWidget* rows = Rows(list);
+  for (int i = 0; i < rows->topLevelItemCount(); ++i) {
+    if (rows->topLevelItem(i)->text(0).trimmed().toInt() == n) return rows->topLevelItem(i);
+  }
+  return nullptr;
+}
+
+void ClickRow(QWidget* list, int n) {
+  QTreeWidget* rows = Rows(list);
+  QTreeWidgetItem* item = RowOf(list, n);
+  if (item == nullptr) qFatal("no row for event %d", n);
+  QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    rows->visualItemRect(item).center());
+}
+
+std::string Text(const std::filesystem::path& file) {
+  return testing::ReadFileBytes(file);
+}
+
+}  // namespace
+
+class EventListScreenTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Fixture> f_;
+
+  QWidget* StartToEventList() {
+    f_->windows = std::make_unique<ProgramWindows>(f_->program);
+    if (!f_->windows->Start()) return nullptr;
+    if (!QTest::qWaitFor([] { return TopLevel("frmMainMenu") != nullptr; }, 10000)) return nullptr;
+    QTest::mouseClick(Button(TopLevel("frmMainMenu"), "cmdTeamEvents"), Qt::LeftButton);
+    return TopLevel("frmEventList");
+  }
+
+  // "Create New Event", give it teams as its Details screen would, and leave it.
+  void CreateWithTeams(int expected, int teams) {
+    QTest::mouseClick(Button(TopLevel("frmEventList"), "cmdCreateEvent"), Qt::LeftButton);
+    QWidget* menu = TopLevel("frmEventMenu");
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->windowTitle(), QStringLiteral("Event %1").arg(expected));
+    QCOMPARE(f_->program.store.CurrentEvent(), expected);
+    f_->program.store.Events(expected).Teams = static_cast<int16_t>(teams);
+    f_->program.store.BackupEvent(expected);
+    QTest::mouseClick(Button(menu, "cmdExitEvent"), Qt::LeftButton);
+    QVERIFY(TopLevel("frmEventList") != nullptr);
+  }
+
+ private slots:
+  void init() { f_ = std::make_unique<Fixture>(); }
+  void cleanup() { f_.reset(); }
+
+  void CreateCombineAndRefuseToDeleteAComponent() {
+    QWidget* list = StartToEventList();
+    QVERIFY(list != nullptr);
+    QCOMPARE(list->windowTitle(), QStringLiteral("Event History"));
+    QCOMPARE(Rows(list)->topLevelItemCount(), 0);
+
+    CreateWithTeams(1, 4);
+    CreateWithTeams(2, 6);
+    QCOMPARE(Rows(list)->topLevelItemCount(), 2);
+    QVERIFY(Text(f_->program.paths.log_file).find("Created Event 2") != std::string::npos);
+
+    // Plain clicks add rows to the selection and take them out again.
+    auto* screen = static_cast<frmEventList*>(list);
+    ClickRow(list, 1);
+    ClickRow(list, 2);
+    QCOMPARE(screen->SelectedEvents(), (std::vector<int>{1, 2}));
+    ClickRow(list, 1);
+    QCOMPARE(screen->SelectedEvents(), (std::vector<int>{2}));
+    ClickRow(list, 1);
+
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    QTest::mouseClick(Button(list, "cmdMergeSections"), Qt::LeftButton);
+    QCOMPARE(f_->dialogs.Shown(),
+             (std::vector<std::string>{"Combine Events 1 2 ?", "Combined to Multi-Event 3"}));
+    QTreeWidgetItem* merged = RowOf(list, 3);
+    QVERIFY(merged != nullptr);
+    QCOMPARE(merged->text(static_cast<int>(EventListColumn::kComponents)), QStringLiteral("1 2 "));
+    QCOMPARE(merged->text(static_cast<int>(EventListColumn::kTb)).trimmed(), QStringLiteral("10"));
+    QCOMPARE(screen->SelectedEvents(), std::vector<int>{3});
+
+    // A section of the merged event stays.
+    f_->dialogs.ClearShown();
+    ClickRow(list, 3);
+    ClickRow(list, 1);
+    QTest::mouseClick(Button(list, "cmdDeleteEvent"), Qt::LeftButton);
+    QCOMPARE(f_->dialogs.Shown(),
+             std::vector<std::string>{"Cannot delete Event 1 as it is used by Event 3"});
+    QVERIFY(RowOf(list, 1) != nullptr);
+    QCOMPARE(f_->program.store.ReadEventRecord(1).SlotNumber, 1);
+
+    // The merged event opens at its menu.
+    ClickRow(list, 1);
+    ClickRow(list, 3);
+    QTest::mouseClick(Button(list, "cmdRetrieveEvent"), Qt::LeftButton);
+    QVERIFY(TopLevel("frmEventMenu") != nullptr);
+    QCOMPARE(f_->program.store.CurrentEvent(), 3);
+    QVERIFY(f_->program.window_title.starts_with("Event 3   "));
+  }
+
+  void SortsPrintsHelpsAndReturns() {
+    QWidget* list = StartToEventList();
+    QVERIFY(list != nullptr);
+    CreateWithTeams(1, 4);
+    CreateWithTeams(2, 4);
+    QTreeWidget* rows = Rows(list);
+
+    QTest::mouseClick(rows->header()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(rows->header()->sectionViewportPosition(0) + 5, 5));
+    QCOMPARE(rows->topLevelItem(0)->text(0).trimmed(), QStringLiteral("2"));
+
+    auto* date_order = list->findChild<QCheckBox*>(QStringLiteral("chkDateOrder"));
+    date_order->click();
+    QCOMPARE(f_->settings.Get("TS", "EventList", "chkDateOrder", ""), std::string("1"));
+
+    QTest::mouseClick(Button(list, "cmdPrintList"), Qt::LeftButton);
+    const auto printed = f_->program.paths.reports_folder / "EventsList.txt";
+    QVERIFY(Text(printed).starts_with("Events List\r\n"));
+    QVERIFY(Text(printed).find("RevDate") == std::string::npos);
+    QTest::keyClick(list, Qt::Key_F9);
+    QCOMPARE(f_->shell.shown_files,
+             (std::vector<std::filesystem::path>{
+                 printed, f_->program.paths.program_folder / "HelpFile.txt"}));
+
+    QTest::mouseClick(Button(list, "cmdReturn"), Qt::LeftButton);
+    QVERIFY(TopLevel("frmEventList") == nullptr);
+    QVERIFY(TopLevel("frmMainMenu") != nullptr);
+  }
+};
+
+}  // namespace pontaro
+
+QTEST_MAIN(pontaro::EventListScreenTest)
+#include "event_list_test.moc"
