@@ -1,61 +1,14 @@
 // The calc commands run as a real process.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include "support/test_support.h"
-
-extern char** environ;
+#include "support/cli_fixture.h"
 
 namespace pontaro {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CalcOutcome {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-class Calc : public ::testing::Test {
- protected:
-  CalcOutcome Run(std::vector<std::string> words) {
-    words.insert(words.begin(), {PONTARO_CLI, "--home", (folder_.path() / "home").string()});
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const fs::path out_file = folder_.path() / "stdout.txt";
-    const fs::path err_file = folder_.path() / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    std::vector<std::string> env_text = {
-        "PONTARO_SETTINGS_DIR=" + (folder_.path() / "settings").string(),
-        "HOME=" + folder_.path().string(), "PATH=/usr/bin:/bin"};
-    std::vector<char*> env;
-    for (auto& e : env_text) env.push_back(e.data());
-    env.push_back(nullptr);
-    pid_t pid = 0;
-    CalcOutcome outcome;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    outcome.out = testing::ReadFileBytes(out_file);
-    outcome.err = testing::ReadFileBytes(err_file);
-    return outcome;
-  }
-
-  testing::TempFolder folder_;
-};
+class Calc : public testing::CliFixture {};
 
 TEST_F(Calc, AnswersOneLine) {
   const struct {
@@ -80,26 +33,27 @@ TEST_F(Calc, AnswersOneLine) {
       {{"calc", "vp", "--method", "9", "--boards", "6", "--aggregates", "800", "1200"}, "0.50\n"},
   };
   for (const auto& c : cases) {
-    const CalcOutcome outcome = Run(c.words);
+    const testing::ProcessOutcome outcome = Run(c.words);
     EXPECT_EQ(outcome.exit_code, 0) << c.words[1] << " " << c.words[3] << outcome.err;
     EXPECT_EQ(outcome.out, c.out) << c.words[1] << " " << c.words[3];
   }
 }
 
 TEST_F(Calc, DrawsAScaleOrSaysWhyNot) {
-  const CalcOutcome table = Run({"calc", "vp-table", "--scale", "1", "--boards", "24"});
+  const testing::ProcessOutcome table = Run({"calc", "vp-table", "--scale", "1", "--boards", "24"});
   ASSERT_EQ(table.exit_code, 0) << table.err;
   EXPECT_EQ(table.out.substr(0, table.out.find("11 - 9")),
             "Victory Point Scale\nVPScale : TAV\nScoring: Imps\nMatches of 24 Boards\n"
             "Victory Points  Imp Difference\n10 - 10         0 - 1\n");
   EXPECT_NE(table.out.find("\n20 - 0          51 + \n"), std::string::npos);
 
-  const CalcOutcome refused = Run({"calc", "vp-table", "--boards", "24"});
+  const testing::ProcessOutcome refused = Run({"calc", "vp-table", "--boards", "24"});
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_EQ(refused.out, "");
   EXPECT_NE(refused.err.find("No VP Scale Set"), std::string::npos);
 
-  const CalcOutcome no_scale = Run({"calc", "vp", "--scale", "0", "--boards", "16", "5"});
+  const testing::ProcessOutcome no_scale =
+      Run({"calc", "vp", "--scale", "0", "--boards", "16", "5"});
   EXPECT_EQ(no_scale.exit_code, 1);
   for (const std::vector<std::string>& words :
        {std::vector<std::string>{"calc", "score", "0", "4S=N"},

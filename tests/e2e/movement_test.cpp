@@ -1,58 +1,16 @@
 // movement and movement-cards run as real processes over a temporary program folder.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "store/event_store.h"
-#include "support/test_support.h"
+#include "support/cli_fixture.h"
 
 namespace pontaro {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct MovementOutcome {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-class MovementCommand : public ::testing::Test {
+class MovementCommand : public testing::CliFixture {
  protected:
-  MovementOutcome Run(std::vector<std::string> words) {
-    words.insert(words.begin(), {PONTARO_CLI, "--home", home().string()});
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const fs::path out_file = folder_.path() / "stdout.txt";
-    const fs::path err_file = folder_.path() / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    std::vector<std::string> env_text = {
-        "PONTARO_SETTINGS_DIR=" + (folder_.path() / "settings").string(),
-        "HOME=" + folder_.path().string(), "PATH=/usr/bin:/bin"};
-    std::vector<char*> env;
-    for (auto& e : env_text) env.push_back(e.data());
-    env.push_back(nullptr);
-    pid_t pid = 0;
-    MovementOutcome outcome;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    outcome.out = testing::ReadFileBytes(out_file);
-    outcome.err = testing::ReadFileBytes(err_file);
-    return outcome;
-  }
-
   fs::path home() const { return folder_.path() / "home"; }
 
   void CreateEvent() {
@@ -68,13 +26,11 @@ class MovementCommand : public ::testing::Test {
     store.LoadEvent(1);
     return store.Events(1);
   }
-
-  testing::TempFolder folder_;
 };
 
 TEST_F(MovementCommand, StandardMovementIsSavedAndPrintedAsCards) {
   CreateEvent();
-  const MovementOutcome asked = Run({"movement", "1", "--teams", "7", "--boards", "28"});
+  const testing::ProcessOutcome asked = Run({"movement", "1", "--teams", "7", "--boards", "28"});
   EXPECT_EQ(asked.exit_code, 3);
   EXPECT_NE(asked.err.find("Please confirm the Movement:\n\n- 7 Tables \n- 6 x 4-board Rounds "),
             std::string::npos)
@@ -82,7 +38,7 @@ TEST_F(MovementCommand, StandardMovementIsSavedAndPrintedAsCards) {
   EXPECT_EQ(StoredEvent().EventKind, kKindNoMovement);
   EXPECT_EQ(Run({"movement-cards", "1"}).exit_code, 1);
 
-  const MovementOutcome done =
+  const testing::ProcessOutcome done =
       Run({"movement", "1", "--teams", "7", "--boards", "28", "--low-board", "3", "--yes"});
   ASSERT_EQ(done.exit_code, 0) << done.err;
   const EventRecord event = StoredEvent();
@@ -93,7 +49,7 @@ TEST_F(MovementCommand, StandardMovementIsSavedAndPrintedAsCards) {
   EXPECT_EQ(event.HighBoard, 30);
   EXPECT_EQ(event.ResultsPerBoard(3), 6);
 
-  const MovementOutcome cards = Run({"movement-cards", "1"});
+  const testing::ProcessOutcome cards = Run({"movement-cards", "1"});
   ASSERT_EQ(cards.exit_code, 0) << cards.err;
   EXPECT_EQ(cards.out.substr(0, cards.out.find('\n', cards.out.find('\n') + 1) + 1),
             "Table 1             Table 2             Table 3             Table 4             "
@@ -111,7 +67,7 @@ TEST_F(MovementCommand, StandardMovementIsSavedAndPrintedAsCards) {
 TEST_F(MovementCommand, LibraryAndScoreBreakMovements) {
   CreateEvent();
   // The fifth supplied movement: the round robin of 8 teams, 7 sets.
-  MovementOutcome outcome =
+  testing::ProcessOutcome outcome =
       Run({"movement", "1", "--teams", "8", "--boards", "20", "--library", "5", "--yes"});
   EXPECT_EQ(outcome.exit_code, 1);
   EXPECT_EQ(outcome.err, "Please set valid Number of Boards 14 21 28 35 42 49 56 63 \n");

@@ -1,14 +1,11 @@
 // Report pages as a real browser (headless Chromium) renders and scrolls them.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <sstream>
 
 #include "reports/report_writer.h"
 #include "reports/scroll_page.h"
-#include "support/test_support.h"
+#include "support/cli_fixture.h"
 
 namespace pontaro {
 namespace {
@@ -37,24 +34,8 @@ class BrowserPage : public ::testing::Test {
                                       "--virtual-time-budget=" + std::to_string(milliseconds),
                                       "--screenshot=" + png.string(),
                                       "file://" + page.string()};
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> env_text = {"HOME=" + folder_.path().string(), "PATH=/usr/bin:/bin"};
-    std::vector<char*> env;
-    for (auto& e : env_text) env.push_back(e.data());
-    env.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    testing::RunProcess(std::move(words), {"HOME=" + folder_.path().string(), "PATH=/usr/bin:/bin"},
+                        folder_.path());
     return testing::ReadFileBytes(png);
   }
 
