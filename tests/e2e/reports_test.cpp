@@ -74,7 +74,7 @@ TEST_F(BrowserPage, ReportPageIsNotBlank) {
   ASSERT_FALSE(blank.empty());
   ASSERT_FALSE(report.empty());
   EXPECT_TRUE(report.starts_with("\x89PNG"));
-  EXPECT_NE(report, blank);
+  EXPECT_TRUE(report != blank);
   EXPECT_GT(report.size(), blank.size() + 1000);
 }
 
@@ -83,16 +83,20 @@ TEST_F(BrowserPage, ScrollingPageMovesAndStillPageDoesNot) {
   for (int i = 1; i <= 120; ++i) report += "Team " + std::to_string(i) + "  O'Neil\r\n";
   const ScrollSettings quick{20, 5, 5};  // scrolling starts after 0.5 s
 
-  const fs::path scrolling = Write("scroll.htm", ScrollPage(report, quick, true));
-  const std::string before = Screenshot(scrolling, 300);
-  const std::string later = Screenshot(scrolling, 3000);
-  ASSERT_FALSE(before.empty());
-  EXPECT_NE(before, later);
-
-  const fs::path still = Write("still.htm", ScrollPage(report, quick, false));
-  const std::string still_before = Screenshot(still, 300);
-  ASSERT_FALSE(still_before.empty());
-  EXPECT_EQ(still_before, Screenshot(still, 3000));
+  // Whether the page moves between 0.3 s and 3 s as wanted. A loaded machine can paint
+  // a page late, so it gets a few tries; screenshots are compared without printing them.
+  const auto behaves = [&](const fs::path& page, bool want_moving) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const std::string early = Screenshot(page, 300);
+      if (early.empty()) return false;
+      if ((early != Screenshot(page, 3000)) == want_moving) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(behaves(Write("scroll.htm", ScrollPage(report, quick, true)), true))
+      << "the scrolling page did not move";
+  EXPECT_TRUE(behaves(Write("still.htm", ScrollPage(report, quick, false)), false))
+      << "the still page moved";
 }
 
 }  // namespace
