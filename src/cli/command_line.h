@@ -48,8 +48,14 @@ int RunBoardCommand(Program& program, const Arguments& args);
 int RunEventListCommand(Program& program, const Arguments& args);
 // movement N ... (the movement screen's choice, saved), movement-cards N.
 int RunMovementCommand(Program& program, const Arguments& args);
+// details N ...: the Details screen's OK with the options given, saved.
+int RunDetailsCommand(Program& program, const Arguments& args);
 // members add|list|show: the player database.
 int RunMemberCommand(Program& program, const Arguments& args);
+// names N --team T ...: a team's name and players, stored as the names screen does.
+int RunNamesCommand(Program& program, const Arguments& args);
+// totals N [--sessions LOW-HIGH] [--exclude-adjustments]: ranking and match results.
+int RunTotalsCommand(Program& program, const Arguments& args);
 // The stored events, one line per event, with the event list's columns.
 int ListEventsAsShown(Program& program);
 

@@ -55,6 +55,12 @@ constexpr const char* kUsage =
     "                               (asks: needs --yes). INDEX counts movements in the\n"
     "                               supplied (or club) library file from 1\n"
     "  movement-cards N             the event's table cards as text\n"
+    "  details N [--club TEXT] [--name TEXT] [--date DD/MM/YYYY] [--session N|Multi]\n"
+    "           [--section TEXT] [--method CODE] [--vp-scale CODE]\n"
+    "           [--convert-vps|--no-convert-vps] [--boards-per-match N] [--cap-max N]\n"
+    "           [--cap-min N] [--factor-imps] [--single-match]\n"
+    "                               set the event's details and scoring options as the\n"
+    "                               Details screen's OK does; prints the window title\n"
     "  members add --first TEXT --surname TEXT [--nbo NUMBER] [--email TEXT] [--tag TEXT]\n"
     "           [--county TEXT] [--house TEXT] [--postcode TEXT] [--tel-home TEXT]\n"
     "           [--tel-mobile TEXT] [--partner TEXT] [--notes TEXT] [--handicap N]\n"
@@ -63,6 +69,17 @@ constexpr const char* kUsage =
     "  members list [--letter L]    the live players: id, first name, surname, tag, national\n"
     "                               number, club member (tab-separated)\n"
     "  members show ID              the player's record as JSON\n"
+    "  totals N [--sessions LOW-HIGH] [--exclude-adjustments]\n"
+    "                               one line per rank position: rank (\"=\" when shared), team,\n"
+    "                               total score, total, boards played, wins, draws, IMP\n"
+    "                               quotient; then one line per match: team, opponent, boards,\n"
+    "                               score, result (tab-separated)\n"
+    "  names N --team T [--section S] [--name TEXT] [--player K=ENTRY [K=ENTRY ...]]\n"
+    "                               set a team's name and players K (1..max players) as\n"
+    "                               typed on the names screen (numbers decoded, proper\n"
+    "                               case per setting) and save; S counts the sections of\n"
+    "                               (session 1 of) a combined event. Prints the team name,\n"
+    "                               then per player: K, stored entry, name (tab-separated)\n"
     "\n"
     "--home DIR  the program folder (default $PONTARO_HOME, else ~/PontaroTeams)\n"
     "--yes       answer Yes to every question; without it a question stops the command\n";
@@ -112,8 +129,11 @@ int Run(int argc, char** argv) {
   // One line per command family.
   if (words[0] == "pdf") return RunReportCommand(program, args);
   if (words[0] == "members") return RunMemberCommand(program, args);
+  if (words[0] == "details") return RunDetailsCommand(program, args);
+  if (words[0] == "names") return RunNamesCommand(program, args);
   if (words[0] == "calc") return RunCalcCommand(program, args);
   if (words[0] == "boardpoints") return RunBoardCommand(program, args);
+  if (words[0] == "totals") return RunTotalsCommand(program, args);
   if (words[0] == "movement" || words[0] == "movement-cards") {
     return RunMovementCommand(program, args);
   }
@@ -149,9 +169,10 @@ std::string Arguments::Required(const std::string& name, std::size_t width) cons
 
 bool IsFlagOption(const std::string& name) {
   // Add each command family's flags here.
-  static const std::set<std::string> kFlags = {"standard",    "club-library", "boards-down",
-                                               "ew-down-two", "reverse",      "us-style",
-                                               "any-vul",     "modified",     "club-member"};
+  static const std::set<std::string> kFlags = {
+      "standard",    "club-library",   "boards-down", "ew-down-two", "reverse",
+      "us-style",    "any-vul",        "modified",    "club-member", "exclude-adjustments",
+      "convert-vps", "no-convert-vps", "factor-imps", "single-match"};
   return kFlags.contains(name);
 }
 

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "app/current_event.h"
 #include "app/start_up.h"
 #include "platform/error_trap.h"
+#include "ui/frm_create_move.h"
+#include "ui/frm_details.h"
 #include "ui/frm_event_list.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_main_menu.h"
@@ -58,7 +61,8 @@ void ProgramWindows::ShowOnly(QWidget* window) {
   window->activateWindow();
   for (QWidget* other :
        {static_cast<QWidget*>(main_menu_.get()), static_cast<QWidget*>(event_menu_.get()),
-        static_cast<QWidget*>(event_list_.get())}) {
+        static_cast<QWidget*>(event_list_.get()), static_cast<QWidget*>(create_move_.get()),
+        static_cast<QWidget*>(details_.get())}) {
     if (other != nullptr && other != window) other->hide();
   }
 }
@@ -81,6 +85,10 @@ void ProgramWindows::ShowEventMenu() {
             &ProgramWindows::ExitProgram);
     connect(event_menu_.get(), &frmEventMenu::exitEventRequested, this,
             &ProgramWindows::ShowEventList);
+    connect(event_menu_.get(), &frmEventMenu::eventDetailsRequested, this,
+            &ProgramWindows::ShowDetails);
+    connect(event_menu_.get(), &frmEventMenu::selectMovementRequested, this,
+            &ProgramWindows::ShowCreateMove);
   }
   event_menu_->Refresh();
   ShowOnly(event_menu_.get());
@@ -93,10 +101,50 @@ void ProgramWindows::ShowEventList() {
             &ProgramWindows::ExitProgram);
     connect(event_list_.get(), &frmEventList::mainMenuRequested, this,
             &ProgramWindows::ShowMainMenu);
-    connect(event_list_.get(), &frmEventList::eventOpened, this, &ProgramWindows::ShowEventMenu);
+    connect(event_list_.get(), &frmEventList::eventOpened, this, &ProgramWindows::EventOpened);
   }
   ShowOnly(event_list_.get());
   event_list_->Reload();
+}
+
+void ProgramWindows::ShowCreateMove() {
+  if (!create_move_) {
+    create_move_ = std::make_unique<frmCreateMove>(program_);
+    connect(create_move_.get(), &ProgramScreen::exitProgramRequested, this,
+            &ProgramWindows::ExitProgram);
+    connect(create_move_.get(), &frmCreateMove::finished, this, &ProgramWindows::ShowEventMenu);
+  }
+  create_move_->Open();
+  ShowOnly(create_move_.get());
+}
+
+void ProgramWindows::EventOpened() {
+  // The list is read before "Create New Event", so a created event is not in it yet.
+  const int n = program_.store.CurrentEvent();
+  if (n != 0 && event_list_ && !event_list_->List().RowOf(n)) {
+    ShowDetails();
+  } else {
+    ShowEventMenu();
+  }
+}
+
+void ProgramWindows::ShowDetails() {
+  if (!details_) {
+    details_ = std::make_unique<frmDetails>(program_);
+    connect(details_.get(), &ProgramScreen::exitProgramRequested, this,
+            &ProgramWindows::ExitProgram);
+    connect(details_.get(), &frmDetails::detailsSaved, this, &ProgramWindows::ShowEventMenu);
+    connect(details_.get(), &frmDetails::detailsCancelled, this, [this] {
+      const int n = program_.store.CurrentEvent();
+      // A new event never saved has nothing on disk to go back to.
+      ErrorTrap(program_.dialogs, {"cmdCancel_Click", OwnerKind::Form, "frmDetails"}, [&] {
+        if (n != 0 && program_.store.ReadEventRecord(n).SlotNumber != 0) LoadNewEvent(program_, n);
+      });
+      ShowEventMenu();
+    });
+  }
+  details_->Open();
+  ShowOnly(details_.get());
 }
 
 void ProgramWindows::ExitProgram() {

@@ -9,6 +9,8 @@
 
 namespace pontaro {
 
+class frmCreateMove;
+class frmDetails;
 class frmEventList;
 class frmEventMenu;
 class frmMainMenu;
@@ -34,12 +36,19 @@ class ProgramWindows : public QObject {
   void ShowEventMenu();
   // The event list, read afresh from the event file.
   void ShowEventList();
+  // "Create Move" for the current event; it returns to the event menu.
+  void ShowCreateMove();
+  // The Details screen of the current event: OK goes on to the event menu, Cancel reads
+  // the event again and goes there too.
+  void ShowDetails();
   // Closes every window; the program ends.
   void ExitProgram();
 
   frmMainMenu* MainMenu() const { return main_menu_.get(); }
   frmEventMenu* EventMenu() const { return event_menu_.get(); }
   frmEventList* EventListScreen() const { return event_list_.get(); }
+  frmDetails* DetailsScreen() const { return details_.get(); }
+  frmCreateMove* CreateMoveScreen() const { return create_move_.get(); }
 
  signals:
   // Every window is closed: the application should quit.
@@ -56,6 +65,10 @@ class ProgramWindows : public QObject {
   std::unique_ptr<frmMainMenu> main_menu_;
   std::unique_ptr<frmEventMenu> event_menu_;
   std::unique_ptr<frmEventList> event_list_;
+  std::unique_ptr<frmDetails> details_;
+  // A created event opens at its Details screen, a retrieved one at its menu.
+  void EventOpened();
+  std::unique_ptr<frmCreateMove> create_move_;
 };
 
 }  // namespace pontaro

@@ -100,9 +100,12 @@ class EventListScreenTest : public QObject {
   // "Create New Event", give it teams as its Details screen would, and leave it.
   void CreateWithTeams(int expected, int teams) {
     QTest::mouseClick(Button(TopLevel("frmEventList"), "cmdCreateEvent"), Qt::LeftButton);
+    QWidget* details = TopLevel("frmDetails");
+    QVERIFY(details != nullptr);
+    QTest::mouseClick(Button(details, "cmdOK"), Qt::LeftButton);  // a new event's defaults pass
     QWidget* menu = TopLevel("frmEventMenu");
     QVERIFY(menu != nullptr);
-    QCOMPARE(menu->windowTitle(), QStringLiteral("Event %1").arg(expected));
+    QVERIFY(menu->windowTitle().startsWith(QStringLiteral("Event %1").arg(expected)));
     QCOMPARE(f_->program.store.CurrentEvent(), expected);
     f_->program.store.Events(expected).Teams = static_cast<int16_t>(teams);
     f_->program.store.BackupEvent(expected);

@@ -1,0 +1,683 @@
+#include "reports/totals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "app/current_event.h"
+#include "scoring/rounding.h"
+#include "scoring/vp_convert.h"
+
+namespace pontaro {
+namespace {
+
+const EventRecord& CurrentRecord(EventStore& store) {
+  return store.Events(store.CurrentEvent());
+}
+
+bool IsMultiSession(const EventRecord& event) {
+  return event.EventKind == kKindMultiSession;
+}
+
+bool IsPairsView(int method) {
+  return method == kMethodButlerPairs || method == kMethodCrossImpPairs;
+}
+
+bool ResultsAreVPs(const EventRecord& event) {
+  const int method = event.ScoringMethod;
+  if (method == kMethodPachabo || method == kMethodLederer || method == kMethodPachaboPre2015) {
+    return true;
+  }
+  return IsImpMethod(method) && event.NoVPConversion == 0;
+}
+
+// A section of the current list as the totals read it: its teams follow `offset`
+// teams of the sections before it; an opponent sits `shift` teams away when the
+// section is scored across two parallel sections.
+struct SectionPlace {
+  int position = 0;
+  int event = 0;
+  int offset = 0;
+  int shift = 0;
+};
+
+std::vector<SectionPlace> ReadSections(EventStore& store) {
+  const ScoringSections sections(store);
+  const bool team_of_8 = CurrentRecord(store).TeamOf8 != 0;
+  std::vector<SectionPlace> places;
+  int offset = 0;
+  for (int j = 1; j <= sections.Count(); ++j) {
+    const EventRecord& section = sections.Section(j);
+    // Parallel-section scoring only makes sense over exactly two sections.
+    if (section.AcrossSectionsScoring != 0 && sections.Count() != 2) break;
+    int shift = 0;
+    if (section.AcrossSectionsScoring != 0) shift = j % 2 == 1 ? section.Teams : -section.Teams;
+    places.push_back({j, sections.Event(j), offset, shift});
+    offset += section.Teams;
+    if (team_of_8) break;  // the first section carries the team-of-8 scores
+  }
+  return places;
+}
+
+int PositionsRead(EventStore& store) {
+  int count = 0;
+  for (const SectionPlace& place : ReadSections(store)) {
+    count = std::max(count, place.offset + store.Events(place.event).Teams);
+  }
+  return count;
+}
+
+int Lines(const EventRecord& section, int board) {
+  return std::clamp<int>(section.ResultsPerBoard(board), 0, kMaxLinesPerBoard);
+}
+
+// Restores the full component list however a session's pass ends.
+class SessionScope {
+ public:
+  SessionScope(Program& program, int s) : program_(program) { SetSession(program, s); }
+  ~SessionScope() { RestoreAllSessions(program_); }
+  SessionScope(const SessionScope&) = delete;
+  SessionScope& operator=(const SessionScope&) = delete;
+
+ private:
+  Program& program_;
+};
+
+// Team totals of the sections of the current list, numbered within that list.
+void TeamTotals(Program& program, const std::vector<BoardScores>& scored, Totals& totals) {
+  EventStore& store = program.store;
+  const EventRecord& event = CurrentRecord(store);
+  const int method = event.ScoringMethod;
+  const int n = totals.teams;
+  const std::vector<SectionPlace> places = ReadSections(store);
+
+  for (const BoardScores& board : scored) {
+    for (const SectionPlace& place : places) {
+      if (place.position > static_cast<int>(board.sections.size())) break;
+      const BoardsRecord& results = store.Boards(place.event);
+      const SectionBoardPoints& points =
+          board.sections[static_cast<std::size_t>(place.position - 1)];
+      const int lines = static_cast<int>(points.points.size());
+      for (int k = 1; k <= lines; ++k) {
+        const ResultLine& line = results.Result(board.board, k);
+        if (line.NSTeam <= 0 || line.EWTeam <= 0) continue;
+        const int t = line.NSTeam + place.offset;
+        const int o = line.EWTeam + place.offset + place.shift;
+        if (t > n || o < 1 || o > n) continue;
+        if (line.Score != kScoreNotEntered) ++totals.Team(t).boards_played;
+        const LinePoints& p = points.points[static_cast<std::size_t>(k - 1)];
+        if (p.ns == kNoPoints) continue;
+        MatchCell& cell = totals.matches.Cell(t, o);
+        cell.score += p.ns;
+        ++cell.boards;
+        if (method == kMethodPachabo || method == kMethodLederer) {
+          cell.aggregate +=
+              static_cast<int32_t>(std::nearbyint(points.imps[static_cast<std::size_t>(k - 1)].ns));
+        } else if (method == kMethodPachaboPre2015 && line.Score != kScoreNotEntered) {
+          int s = line.Score;
+          if (s <= -12400) s += 20000;
+          if (std::abs(s) <= 7600) {
+            if (s > 0) {
+              cell.aggregate += s;
+            } else {
+              totals.matches.Cell(o, t).aggregate -= s;
+            }
+          } else if (IsSplit(s)) {
+            totals.matches.Cell(t, o).split_slot = s;
+            totals.matches.Cell(t, o).split_section = place.event;
+          }
+        }
+      }
+    }
+  }
+
+  for (int t = 1; t <= n; ++t) {
+    for (std::size_t i = 0; i < totals.matches.Row(t).size(); ++i) {
+      const int o = totals.matches.Row(t)[i].opponent;
+      if (totals.matches.Row(t)[i].cell.boards <= 0) continue;
+      ConvertToVPs(program, totals, t, o);
+      const MatchCell& cell = totals.matches.Row(t)[i].cell;
+      TeamTotal& team = totals.Team(t);
+      team.total_score = RoundAway(team.total_score + cell.score, 2);
+      team.total = RoundAway(team.total + cell.result, 2);
+    }
+  }
+  GetWinDraws(event, totals);
+}
+
+// IMPs won and lost by each event team, attributed through the links so that a team
+// that changes position between sessions keeps its own figures.
+void CollectQuotient(EventStore& store, const std::vector<BoardScores>& scored,
+                     const TeamLinks& links, int session, bool multi_session,
+                     std::vector<double>& won, std::vector<double>& lost) {
+  const ScoringSections sections(store);
+  const bool team_of_8 = CurrentRecord(store).TeamOf8 != 0;
+  std::vector<int> offsets(static_cast<std::size_t>(sections.Count()) + 1, 0);
+  for (int j = 1, counter = 0; j <= sections.Count(); ++j) {
+    offsets[static_cast<std::size_t>(j)] = counter;
+    counter = team_of_8 ? 0 : counter + sections.Section(j).Teams;
+  }
+  const int n = static_cast<int>(won.size()) - 1;
+  for (const BoardScores& board : scored) {
+    for (int j = 1; j <= static_cast<int>(board.sections.size()) && j <= sections.Count(); ++j) {
+      const auto& points = board.sections[static_cast<std::size_t>(j - 1)].points;
+      for (int k = 1; k <= static_cast<int>(points.size()); ++k) {
+        const int ns = sections.Results(j).Result(board.board, k).NSTeam;
+        const float p = points[static_cast<std::size_t>(k - 1)].ns;
+        if (ns <= 0 || p == kNoPoints) continue;
+        const int position = ns + offsets[static_cast<std::size_t>(j)];
+        const int t = multi_session ? links.TeamLink(session, position) : position;
+        if (t < 1 || t > n) continue;
+        if (p >= 0) {
+          won[static_cast<std::size_t>(t)] += p;
+        } else {
+          lost[static_cast<std::size_t>(t)] -= p;
+        }
+      }
+    }
+  }
+}
+
+void SingleSessionTotals(Program& program, Totals& totals, const std::vector<BoardScores>& scored,
+                         bool exclude_adjustments) {
+  EventStore& store = program.store;
+  const EventRecord& event = CurrentRecord(store);
+  TeamTotals(program, scored, totals);
+  for (int t = 1; t <= totals.teams; ++t) {
+    float session_total = 0;
+    for (MatchTable::Entry& entry : totals.matches.Row(t)) {
+      entry.cell.SetSessionResult(1, entry.cell.result);
+      session_total += entry.cell.result;
+    }
+    totals.Team(t).session_totals = {0.0f, session_total};
+  }
+  FactorTotals(event, totals);
+  SetArrayAdjust(store, totals, 0, false, exclude_adjustments);
+  if (totals.adjustments_present) {
+    for (int t = 1; t <= totals.teams; ++t) {
+      TeamTotal& team = totals.Team(t);
+      team.total = RoundAway(team.total + team.adjustment, 2);
+    }
+  }
+}
+
+void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
+                        bool exclude_adjustments, std::vector<double>& won,
+                        std::vector<double>& lost) {
+  EventStore& store = program.store;
+  const EventRecord& event = CurrentRecord(store);
+  const int n = totals.teams;
+  const int sessions = std::clamp<int>(event.Sessions, 1, kMaxSessions);
+  const TeamLinks& links = totals.links;
+  const bool single_match = event.SingleMatch != 0;
+
+  MatchTable sums(n);
+  std::vector<int> played(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<int> wins = played;
+  std::vector<int> draws = played;
+
+  // Every session is scored for the IMP quotient; only low..high count for the totals.
+  for (int s = 1; s <= sessions; ++s) {
+    const SessionScope scope(program, s);
+    if (CurrentRecord(store).ComponentCount == 0) continue;
+    const std::vector<BoardScores> scored = GetMatchPoints(store);
+    CollectQuotient(store, scored, links, s, true, won, lost);
+    if (s < low || s > high) continue;
+
+    Totals local(PositionsRead(store));
+    local.boards_per_match = totals.boards_per_match;
+    TeamTotals(program, scored, local);
+    for (int i = 1; i <= local.teams; ++i) {
+      const int d = links.TeamLink(s, i);
+      if (d < 1 || d > n) continue;
+      const TeamTotal& from = local.Team(i);
+      played[static_cast<std::size_t>(d)] += from.boards_played;
+      wins[static_cast<std::size_t>(d)] += from.wins;
+      draws[static_cast<std::size_t>(d)] += from.draws;
+      for (const MatchTable::Entry& entry : local.matches.Row(i)) {
+        const int m = links.TeamLink(s, entry.opponent);
+        if (m < 1 || m > n) continue;
+        MatchCell& sum = sums.Cell(d, m);
+        sum.score += entry.cell.score;
+        sum.result += entry.cell.result;
+        sum.aggregate += entry.cell.aggregate;
+        if (entry.cell.split_slot != 0) {
+          sum.split_slot = entry.cell.split_slot;
+          sum.split_section = entry.cell.split_section;
+        }
+        if (entry.cell.boards > 0) sum.boards = entry.cell.boards;
+        sum.SetSessionResult(s, entry.cell.result);
+      }
+    }
+  }
+
+  totals.matches = std::move(sums);
+  for (int d = 1; d <= n; ++d) {
+    TeamTotal& team = totals.Team(d);
+    team.total = 0;
+    team.total_score = 0;
+    for (std::size_t i = 0; i < totals.matches.Row(d).size(); ++i) {
+      MatchCell& cell = totals.matches.Row(d)[i].cell;
+      const int m = totals.matches.Row(d)[i].opponent;
+      cell.result = 0;
+      if (cell.boards <= 0) continue;
+      if (single_match) {
+        // The whole match is converted once, from the IMPs of all its sessions.
+        ConvertToVPs(program, totals, d, m);
+      } else {
+        for (int s = low; s <= high; ++s) cell.result += cell.SessionResult(s);
+      }
+      const MatchCell& done = totals.matches.Row(d)[i].cell;
+      team.total_score += done.score;
+      team.total += done.result;
+    }
+    team.session_totals.assign(static_cast<std::size_t>(sessions) + 1, 0.0f);
+    for (const MatchTable::Entry& entry : totals.matches.Row(d)) {
+      for (int s = 1; s <= sessions; ++s) {
+        team.session_totals[static_cast<std::size_t>(s)] += entry.cell.SessionResult(s);
+      }
+    }
+    team.total = RoundAway(team.total, 2);
+    team.total_score = RoundAway(team.total_score, 2);
+    team.boards_played = played[static_cast<std::size_t>(d)];
+    team.wins = wins[static_cast<std::size_t>(d)];
+    team.draws = draws[static_cast<std::size_t>(d)];
+  }
+  totals.results_are_vps = ResultsAreVPs(event);
+  if (single_match) GetWinDraws(event, totals);
+  FactorTotals(event, totals);
+  SetArrayAdjust(store, totals, low == high ? low : 0, true, exclude_adjustments);
+  if (totals.adjustments_present) {
+    for (int d = 1; d <= n; ++d) totals.Team(d).total += totals.Team(d).adjustment;
+  }
+}
+
+// Calls visit(section, team within it, event team) for every team of the sections
+// of `session` (0: every session) of the current event, numbered as the totals
+// number them.
+template <class Visit>
+void ForEachTeam(EventStore& store, const Totals& totals, int session, bool linked, Visit&& visit) {
+  const int current = store.CurrentEvent();
+  const EventRecord& event = store.Events(current);
+  const bool multi = IsMultiSession(event);
+  const int sessions = multi ? std::clamp<int>(event.Sessions, 1, kMaxSessions) : 1;
+  for (int s = 1; s <= sessions; ++s) {
+    if (multi && session != 0 && s != session) continue;
+    const std::vector<int> list =
+        multi ? SessionComponents(store, current, s) : FullComponents(store, current);
+    int offset = 0;
+    for (const int e : list) {
+      const EventRecord& section = store.Events(e);
+      const int teams = std::clamp<int>(section.Teams, 0, kMaxTeams);
+      for (int l = 1; l <= teams; ++l) {
+        const int position = offset + l;
+        const int t = multi && linked ? totals.links.TeamLink(s, position) : position;
+        if (t >= 1 && t <= totals.teams) visit(section, l, t);
+      }
+      offset += section.Teams;
+      if (event.TeamOf8 != 0) break;
+    }
+  }
+}
+
+}  // namespace
+
+void MatchCell::SetSessionResult(int s, float value) {
+  if (s < 0) return;
+  if (s >= static_cast<int>(session_results.size())) {
+    session_results.resize(static_cast<std::size_t>(s) + 1, 0.0f);
+  }
+  session_results[static_cast<std::size_t>(s)] = value;
+}
+
+const MatchCell* MatchTable::Find(int team, int opponent) const {
+  if (team < 1 || team > Teams()) return nullptr;
+  const std::vector<Entry>& row = rows_[static_cast<std::size_t>(team)];
+  const auto at = std::lower_bound(row.begin(), row.end(), opponent,
+                                   [](const Entry& e, int o) { return e.opponent < o; });
+  return at != row.end() && at->opponent == opponent ? &at->cell : nullptr;
+}
+
+MatchCell& MatchTable::Cell(int team, int opponent) {
+  std::vector<Entry>& row = rows_.at(static_cast<std::size_t>(team));
+  // Matches are met in ascending order more often than not: try the end first.
+  if (!row.empty() && row.back().opponent == opponent) return row.back().cell;
+  const auto at = std::lower_bound(row.begin(), row.end(), opponent,
+                                   [](const Entry& e, int o) { return e.opponent < o; });
+  if (at != row.end() && at->opponent == opponent) return at->cell;
+  return row.insert(at, Entry{opponent, {}})->cell;
+}
+
+int MatchTable::Boards(int team, int opponent) const {
+  const MatchCell* cell = Find(team, opponent);
+  return cell != nullptr ? cell->boards : 0;
+}
+
+float MatchTable::Score(int team, int opponent) const {
+  const MatchCell* cell = Find(team, opponent);
+  return cell != nullptr ? cell->score : 0.0f;
+}
+
+float MatchTable::Result(int team, int opponent) const {
+  const MatchCell* cell = Find(team, opponent);
+  return cell != nullptr ? cell->result : 0.0f;
+}
+
+bool IsImpMethod(int method) {
+  return method == kMethodImps || method == kMethodTeamof8ImpAdd || method == kMethodTeamof8XImps ||
+         method == kMethodTeamof8AddImps || method == kMethodTeamof8AddModifiedImps;
+}
+
+std::vector<BoardScores> GetMatchPoints(EventStore& store) {
+  std::vector<BoardScores> scored;
+  scored.reserve(kMaxBoards);
+  for (int b = 1; b <= kMaxBoards; ++b) scored.push_back(SetBoardImps(store, b));
+  return scored;
+}
+
+int SetBoardsPerMatch(EventStore& store, const TeamLinks& links, int session) {
+  const int current = store.CurrentEvent();
+  const EventRecord& event = store.Events(current);
+  if (event.VPBoardsPerMatch != 0) return event.VPBoardsPerMatch;
+  const bool multi = IsMultiSession(event);
+  const bool single_match = event.SingleMatch != 0;
+  const int sessions = multi ? std::clamp<int>(event.Sessions, 1, kMaxSessions) : 1;
+  const bool linked = multi && Linked(store);
+
+  std::unordered_map<int64_t, int> counts;
+  int most = 0;
+  for (int s = 1; s <= sessions; ++s) {
+    if (!(single_match || session == 0 || s == session)) continue;
+    const std::vector<int> list =
+        multi ? SessionComponents(store, current, s) : FullComponents(store, current);
+    int offset = 0;
+    for (std::size_t j = 0; j < list.size(); ++j) {
+      const EventRecord& section = store.Events(list[j]);
+      if (section.AcrossSectionsScoring != 0 && list.size() != 2) break;
+      int shift = 0;
+      if (section.AcrossSectionsScoring != 0) shift = j % 2 == 0 ? section.Teams : -section.Teams;
+      const BoardsRecord& results = store.Boards(list[j]);
+      for (int b = 1; b <= kMaxBoards; ++b) {
+        for (int k = 1; k <= Lines(section, b); ++k) {
+          const ResultLine& line = results.Result(b, k);
+          if (line.NSTeam <= 0 || line.EWTeam <= 0) continue;
+          int t = line.NSTeam + offset;
+          int o = line.EWTeam + offset + shift;
+          if (multi) {
+            t = links.TeamLink(s, t);
+            o = links.TeamLink(s, o);
+            if (t <= 0 || o <= 0) continue;
+          }
+          most = std::max(most, ++counts[static_cast<int64_t>(t) * 65536 + o]);
+        }
+      }
+      offset += section.Teams;
+      if (event.TeamOf8 != 0) break;
+    }
+    if (!single_match) break;
+    if (multi && !linked) break;  // later positions mean nothing without links
+  }
+  return most;
+}
+
+int LastSessionStarted(EventStore& store) {
+  const int current = store.CurrentEvent();
+  const EventRecord& event = store.Events(current);
+  if (!IsMultiSession(event)) return 1;
+  const int sessions = std::clamp<int>(event.Sessions, 1, kMaxSessions);
+  int last = 0;
+  for (int s = 1; s <= sessions; ++s) {
+    bool started = false;
+    for (const int e : SessionComponents(store, current, s)) {
+      const EventRecord& section = store.Events(e);
+      const BoardsRecord& results = store.Boards(e);
+      for (int b = 1; b <= kMaxBoards && !started; ++b) {
+        for (int k = 1; k <= Lines(section, b) && !started; ++k) {
+          const ResultLine& line = results.Result(b, k);
+          started = line.NSTeam > 0 && line.Score != kScoreNotEntered;
+        }
+      }
+      if (started) break;
+    }
+    if (!started) break;
+    last = s;
+  }
+  return std::max(last, 1);
+}
+
+void ConvertToVPs(Program& program, Totals& totals, int t, int o) {
+  EventStore& store = program.store;
+  const EventRecord& event = CurrentRecord(store);
+  const int method = event.ScoringMethod;
+  int b = totals.boards_per_match;
+  if (method == kMethodTeamof8ImpAdd || method == kMethodTeamof8AddImps) b *= 2;
+  totals.results_are_vps = false;
+  if (IsPairsView(method)) return;
+
+  MatchCell& cell = totals.matches.Cell(t, o);
+  switch (method) {
+    case kMethodPointABoard:
+    case kMethodAggregate:
+    case kMethodTeamof8Add:
+      cell.result = cell.score;
+      return;
+    case kMethodPachabo:
+    case kMethodLederer:
+      totals.results_are_vps = true;
+      cell.result = cell.score + ImpsToVPs(program.dialogs, method, event.VPScale,
+                                           static_cast<float>(cell.aggregate), b)
+                                     .value_or(0.0f);
+      return;
+    case kMethodPachaboPre2015: {
+      totals.results_are_vps = true;
+      const MatchCell* other = totals.matches.Find(o, t);
+      const float own = static_cast<float>(cell.aggregate);
+      const float theirs = other != nullptr ? static_cast<float>(other->aggregate) : 0.0f;
+      int slot = cell.split_slot;
+      int section = cell.split_section;
+      bool reversed = false;
+      if (slot == 0 && other != nullptr && other->split_slot != 0) {
+        slot = other->split_slot;
+        section = other->split_section;
+        reversed = true;
+      }
+      float vps = 0;
+      if (slot == 0) {
+        vps = AggQToVPs(own, theirs, b);
+      } else {
+        const WeightedScore& weighted = store.Events(section).WeightedScores(slot - 8000);
+        for (const WeightedPart& part : weighted.Parts) {
+          if (part.Percent == 0) continue;
+          const float s = reversed ? -part.Score : part.Score;
+          float a = own;
+          float against = theirs;
+          if (s < 1) {
+            against -= s;
+          } else if (s <= 7600) {
+            a += s;
+          }
+          vps += AggQToVPs(a, against, b) * static_cast<float>(part.Percent) / 100.0f;
+        }
+      }
+      const float result = cell.score + vps;
+      // Rounded away from the draw, so a fraction never turns a loss into a draw.
+      cell.result = result > DrawValue(event, totals.boards_per_match) ? RoundUpTo(result, 0.1f)
+                                                                       : RoundDownTo(result, 0.1f);
+      return;
+    }
+    default:
+      break;
+  }
+  if (!IsImpMethod(method)) return;
+  if (event.NoVPConversion != 0) {
+    // Caps bound the IMPs of one match; they never apply before a VP conversion.
+    if (event.CapMax != 0 && cell.score > event.CapMax) cell.score = event.CapMax;
+    if (event.CapMin != 0 && cell.score < event.CapMin) cell.score = event.CapMin;
+    cell.result = cell.score;
+    return;
+  }
+  totals.results_are_vps = true;
+  cell.result =
+      ImpsToVPs(program.dialogs, method, event.VPScale, cell.score, b).value_or(cell.score);
+}
+
+float DrawValue(const EventRecord& event, int boards_per_match) {
+  const int method = event.ScoringMethod;
+  const float b = static_cast<float>(boards_per_match);
+  if (method == kMethodPointABoard) return b;
+  if (method == kMethodPachaboPre2015) return (3.0f * b + 1.0f) / 2.0f;
+  if (!IsImpMethod(method) || event.NoVPConversion != 0) return 0.0f;
+  switch (event.VPScale) {
+    case 3:
+    case 4:
+    case 6:
+      return 15.0f;
+    case 9:
+      return 2.5f;
+    case 1:
+    case 2:
+    case 5:
+    case 7:
+    case 8:
+      return 10.0f;
+    default:
+      return 0.0f;
+  }
+}
+
+void GetWinDraws(const EventRecord& event, Totals& totals) {
+  const float draw = DrawValue(event, totals.boards_per_match);
+  for (int t = 1; t <= totals.teams; ++t) {
+    TeamTotal& team = totals.Team(t);
+    team.wins = 0;
+    team.draws = 0;
+    for (const MatchTable::Entry& entry : totals.matches.Row(t)) {
+      if (entry.cell.boards <= 0) continue;
+      if (entry.cell.result > draw) ++team.wins;
+      if (entry.cell.result == draw) ++team.draws;
+    }
+  }
+}
+
+void FactorTotals(const EventRecord& event, Totals& totals) {
+  int most = 0;
+  bool all_same = true;
+  for (int t = 1; t <= totals.teams; ++t) {
+    const int played = totals.Team(t).boards_played;
+    most = std::max(most, played);
+    if (played != totals.Team(1).boards_played) all_same = false;
+  }
+  totals.max_boards_played = most;
+  if (event.FactorImps == 0 || !IsImpMethod(event.ScoringMethod) || event.NoVPConversion == 0 ||
+      all_same) {
+    return;
+  }
+  for (int t = 1; t <= totals.teams; ++t) {
+    TeamTotal& team = totals.Team(t);
+    if (team.boards_played <= 0) continue;
+    team.total = RoundAway(
+        team.total * static_cast<float>(most) / static_cast<float>(team.boards_played), 0);
+  }
+}
+
+void SetArrayAdjust(EventStore& store, Totals& totals, int session, bool linked, bool exclude) {
+  totals.adjustments_present = false;
+  for (int t = 1; t <= totals.teams; ++t) totals.Team(t).adjustment = 0;
+  if (exclude) return;
+  ForEachTeam(store, totals, session, linked, [&](const EventRecord& section, int l, int t) {
+    const float adjust = section.TeamAdjust(l);
+    if (adjust == 0) return;
+    totals.Team(t).adjustment += adjust;
+    totals.adjustments_present = true;
+  });
+}
+
+void SetArrayCarry(EventStore& store, Totals& totals) {
+  totals.carry_forward_present = false;
+  for (int t = 1; t <= totals.teams; ++t) totals.Team(t).carry_forward = 0;
+  ForEachTeam(store, totals, 1, false, [&](const EventRecord& section, int l, int t) {
+    // Only a credit is carried: a deficit from an earlier event is not held against a team.
+    if (section.TeamCarry(l) <= 0) return;
+    totals.Team(t).carry_forward = section.TeamCarry(l);
+    totals.carry_forward_present = true;
+  });
+}
+
+void SetArrayMissing(EventStore& store, Totals& totals, int session, bool linked) {
+  for (int t = 1; t <= totals.teams; ++t) totals.Team(t).missing = false;
+  ForEachTeam(store, totals, session == 0 ? 1 : session, linked,
+              [&](const EventRecord& section, int l, int t) {
+                if (section.TeamMissing(l) != 0) totals.Team(t).missing = true;
+              });
+}
+
+void SetArrayCategory(EventStore& store, Totals& totals) {
+  for (int t = 1; t <= totals.teams; ++t) totals.Team(t).category = "    ";
+  ForEachTeam(store, totals, 1, false, [&](const EventRecord& section, int l, int t) {
+    std::string category = section.TeamCategory(l);
+    category.resize(4, ' ');
+    totals.Team(t).category = category;
+  });
+}
+
+void SetArrayStratLevel(EventStore& store, Totals& totals) {
+  for (int t = 1; t <= totals.teams; ++t) totals.Team(t).strat_level = "A";
+  ForEachTeam(store, totals, 1, false, [&](const EventRecord& section, int l, int t) {
+    totals.Team(t).strat_level = section.TeamStratLevel(l);
+  });
+}
+
+void SetArrayKPRExempt(EventStore& store, Totals& totals) {
+  for (int t = 1; t <= totals.teams; ++t) totals.Team(t).grading_exempt = false;
+  ForEachTeam(store, totals, 1, false, [&](const EventRecord& section, int l, int t) {
+    totals.Team(t).grading_exempt = section.TeamGradingExempt(l) != 0;
+  });
+}
+
+Totals GetTotals(Program& program, int low_session, int high_session, bool exclude_adjustments) {
+  EventStore& store = program.store;
+  const EventRecord& event = CurrentRecord(store);
+  const bool multi = IsMultiSession(event);
+  TeamLinks links = SetLinks(store);
+
+  int n = links.Teams();
+  if (multi) {
+    const SessionScope scope(program, 1);
+    n = std::max(n, PositionsRead(store));
+  } else {
+    n = std::max(n, PositionsRead(store));
+  }
+  Totals totals(n);
+  totals.links = std::move(links);
+  totals.results_are_vps = ResultsAreVPs(event);
+  std::vector<double> won(static_cast<std::size_t>(n) + 1, 0.0);
+  std::vector<double> lost = won;
+
+  if (multi) {
+    totals.boards_per_match =
+        SetBoardsPerMatch(store, totals.links, low_session == high_session ? low_session : 0);
+    MultiSessionTotals(program, totals, low_session, high_session, exclude_adjustments, won, lost);
+  } else {
+    totals.boards_per_match = SetBoardsPerMatch(store, totals.links, 0);
+    const std::vector<BoardScores> scored = GetMatchPoints(store);
+    CollectQuotient(store, scored, totals.links, 1, false, won, lost);
+    SingleSessionTotals(program, totals, scored, exclude_adjustments);
+  }
+  totals.results_are_vps = ResultsAreVPs(event);
+
+  for (int t = 1; t <= n; ++t) {
+    const double lost_imps = lost[static_cast<std::size_t>(t)];
+    totals.Team(t).imp_quotient =
+        lost_imps == 0
+            ? 0.0f
+            : RoundAway(static_cast<float>(won[static_cast<std::size_t>(t)] / lost_imps), 2);
+  }
+  SetArrayCarry(store, totals);
+  SetArrayMissing(store, totals, low_session == high_session ? low_session : 0, multi);
+  SetArrayCategory(store, totals);
+  SetArrayStratLevel(store, totals);
+  SetArrayKPRExempt(store, totals);
+  return totals;
+}
+
+}  // namespace pontaro

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "scoring/board_scoring.h"
+#include "setup/links.h"
+
+namespace pontaro {
+
+inline constexpr int kMaxSessions = 30;
+
+// One ordered pair (team, opponent) that met, as seen by the team.
+struct MatchCell {
+  float score = 0;        // board points won at the team's North-South tables
+  float result = 0;       // VPs, method points or (capped) IMPs
+  int boards = 0;         // scored lines at which the team sat North-South
+  int32_t aggregate = 0;  // IMPs (Pachabo, Lederer) or points scored (Pachabo pre-2015)
+  int split_slot = 0;     // weighted-score code 8001..8005 last seen on this match
+  int split_section = 0;  // event number of the section holding that slot
+  std::vector<float> session_results;  // [s]; grown when a session writes one
+
+  float SessionResult(int s) const {
+    return s >= 0 && s < static_cast<int>(session_results.size())
+               ? session_results[static_cast<std::size_t>(s)]
+               : 0.0f;
+  }
+  void SetSessionResult(int s, float value);
+};
+
+// The matches of every team, held only for the pairs that were touched: a pair that
+// did not meet reads as an empty cell. Rows keep their opponents in ascending order.
+class MatchTable {
+ public:
+  struct Entry {
+    int opponent = 0;
+    MatchCell cell;
+  };
+
+  explicit MatchTable(int teams = 0) : rows_(static_cast<std::size_t>(teams) + 1) {}
+
+  int Teams() const { return static_cast<int>(rows_.size()) - 1; }
+  // Nullptr when the pair was never touched.
+  const MatchCell* Find(int team, int opponent) const;
+  // The pair's cell, created empty on first use.
+  MatchCell& Cell(int team, int opponent);
+  const std::vector<Entry>& Row(int team) const { return rows_.at(static_cast<std::size_t>(team)); }
+  std::vector<Entry>& Row(int team) { return rows_.at(static_cast<std::size_t>(team)); }
+
+  int Boards(int team, int opponent) const;
+  float Score(int team, int opponent) const;
+  float Result(int team, int opponent) const;
+
+ private:
+  std::vector<std::vector<Entry>> rows_;
+};
+
+struct TeamTotal {
+  float total_score = 0;
+  float total = 0;  // ranking figure before carry-forward
+  int boards_played = 0;
+  int wins = 0;
+  int draws = 0;
+  float imp_quotient = 0;
+  float adjustment = 0;
+  float carry_forward = 0;
+  bool missing = false;
+  std::string category = "    ";
+  std::string strat_level = "A";
+  bool grading_exempt = false;
+  std::vector<float> session_totals;  // [s], 1..Sessions
+
+  float SessionTotal(int s) const {
+    return s >= 0 && s < static_cast<int>(session_totals.size())
+               ? session_totals[static_cast<std::size_t>(s)]
+               : 0.0f;
+  }
+};
+
+// Everything the results reports read, rebuilt by every GetTotals.
+struct Totals {
+  explicit Totals(int team_count = 0)
+      : teams(team_count), matches(team_count), team(static_cast<std::size_t>(team_count) + 1) {}
+
+  int teams = 0;
+  MatchTable matches;
+  std::vector<TeamTotal> team;  // [t], 1-based
+  bool results_are_vps = false;
+  bool adjustments_present = false;
+  bool carry_forward_present = false;
+  int boards_per_match = 0;
+  int max_boards_played = 0;
+  TeamLinks links;
+
+  TeamTotal& Team(int t) { return team.at(static_cast<std::size_t>(t)); }
+  const TeamTotal& Team(int t) const { return team.at(static_cast<std::size_t>(t)); }
+};
+
+// The IMP-based methods: IMPs, and the four team-of-8 IMP variants.
+bool IsImpMethod(int method);
+
+// Totals of the current event over sessions low..high (equal for one session).
+// exclude_adjustments leaves the team adjustments out. Pairs views are not built here.
+Totals GetTotals(Program& program, int low_session, int high_session, bool exclude_adjustments);
+
+// Every board 1..64 of the current section list scored by the event's method.
+std::vector<BoardScores> GetMatchPoints(EventStore& store);
+
+// Match length given to the VP conversions; session 0 means all sessions.
+int SetBoardsPerMatch(EventStore& store, const TeamLinks& links, int session);
+
+// The highest session s such that sessions 1..s each have a scored result; at least 1.
+int LastSessionStarted(EventStore& store);
+
+// The match result of (t, o) from its score (and aggregates), by the event's method;
+// caps the score first when results stay in IMPs.
+void ConvertToVPs(Program& program, Totals& totals, int t, int o);
+
+// The result that counts as a draw for the event's method and scale.
+float DrawValue(const EventRecord& event, int boards_per_match);
+
+// Wins and draws of every team from its match results.
+void GetWinDraws(const EventRecord& event, Totals& totals);
+
+// Scales IMP totals up to the most boards played when the event factors IMPs.
+void FactorTotals(const EventRecord& event, Totals& totals);
+
+// The team properties of the current event, numbered as the totals number teams.
+// session 0 reads every session; linked maps later sessions through the links.
+void SetArrayAdjust(EventStore& store, Totals& totals, int session, bool linked, bool exclude);
+void SetArrayCarry(EventStore& store, Totals& totals);
+void SetArrayMissing(EventStore& store, Totals& totals, int session, bool linked);
+void SetArrayCategory(EventStore& store, Totals& totals);
+void SetArrayStratLevel(EventStore& store, Totals& totals);
+void SetArrayKPRExempt(EventStore& store, Totals& totals);
+
+}  // namespace pontaro

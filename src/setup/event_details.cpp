@@ -1,0 +1,701 @@
+#include "setup/event_details.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/dates.h"
+#include "app/file_helpers.h"
+#include "app/text.h"
+
+namespace pontaro {
+namespace {
+
+constexpr const char* kKvr = "KVR";
+constexpr const char* kTs = "TS";
+constexpr const char* kDefaultCountry = "England";
+
+constexpr const char* kTeamOf8Refused =
+    "Team of 8 scoring needs 2 Mirror Sections per session \n"
+    "If this is part of a Team of 8 event, then just set a Team of 4 Scoring Method (or None) "
+    "here\n"
+    "The Scoring Method for the Team of 8 Control Event will override the component event "
+    "settings";
+
+int PositionOf(const std::vector<CodedEntry>& list, int code) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].code == code) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+std::string WithoutAngles(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c != '<' && c != '>') out += c;
+  }
+  return out;
+}
+
+std::string TwoDigits(int value) {
+  return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+bool IsIn(const std::vector<std::string>& list, const std::string& text) {
+  return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+// Every component of a control event; for the current multi-session event the full
+// list, which screens may have narrowed to one session.
+std::vector<int> AllComponents(EventStore& store, int n) {
+  const EventRecord& event = store.Events(n);
+  std::vector<int> components;
+  if (event.EventKind == kKindMultiSession && n == store.CurrentEvent() &&
+      store.session_component_count > 0) {
+    for (int i = 0; i < store.session_component_count; ++i) {
+      components.push_back(store.session_components[static_cast<std::size_t>(i)]);
+    }
+    return components;
+  }
+  for (int i = 1; i <= std::min<int>(event.ComponentCount, kMaxComponents); ++i) {
+    if (event.Components(i) != 0) components.push_back(event.Components(i));
+  }
+  return components;
+}
+
+std::vector<int> ComponentsOfSession(EventStore& store, int n, int s) {
+  std::vector<int> found;
+  for (int c : AllComponents(store, n)) {
+    if (store.Events(c).Session == s) found.push_back(c);
+  }
+  return found;
+}
+
+bool MirrorPair(EventStore& store, const std::vector<int>& components) {
+  return components.size() == 2 &&
+         store.Events(components[0]).Teams == store.Events(components[1]).Teams;
+}
+
+std::string FolderSetting(Program& program, const std::string& section, const std::string& key,
+                          const std::string& fallback = "") {
+  return program.settings.Get(program.FolderApp(), section, key, fallback);
+}
+
+int IntSetting(Program& program, const char* app, const std::string& section, const char* key,
+               int fallback) {
+  return ToInt(program.settings.Get(app, section, key, std::to_string(fallback)))
+      .value_or(fallback);
+}
+
+std::string OrDefault(const std::string& value, Program& program, const char* key) {
+  const std::string trimmed = Trim(value);
+  return trimmed.empty() ? FolderSetting(program, kEventDetailsSection, key) : trimmed;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+const std::vector<CodedEntry>& ScoringMethodList() {
+  static const std::vector<CodedEntry> kList = {
+      {0, "Imps"},
+      {1, "Point a Board (Board a Match)"},
+      {2, "Pachabo (PAB + IMPs)"},
+      {9, "Pachabo (PAB + AGGQ) - Pre 2015"},
+      {10, "Lederer"},
+      {3, "Aggregate"},
+      {4, "Team of 8 Imp then Add                (T4 VP Scale for 2 x Boards/Match)"},
+      {5, "Team of 8 CrossImp                      (T8 VP Scale for CrossImps) "},
+      {6, "Team of 8 Add then Imp                (T4 VP Scale for 2 x Boards/Match)"},
+      {7, "Team of 8 Add then Modified Imp   (T4 VP Scale)"},
+      {8, "Team of 8 Add"},
+  };
+  return kList;
+}
+
+const std::vector<CodedEntry>& VPScaleList() {
+  static const std::vector<CodedEntry> kList = {
+      {0, "Not Applicable"},
+      {8, "WBF Discrete"},
+      {7, "WBF Continuous"},
+      {2, "SBU"},
+      {4, "IRL"},
+      {5, "ACBL20"},
+      {6, "ACBL30"},
+      {1, "TAV Pre-1Sep13"},
+      {3, "WBF Pre-2013"},
+      {9, "PSL (Preston Summer League)"},
+      {10, "WRL (Warwick)"},
+  };
+  return kList;
+}
+
+int MethodPosition(int code) {
+  return PositionOf(ScoringMethodList(), code);
+}
+int VPScalePosition(int code) {
+  return PositionOf(VPScaleList(), code);
+}
+
+std::string DetailsMethodCaption(int code) {
+  switch (code) {
+    case 0:
+      return "Imps";
+    case 1:
+      return "Point a Board";
+    case 2:
+    case 9:
+      return "Pachabo";
+    case 10:
+      return "Lederer";
+    case 3:
+      return "Aggregate";
+    case 4:
+      return "Team-of-8 ImpAdd";
+    case 5:
+      return "Team-of-8 CrossImps";
+    case 6:
+    case 7:
+      return "Team-of-8 AddImp";
+    case 8:
+      return "Team-of-8 Add";
+    default:
+      return "";
+  }
+}
+
+std::string VPScaleSuffix(int code) {
+  switch (code) {
+    case 8:
+      return "->VPs(WBF-D)";
+    case 7:
+      return "->VPs(WBF-C)";
+    case 2:
+      return "->VPs(SBU)";
+    case 4:
+      return "->VPs(IRL)";
+    case 5:
+      return "->VPs(ACBL20)";
+    case 6:
+      return "->VPs(ACBL30)";
+    case 1:
+      return "->VPs(TAV)";
+    case 3:
+      return "->VPs(WBF)";
+    case 9:
+      return "->VPs(PSL)";
+    default:
+      return "";
+  }
+}
+
+bool IsTeamOf8Method(int code) {
+  return code >= 4 && code <= 8;
+}
+
+std::vector<std::string> BoardsPerMatchList() {
+  std::vector<std::string> list = {"Calculated from Movement"};
+  for (int b = 1; b <= kMaxBoardsPerMatch; ++b) list.push_back(std::to_string(b) + " Board");
+  return list;
+}
+
+const std::vector<std::string>& CountryList() {
+  static const std::vector<std::string> kCountries = {
+      "Albania",       "Antigua",
+      "Argentina",     "Aruba",
+      "Australia",     "Austria",
+      "Bahamas",       "Bahrain",
+      "Bangladesh",    "Barbados",
+      "Belarus",       "Belgium",
+      "Bermuda",       "Bolivia",
+      "Botswana",      "Brazil",
+      "Brunei",        "Bulgaria",
+      "Canada",        "Channel Islands",
+      "Chile",         "China",
+      "Chinese Tapei", "Colombia",
+      "Costa Rica",    "Croatia",
+      "Cyprus",        "Czech Republic",
+      "Denmark",       "Djibouti",
+      "Dominica",      "Dubai",
+      "Ecuador",       "Egypt",
+      "Eire",          "England",
+      "Estonia",       "Faroe Islands",
+      "Finland",       "France",
+      "French Guyana", "French Poly",
+      "Germany",       "Greece",
+      "Guadelope",     "Guatemala",
+      "Haiti",         "Hong Kong",
+      "Hungary",       "Iceland",
+      "India",         "Indonesia",
+      "Ireland",       "Isle of Man",
+      "Israel",        "Italy",
+      "Ivory Coast",   "Jamaica",
+      "Japan",         "Jordan",
+      "Kenya",         "Korea",
+      "Kuwait",        "Latvia",
+      "Lebanon",       "Liechtenstein",
+      "Lithuania",     "Luxembourg",
+      "Macau",         "Madagascar",
+      "Malaysia",      "Malta",
+      "Martinique",    "Mauritias",
+      "Mexico",        "Monaco",
+      "Morocco",       "Nepal",
+      "Netherlands",   "New Caledonia",
+      "New Zealand",   "Niger",
+      "Nigeria",       "Northern Ireland",
+      "Norway",        "Not Listed",
+      "Nth.Antilles",  "Overseas",
+      "Pakistan",      "Palestine",
+      "Panama",        "Paraguay",
+      "Peru",          "Philippines",
+      "Poland",        "Portugal",
+      "Qatar",         "Republic of Korea",
+      "Reunion",       "Romania",
+      "Russia",        "San Marino",
+      "Saudi Arabia",  "Scotland",
+      "Singapore",     "Slovakia",
+      "Slovenia",      "South Africa",
+      "South Korea",   "Spain",
+      "Sri Lanka",     "Sultanate of Oman",
+      "Surinam",       "Sweden",
+      "Switzerland",   "Syria",
+      "Tanzania",      "Thailand",
+      "Trinidad",      "Tunisia",
+      "Turkey",        "Ukrainia",
+      "Uruguay",       "Usa",
+      "Uzbekistan",    "Vanuatu",
+      "Venezuela",     "Virgin Island",
+      "Wales",         "Yugoslavie",
+      "Zambia",        "Zimbabwe",
+  };
+  return kCountries;
+}
+
+std::string EventCodeLabel(const std::string& country) {
+  if (country == "Australia") return "ABF Grade";
+  if (country == "Cyprus") return "CBF Event Id";
+  if (country == "England") return "TAV DRF Rate";
+  if (country == "Scotland") return "SBU Event Id";
+  return "Event Id";
+}
+
+std::vector<EventCodeChoice> EventCodeChoices(const CodeTables& codes, const std::string& country,
+                                              const std::string& club_name) {
+  std::vector<EventCodeChoice> choices;
+  const auto found = codes.event_codes.find(country);
+  if (found != codes.event_codes.end()) {
+    const std::vector<EventCodeEntry>& list = found->second;
+    const bool scotland = country == "Scotland";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const EventCodeEntry& entry = list[i];
+      if (scotland) {
+        if (entry.field3 != club_name && !entry.field3.starts_with("All")) continue;
+        choices.push_back({entry.field2, static_cast<int>(i)});
+      } else {
+        choices.push_back({entry.description, static_cast<int>(i)});
+      }
+    }
+  }
+  if (choices.empty()) choices.push_back({"Unused", -1});
+  return choices;
+}
+
+int ChoiceOfPosition(const std::vector<EventCodeChoice>& choices, int position) {
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (choices[i].position == position) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+int DetailsForm::ChargePosition() const {
+  if (event_code < 0 || event_code >= static_cast<int>(event_codes.size())) return 0;
+  return std::max(0, event_codes[static_cast<std::size_t>(event_code)].position);
+}
+
+bool ShowsSingleMatch(const EventRecord& event) {
+  return event.EventKind == kKindMultiSession;
+}
+
+int SessionBoxCount(const EventRecord& event) {
+  return std::min<int>(event.Sessions, kMaxScoringSessions);
+}
+
+DetailsForm LoadDetails(Program& program, int n) {
+  EventRecord& event = program.store.Events(n);
+  DetailsForm form;
+
+  // Club details.
+  form.club_name = OrDefault(event.ClubName, program, "ClubName");
+  form.club_number = OrDefault(event.ClubNumber, program, "ClubTAVNumber");
+  form.contact_name = OrDefault(event.ContactName, program, "ContactName");
+  form.contact_phone = OrDefault(event.ContactPhone, program, "ContactPhone");
+  form.contact_email = WithoutAngles(OrDefault(event.ContactEmail, program, "ContactEmail"));
+  std::string country = Trim(event.Country);
+  if (country.empty()) {
+    country = program.settings.Get(kKvr, kEventDetailsSection, "Country", kDefaultCountry);
+  }
+  if (!IsIn(CountryList(), country)) {
+    country = kDefaultCountry;
+    event.Country = country;
+  }
+  form.country = country;
+  form.web_site = program.settings.Get(kKvr, kEventDetailsSection, "WebSite");
+
+  // Event details.
+  const auto days = DateToDays(event.EventDate);
+  if (days) {
+    form.day = ToInt(UDay(event.EventDate)).value_or(1);
+    form.month = ToInt(UMonth(event.EventDate)).value_or(1);
+    form.year = ToInt(UYear(event.EventDate)).value_or(kFirstYear);
+  } else {
+    const LocalDateTime today = program.clock.Now();
+    form.day = today.day;
+    form.month = today.month;
+    form.year = today.year;
+  }
+  form.year = std::clamp(form.year, kFirstYear, kLastYear);
+  form.event_name = Trim(event.EventName);
+  if (form.event_name.empty()) {
+    form.event_name =
+        FolderSetting(program, kEventDetailsSection, "EventName", "Sect" + std::to_string(n));
+  }
+  if (event.EventKind == kKindMultiSession) {
+    form.session = 0;
+  } else if (event.Session != 0) {
+    form.session = event.Session;
+  } else {
+    form.session = IntSetting(program, kTs, kEventDetailsSection, "Session", 1);
+  }
+  form.section = OrDefault(event.SectionName, program, "SectionName");
+  form.director = Trim(event.Director);
+  form.scorer = Trim(event.Scorer);
+
+  form.event_codes = EventCodeChoices(program.codes, form.country, form.club_name);
+  const std::string code = Trim(event.EventCode);
+  const auto& choices = form.event_codes;
+  if (event.ChargeCode >= choices.size()) event.ChargeCode = 0;
+  form.event_code = 0;
+  if (code != "FFFF") {
+    const auto list = program.codes.event_codes.find(form.country);
+    if (list != program.codes.event_codes.end()) {
+      // The stored position first: a code may stand at two places in a list.
+      const int at_charge = ChoiceOfPosition(choices, event.ChargeCode);
+      const auto code_at = [&](int choice) {
+        const int position = choices[static_cast<std::size_t>(choice)].position;
+        return position >= 0 ? list->second[static_cast<std::size_t>(position)].code
+                             : std::string();
+      };
+      if (!code.empty() && code_at(at_charge) == code) {
+        form.event_code = at_charge;
+      } else {
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+          if (code_at(static_cast<int>(i)) == code) {
+            form.event_code = static_cast<int>(i);
+            break;
+          }
+        }
+      }
+    }
+  }
+
+  // Scoring.
+  form.method =
+      ScoringMethodList()[static_cast<std::size_t>(MethodPosition(event.ScoringMethod))].code;
+  form.vp_scale = VPScaleList()[static_cast<std::size_t>(VPScalePosition(event.VPScale))].code;
+  form.convert_vps = event.NoVPConversion == 0;
+  form.factor_imps = event.FactorImps != 0;
+  form.cap_max = std::to_string(event.CapMax);
+  form.cap_min = std::to_string(event.CapMin);
+  form.boards_per_match = std::min<int>(event.VPBoardsPerMatch, kMaxBoardsPerMatch);
+  form.single_match = event.SingleMatch != 0;
+  form.in_section_ranking = event.InSectionRanking != 0;
+  if (event.IsControlEvent()) {
+    for (int c : AllComponents(program.store, n)) {
+      const EventRecord& component = program.store.Events(c);
+      if (component.AcrossSectionsScoring == 0) continue;
+      const int s = event.EventKind == kKindMultiSection ? 1 : component.Session;
+      if (s >= 1 && s <= SessionBoxCount(event))
+        form.across_sessions[static_cast<std::size_t>(s)] = true;
+    }
+  }
+
+  // Bridgewebs.
+  form.bridgewebs_club = OrDefault(event.BridgeWebsClub, program, "BridgeWebsClub");
+  form.bridgewebs_code = OrDefault(event.BridgeWebsCode, program, "BridgeWebsCode");
+  return form;
+}
+
+void ChangeCountry(const Program& program, DetailsForm& form, const std::string& country) {
+  form.country = country;
+  form.event_codes = EventCodeChoices(program.codes, country, form.club_name);
+  form.event_code = 0;
+}
+
+bool Teamof8Allowed(EventStore& store, int n) {
+  EventRecord& event = store.Events(n);
+  bool allowed = false;
+  if (event.EventKind == kKindMultiSection) {
+    allowed = MirrorPair(store, AllComponents(store, n));
+  } else if (event.EventKind == kKindMultiSession) {
+    const std::vector<int> all = AllComponents(store, n);
+    allowed = !all.empty() && event.Sessions >= 1;
+    for (int s = 1; allowed && s <= event.Sessions; ++s) {
+      const std::vector<int> pair = ComponentsOfSession(store, n, s);
+      allowed =
+          MirrorPair(store, pair) && store.Events(pair[0]).Teams == store.Events(all[0]).Teams;
+    }
+  }
+  if (allowed) event.TeamOf8 = kTrue;
+  return allowed;
+}
+
+bool CrossScoring(EventStore& store, int n, int s) {
+  const EventRecord& event = store.Events(n);
+  std::vector<int> pair;
+  if (event.EventKind == kKindMultiSection) {
+    pair = AllComponents(store, n);
+  } else if (event.EventKind == kKindMultiSession) {
+    pair = ComponentsOfSession(store, n, s);
+  }
+  if (!MirrorPair(store, pair)) return false;
+  for (int c : pair) store.Events(c).AcrossSectionsScoring = kTrue;
+  return true;
+}
+
+bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
+  EventStore& store = program.store;
+  EventRecord& event = store.Events(n);
+  UserDialogs& dialogs = program.dialogs;
+
+  // 1. Club.
+  event.ClubName = Trim(form.club_name);
+  event.ClubNumber = Trim(form.club_number);
+  event.Country = form.country;
+  event.ContactName = Trim(form.contact_name);
+  event.ContactPhone = Trim(form.contact_phone);
+  event.ContactEmail = WithoutAngles(Trim(form.contact_email));
+  program.settings.Set(kKvr, kEventDetailsSection, "WebSite", form.web_site);
+
+  // 2. Date.
+  const std::string date =
+      TwoDigits(form.day) + "/" + TwoDigits(form.month) + "/" + std::to_string(form.year);
+  if (!DateToDays(date)) {
+    event.EventDate.clear();
+    dialogs.Message("Invalid date");
+    return false;
+  }
+  event.EventDate = date;
+
+  // 3. Session.
+  if (form.session <= 0) {
+    if (event.EventKind != kKindMultiSession) {
+      dialogs.Message("Please set a Session Number");
+      return false;
+    }
+  } else {
+    event.Session = static_cast<int16_t>(form.session);
+    program.settings.Set(kTs, kEventDetailsSection, "Session", std::to_string(form.session));
+  }
+
+  // 4. Section.
+  std::string section = Trim(form.section);
+  if (section.empty()) section = "A";
+  event.SectionName = section;
+
+  // 5. Names, event code and headers.
+  event.EventName = Trim(form.event_name);
+  event.Director = Trim(form.director);
+  event.Scorer = Trim(form.scorer);
+  const int position = form.ChargePosition();
+  event.ChargeCode = static_cast<uint8_t>(position);
+  const auto list = program.codes.event_codes.find(form.country);
+  if (list != program.codes.event_codes.end() && position < static_cast<int>(list->second.size())) {
+    event.EventCode = list->second[static_cast<std::size_t>(position)].code;
+  }
+  std::string title = "Event " + std::to_string(n) + ": " + event.ClubName + " " + event.EventName +
+                      " " + event.EventDate;
+  if (event.EventKind == kKindMultiSection) {
+    title += " MultiSection Session " + std::to_string(event.Session);
+  } else if (event.EventKind == kKindMultiSession) {
+    title += " MultiSession";
+  } else {
+    title += " Session " + std::to_string(event.Session) + " Section " + event.SectionName;
+  }
+  program.window_title = title;
+  program.report_header = event.ClubName + "   " + event.EventName + " " + event.EventDate;
+
+  // 6. Method and scale.
+  std::string caption = DetailsMethodCaption(form.method);
+  if (form.method == 5 && form.vp_scale != 1 && form.vp_scale != 8) {
+    dialogs.Message("XImps only supported with TAV or WBFD Scale");
+    return false;
+  }
+  const bool imps = form.method == 0 || (form.method >= 4 && form.method <= 7);
+  if (form.convert_vps && imps) {
+    const std::string suffix = VPScaleSuffix(form.vp_scale);
+    if (suffix.empty()) {
+      dialogs.Message("Please specify the VP Scale for Imp to VP conversion");
+      return false;
+    }
+    caption += suffix;
+  }
+
+  // 7. Team of 8.
+  event.TeamOf8 = kFalse;
+  if (IsTeamOf8Method(form.method) && !Teamof8Allowed(store, n)) {
+    dialogs.Message(kTeamOf8Refused);
+    return false;
+  }
+
+  // 8. Scoring across two parallel sections.
+  for (int c : AllComponents(store, n)) store.Events(c).AcrossSectionsScoring = kFalse;
+  for (int s = 1; s <= std::min<int>(event.Sessions, kMaxScoringSessions); ++s) {
+    if (!form.across_sessions[static_cast<std::size_t>(s)]) continue;
+    if (IsTeamOf8Method(form.method)) {
+      dialogs.Message("Scoring across Two Parallel Sections only allowed with Team of 4 scoring");
+      return false;
+    }
+    if (!CrossScoring(store, n, s)) {
+      dialogs.Message("Scoring Across Two Parallel Sections needs 2 Mirror Sections in Session " +
+                      std::to_string(s));
+      return false;
+    }
+  }
+
+  // 9. Scoring fields.
+  program.window_title += " " + caption;
+  event.ScoringMethod = static_cast<uint8_t>(form.method);
+  event.VPScale = static_cast<uint8_t>(form.vp_scale);
+  program.settings.Set(kTs, kEventDetailsSection, "VPScale", std::to_string(form.vp_scale));
+  if (const auto cap = ToInt(form.cap_max)) event.CapMax = static_cast<int16_t>(*cap);
+  if (const auto cap = ToInt(form.cap_min)) event.CapMin = static_cast<int16_t>(*cap);
+  event.VPBoardsPerMatch = static_cast<uint8_t>(form.boards_per_match);
+  event.NoVPConversion = form.convert_vps ? kFalse : kTrue;
+  event.SingleMatch = form.single_match ? kTrue : kFalse;
+  event.FactorImps = form.factor_imps ? kTrue : kFalse;
+  event.InSectionRanking = form.in_section_ranking ? kTrue : kFalse;
+  event.BridgeWebsClub = Trim(form.bridgewebs_club);
+  event.BridgeWebsCode = Trim(form.bridgewebs_code);
+
+  // 10. Save.
+  store.BackupEvent(n);
+  StoreDefaults(program, kEventDetailsSection, form);
+  return true;
+}
+
+void StoreDefaults(Program& program, const std::string& section, const DetailsForm& form) {
+  SettingsStore& settings = program.settings;
+  const std::string app = program.FolderApp();
+  settings.Set(app, section, "ClubName", Trim(form.club_name));
+  settings.Set(app, section, "ClubTAVNumber", Trim(form.club_number));
+  settings.Set(app, section, "ContactName", Trim(form.contact_name));
+  settings.Set(app, section, "ContactPhone", Trim(form.contact_phone));
+  settings.Set(app, section, "ContactEmail", WithoutAngles(Trim(form.contact_email)));
+  settings.Set(app, section, "EventName", Trim(form.event_name));
+  settings.Set(app, section, "SectionName", Trim(form.section));
+  settings.Set(app, section, "Director", Trim(form.director));
+  settings.Set(app, section, "Scorer", Trim(form.scorer));
+  settings.Set(app, section, "BridgeWebsClub", Trim(form.bridgewebs_club));
+  settings.Set(app, section, "BridgeWebsCode", Trim(form.bridgewebs_code));
+  settings.Set(kKvr, section, "Country", form.country);
+  settings.Set(kKvr, section, "WebSite", form.web_site);
+  settings.Set(kTs, section, "VQXCharged", std::to_string(form.ChargePosition()));
+  settings.Set(kTs, section, "Scoring", std::to_string(form.method));
+  settings.Set(kTs, section, "IMPScoring", form.convert_vps ? "1" : "0");
+  settings.Set(kTs, section, "VPScale", std::to_string(form.vp_scale));
+}
+
+bool StoreClubDefaults(Program& program, const DetailsForm& form) {
+  if (program.dialogs.Ask("Confirm you wish to store these as the Normal default Club/Event "
+                          "Details?") != Answer::Yes) {
+    return false;
+  }
+  StoreDefaults(program, kEventDetailsSection, form);
+  StoreDefaults(program, kClubDefaultsSection, form);
+  return true;
+}
+
+bool RestoreClubDefaults(Program& program, DetailsForm& form) {
+  if (program.dialogs.Ask("Confirm you wish to restore Club Defaults?") != Answer::Yes) {
+    return false;
+  }
+  const auto folder = [&](const char* key) {
+    return FolderSetting(program, kClubDefaultsSection, key);
+  };
+  form.club_name = folder("ClubName");
+  form.club_number = folder("ClubTAVNumber");
+  form.contact_name = folder("ContactName");
+  form.contact_phone = folder("ContactPhone");
+  form.contact_email = folder("ContactEmail");
+  form.section = folder("SectionName");
+  form.director = folder("Director");
+  form.scorer = folder("Scorer");
+  form.bridgewebs_club = folder("BridgeWebsClub");
+  form.bridgewebs_code = folder("BridgeWebsCode");
+  std::string country =
+      program.settings.Get(kKvr, kClubDefaultsSection, "Country", kDefaultCountry);
+  if (!IsIn(CountryList(), country)) country = kDefaultCountry;
+  ChangeCountry(program, form, country);
+  form.web_site = program.settings.Get(kKvr, kClubDefaultsSection, "WebSite");
+  form.event_code = ChoiceOfPosition(
+      form.event_codes, IntSetting(program, kTs, kClubDefaultsSection, "VQXCharged", 0));
+  const int method = IntSetting(program, kTs, kClubDefaultsSection, "Scoring", 0);
+  form.method = ScoringMethodList()[static_cast<std::size_t>(MethodPosition(method))].code;
+  form.convert_vps = IntSetting(program, kTs, kClubDefaultsSection, "IMPScoring", 0) != 0;
+  return true;
+}
+
+std::optional<std::vector<ClubEntry>> ClubList(Program& program, const std::string& country) {
+  std::string file;
+  if (country == "England") {
+    file = "ClubsTAV.csv";
+  } else if (country == "Scotland") {
+    file = "ClubsSBU.csv";
+  } else if (country == "Wales") {
+    file = "ClubsWBU.csv";
+  } else {
+    program.dialogs.Message("Lookup only available if Country = England, Scotland or Wales!");
+    return std::nullopt;
+  }
+  std::vector<ClubEntry> clubs;
+  const std::filesystem::path path = program.paths.shared_data_folder / file;
+  if (!FileExists(path)) return clubs;
+  for (const std::string& line : SetFileLines(path, false)) {
+    if (Trim(line).empty()) continue;
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (fields.size() < 3) {
+      const std::size_t at = line.find(',', start);
+      if (at == std::string::npos) break;
+      fields.push_back(line.substr(start, at - start));
+      start = at + 1;
+    }
+    fields.push_back(line.substr(start));
+    fields.resize(4);
+    if (country == "Scotland") {
+      clubs.push_back({Trim(fields[1]), Trim(fields[0])});
+    } else {
+      clubs.push_back({Trim(fields[0]), Trim(fields[2])});
+    }
+  }
+  return clubs;
+}
+
+std::optional<std::size_t> FindClub(const std::vector<ClubEntry>& clubs, const std::string& text) {
+  const std::string wanted = Upper(text);
+  for (std::size_t i = 0; i < clubs.size(); ++i) {
+    if (Upper(clubs[i].name).starts_with(wanted)) return i;
+  }
+  return std::nullopt;
+}
+
+void ApplyClub(const Program& program, DetailsForm& form, const ClubEntry& club) {
+  form.club_name = club.name;
+  const std::size_t digits = club.number.find_first_not_of('0');
+  form.club_number = digits == std::string::npos ? std::string() : club.number.substr(digits);
+  if (form.country == "Scotland") ChangeCountry(program, form, form.country);
+}
+
+}  // namespace pontaro

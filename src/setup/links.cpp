@@ -1,0 +1,221 @@
+#include "setup/links.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pontaro {
+namespace {
+
+const EventRecord& Current(EventStore& store) {
+  return store.Events(store.CurrentEvent());
+}
+
+// Offset(k): the teams of the sections of the session before its k-th one.
+std::vector<int> Offsets(EventStore& store, const std::vector<int>& sections) {
+  std::vector<int> offsets{0, 0};
+  for (const int e : sections) offsets.push_back(offsets.back() + store.Events(e).Teams);
+  return offsets;
+}
+
+int OffsetOf(const std::vector<int>& offsets, int k) {
+  return k >= 1 && k < static_cast<int>(offsets.size()) ? offsets[static_cast<std::size_t>(k)] : 0;
+}
+
+void Grow(std::vector<int>& table, int i) {
+  if (i >= static_cast<int>(table.size())) table.resize(static_cast<std::size_t>(i) + 1, 0);
+}
+
+// Team count of the event as the numbering sees it: half the tables in a team-of-8
+// event.
+int EventTeams(const EventRecord& event) {
+  if (event.TeamOf8 != 0) return static_cast<int>(std::lround(event.Teams / 2.0));
+  return event.Teams;
+}
+
+}  // namespace
+
+std::vector<int> FullComponents(EventStore& store, int event) {
+  std::vector<int> list;
+  const bool kept = event == store.CurrentEvent() && store.session_component_count > 0;
+  const EventRecord& record = store.Events(event);
+  if (kept && record.EventKind == kKindMultiSession) {
+    for (int i = 0; i < store.session_component_count; ++i) {
+      list.push_back(store.session_components[static_cast<std::size_t>(i)]);
+    }
+    return list;
+  }
+  const int count = std::clamp<int>(record.ComponentCount, 1, kMaxComponents);
+  for (int i = 1; i <= count; ++i) {
+    int n = record.Components(i);
+    if (n == 0 && i == 1) n = event;  // a single event is its own section
+    if (n < 1 || n > kMaxEvents) break;
+    list.push_back(n);
+  }
+  return list;
+}
+
+std::vector<int> SessionComponents(EventStore& store, int event, int s) {
+  std::vector<int> list = FullComponents(store, event);
+  if (store.Events(event).EventKind != kKindMultiSession) return list;
+  std::erase_if(list, [&](int e) { return store.Events(e).Session != s; });
+  return list;
+}
+
+int FirstSecRec(EventStore& store, int session) {
+  for (const int e : FullComponents(store, store.CurrentEvent())) {
+    if (store.Events(e).Session == session) return e;
+  }
+  return 0;
+}
+
+bool Linked(EventStore& store) {
+  const int sessions = Current(store).Sessions;
+  for (int s = 1; s < sessions; ++s) {
+    const int g = FirstSecRec(store, s);
+    if (g == 0 || store.Events(g).LinksSet != kTrue) return false;
+  }
+  return true;
+}
+
+LineMovement SetLineMovement(EventStore& store, int s) {
+  const int current = store.CurrentEvent();
+  const int n = Current(store).Teams;
+  const std::vector<int> offsets = Offsets(store, SessionComponents(store, current, s));
+  const std::vector<int> next_offsets = Offsets(store, SessionComponents(store, current, s + 1));
+
+  LineMovement movement;
+  movement.move_to.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+  movement.move_from = movement.move_to;
+  const int g = FirstSecRec(store, s);
+  if (g == 0) return movement;
+  const EventRecord& first = store.Events(g);
+
+  for (int h = 1; h <= kMaxLinkEntries; ++h) {
+    const LinkEntry& link = first.Links[static_cast<std::size_t>(h)];
+    if (link.FromSection == 0 && link.ToSection == 0) continue;
+    const int from = OffsetOf(offsets, link.FromSection);
+    const int to = OffsetOf(next_offsets, link.ToSection);
+    const int a = from + link.FromLow;
+    const int b = from + link.FromHigh;
+    const int c = to + link.ToLow;
+    const int d = to + link.ToHigh;
+    const std::string line = std::to_string(h);
+    const char* reason = nullptr;
+    if (a <= 0 || b <= 0 || c < 1 || d <= 0) {
+      reason = "Pair <= 0";
+    } else if (b < a || d < c) {
+      reason = "Negative Range";
+    } else if (b - a != d - c) {
+      reason = "Different Range";
+    }
+    if (reason != nullptr) {
+      movement.message = "Line " + line + ": Links have " + reason;
+      return movement;
+    }
+    Grow(movement.move_to, b);
+    Grow(movement.move_from, d);
+    for (int p = a, q = c; p <= b; ++p, ++q) {
+      int& to_cell = movement.move_to[static_cast<std::size_t>(p)];
+      int& from_cell = movement.move_from[static_cast<std::size_t>(q)];
+      if (to_cell != 0 || from_cell != 0) {
+        const char* kind = to_cell != 0 ? " Duplicated From Link for " : " Duplicated To Link for ";
+        movement.message = "Error: Line " + line + kind + "Team " + std::to_string(p);
+        return movement;
+      }
+      to_cell = q;
+      from_cell = p;
+    }
+  }
+  return movement;
+}
+
+int TeamLinks::TeamLink(int s, int q) const {
+  if (s < 1 || s > sessions_ || q < 1 || q > width_) return 0;
+  return link_[static_cast<std::size_t>(Cell(s, q))];
+}
+
+int TeamLinks::TeamPosition(int s, int t) const {
+  if (s < 1 || s > sessions_ || t < 1 || t > width_) return 0;
+  return position_[static_cast<std::size_t>(Cell(s, t))];
+}
+
+int TeamLinks::TeamIndex(int team, int event) const {
+  if (team < 1 || team > kMaxTeams || event < 1 || event > kMaxEvents) return 0;
+  return index_[static_cast<std::size_t>(event * (kMaxTeams + 1) + team)];
+}
+
+int TeamLinks::TeamSection(int n) const {
+  return n > 0 && n < static_cast<int>(section_.size()) ? section_[static_cast<std::size_t>(n)] : 0;
+}
+
+int TeamLinks::TeamInSection(int n) const {
+  return n > 0 && n < static_cast<int>(in_section_.size())
+             ? in_section_[static_cast<std::size_t>(n)]
+             : 0;
+}
+
+TeamLinks SetLinks(EventStore& store) {
+  const int current = store.CurrentEvent();
+  const EventRecord& event = Current(store);
+  const bool team_of_8 = event.TeamOf8 != 0;
+  const bool multi_session = event.EventKind == kKindMultiSession;
+
+  TeamLinks links;
+  links.teams_ = EventTeams(event);
+  links.sessions_ = multi_session ? std::max<int>(event.Sessions, 1) : 1;
+  std::vector<std::vector<int>> sessions(static_cast<std::size_t>(links.sessions_) + 1);
+  int width = links.teams_;
+  for (int s = 1; s <= links.sessions_; ++s) {
+    auto& list = sessions[static_cast<std::size_t>(s)];
+    list = multi_session ? SessionComponents(store, current, s) : FullComponents(store, current);
+    int count = 0;
+    for (const int e : list) count += store.Events(e).Teams;
+    width = std::max(width, count);
+  }
+  links.width_ = width;
+  const std::size_t cells = static_cast<std::size_t>((links.sessions_ + 1) * (width + 1));
+  links.link_.assign(cells, 0);
+  links.position_.assign(cells, 0);
+  for (int t = 1; t <= links.teams_; ++t) {
+    links.link_[static_cast<std::size_t>(links.Cell(1, t))] = t;
+    links.position_[static_cast<std::size_t>(links.Cell(1, t))] = t;
+  }
+
+  if (multi_session && Linked(store)) {
+    for (int s = 1; s < links.sessions_; ++s) {
+      const LineMovement movement = SetLineMovement(store, s);
+      for (int t = 1; t <= links.teams_; ++t) {
+        const int at = links.TeamPosition(s, t);
+        if (at > 0) {
+          links.position_[static_cast<std::size_t>(links.Cell(s + 1, t))] = movement.MoveTo(at);
+        }
+        const int from = movement.MoveFrom(t);
+        if (from > 0) {
+          links.link_[static_cast<std::size_t>(links.Cell(s + 1, t))] = links.TeamLink(s, from);
+        }
+      }
+    }
+  }
+
+  links.index_.assign(static_cast<std::size_t>((kMaxEvents + 1) * (kMaxTeams + 1)), 0);
+  links.section_.assign(static_cast<std::size_t>(width) + 1, 0);
+  links.in_section_ = links.section_;
+  for (int s = 1; s <= links.sessions_; ++s) {
+    int counter = 0;
+    for (const int e : sessions[static_cast<std::size_t>(s)]) {
+      const int teams = std::clamp<int>(store.Events(e).Teams, 0, kMaxTeams);
+      for (int l = 1; l <= teams; ++l) {
+        ++counter;
+        links.index_[static_cast<std::size_t>(e * (kMaxTeams + 1) + l)] = counter;
+        if (s == 1 && counter <= width) {
+          links.section_[static_cast<std::size_t>(counter)] = e;
+          links.in_section_[static_cast<std::size_t>(counter)] = l;
+        }
+      }
+      if (team_of_8) counter = 0;
+    }
+  }
+  return links;
+}
+
+}  // namespace pontaro

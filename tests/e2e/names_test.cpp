@@ -1,0 +1,84 @@
+// The names command run as a real process.
+#include <gtest/gtest.h>
+
+#include "store/event_store.h"
+#include "support/cli_fixture.h"
+
+namespace pontaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NamesCommand : public testing::CliFixture {
+ protected:
+  fs::path home_path() const { return folder_.path() / "home"; }
+
+  void SetUp() override {
+    ASSERT_EQ(Run({"event", "create", "--club", "Hilltop BC", "--name", "Teams", "--date",
+                   "05/03/2016", "--session", "1", "--section", "Red"})
+                  .out,
+              "1\n");
+    ASSERT_EQ(
+        Run({"movement", "1", "--teams", "4", "--boards", "24", "--standard", "--yes"}).exit_code,
+        0);
+    ASSERT_EQ(Run({"members", "add", "--first", "Ann", "--surname", "Able", "--nbo", "12345"}).out,
+              "1\n");
+  }
+
+  EventRecord StoredEvent() {
+    EventStore store({home_path() / "TSEvents.dat", home_path() / "TSBoards.dat",
+                      home_path() / "TSContracts.dat"});
+    store.LoadEvent(1);
+    return store.Events(1);
+  }
+};
+
+TEST_F(NamesCommand, StoresNumbersAsNumbersAndNamesProperCased) {
+  const testing::ProcessOutcome set =
+      Run({"names", "1", "--team", "2", "--name",
+           "Z\xC3\xA9"
+           "bras",
+           "--player", "1=0012345", "3=mary o'neill-smith", "4=jo  "});
+  ASSERT_EQ(set.exit_code, 0) << set.err;
+  EXPECT_EQ(set.out,
+            "Z\xC3\xA9"
+            "bras\n"
+            "1\t12345\tAnn Able\n"
+            "2\t\t\n"
+            "3\tMary O'Neill-Smith\tMary O'Neill-Smith\n"
+            "4\tJo\tJo\n");
+  const EventRecord stored = StoredEvent();
+  EXPECT_EQ(stored.TeamNames(2),
+            "Z\xE9"
+            "bras");
+  EXPECT_EQ(stored.PlayerNames(2, 1), "12345");
+  EXPECT_EQ(stored.PlayerNames(2, 3), "Mary O'Neill-Smith");
+
+  // Another team's change leaves the number stored as it was.
+  ASSERT_EQ(Run({"names", "1", "--team", "1", "--player", "1=Bob Baker"}).exit_code, 0);
+  EXPECT_EQ(StoredEvent().PlayerNames(2, 1), "12345");
+}
+
+TEST_F(NamesCommand, DuplicateNeedsConfirmingAndBadInputIsRefused) {
+  ASSERT_EQ(Run({"names", "1", "--team", "1", "--player", "2=john smith"}).exit_code, 0);
+
+  const testing::ProcessOutcome asked =
+      Run({"names", "1", "--team", "3", "--player", "4=John Smith"});
+  EXPECT_EQ(asked.exit_code, 3);
+  EXPECT_EQ(asked.err.find("Warning: The name JOHN SMITH (Team 3) has been duplicated ?"), 0u)
+      << asked.err;
+  EXPECT_EQ(StoredEvent().PlayerNames(3, 4), "");
+
+  EXPECT_EQ(Run({"--yes", "names", "1", "--team", "3", "--player", "4=John Smith"}).exit_code, 0);
+  EXPECT_EQ(StoredEvent().PlayerNames(3, 4), "John Smith");
+
+  EXPECT_EQ(Run({"names", "1", "--team", "5"}).exit_code, 2);
+  EXPECT_EQ(Run({"names", "1", "--team", "1", "--player", "5=Ann"}).exit_code, 2);
+  EXPECT_EQ(Run({"names", "1", "--team", "1", "--player", "Ann"}).exit_code, 2);
+  const testing::ProcessOutcome unused = Run({"names", "7", "--team", "1"});
+  EXPECT_EQ(unused.exit_code, 1);
+  EXPECT_EQ(unused.err, "Event 7 is not in use\n");
+}
+
+}  // namespace
+}  // namespace pontaro

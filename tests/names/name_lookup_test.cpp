@@ -1,0 +1,101 @@
+// Decoding typed and stored player entries through the player file and national list.
+#include <gtest/gtest.h>
+
+#include "members/member_file.h"
+#include "names/name_lookup.h"
+#include "names/names_fixture.h"
+
+namespace pontaro {
+namespace {
+
+class NameLookupTest : public testing::NamesTest {};
+
+TEST_F(NameLookupTest, DecodesTypedEntries) {
+  NameLookup lookup(program());
+  const struct {
+    const char* typed;
+    const char* name;
+    const char* id;
+  } cases[] = {
+      {"0012345", "Ann Able", "12345"},         // membership number, normalised
+      {"2", "Bob Baker", ""},                   // player-database record number
+      {"777", "Cara Cole", "777"},              // national list, quotes dropped
+      {"98765432101", "9876543210...???", ""},  // nothing decodes it
+      {"aa", "Ann Able", ""},                   // short code, any case
+      {"jim o'hara", "Jim O'Hara", ""},         // a name, proper-cased
+      {"   ", "   ", ""},                       // blank stays as it was
+  };
+  for (const auto& c : cases) {
+    const DecodedName decoded = lookup.DecodeName(c.typed, true, false);
+    EXPECT_EQ(decoded.name, c.name) << c.typed;
+    EXPECT_EQ(decoded.id, c.id) << c.typed;
+  }
+  EXPECT_EQ(lookup.DecodeName("jim o'hara", false, false).name, "jim o'hara");
+  // Nothing was added without the add-found flag.
+  EXPECT_EQ(MemberRecordCount(program().paths.members_file), 2);
+}
+
+TEST_F(NameLookupTest, PidCheckOffSkipsRecordNumbers) {
+  program().settings.Set("TS", "Names", "chkNBOInput", "1");
+  NameLookup lookup(program());
+  EXPECT_EQ(lookup.DecodeName("2", true, false).name, "2...???");
+}
+
+TEST_F(NameLookupTest, PlayerFoundInTheNationalListJoinsThePlayerDatabase) {
+  NameLookup lookup(program());
+  const DecodedName decoded = lookup.DecodeName("555", true, true);
+  EXPECT_EQ(decoded.name, "John Smith");
+  EXPECT_EQ(decoded.id, "555");
+
+  const auto live = LiveMembers(program().paths.members_file);
+  ASSERT_EQ(live.size(), 3u);
+  EXPECT_EQ(live[2].FirstName, "JOHN");
+  EXPECT_EQ(live[2].Surname, "SMITH");
+  EXPECT_EQ(live[2].NBONumber, "555");
+  // Known at once, without reading the file again.
+  EXPECT_EQ(lookup.GetNameDetails("555").PlayerID, live[2].PlayerID);
+}
+
+TEST_F(NameLookupTest, DecodesStoredEntriesForShowing) {
+  NameLookup lookup(program());
+  EXPECT_EQ(lookup.DecodeNumber("12345"), "Ann Able");
+  EXPECT_EQ(lookup.DecodeNumber("555"), "John Smith");  // national list
+  EXPECT_EQ(lookup.DecodeNumber("2"), "2");             // not a membership number
+  EXPECT_EQ(lookup.DecodeNumber("AA"), "Aa");           // codes are not decoded here
+  EXPECT_EQ(lookup.DecodeNumber(" bob baker "), "Bob Baker");
+
+  program().settings.Set("KVR", "Names", "chkConvertPC", "0");
+  NameLookup plain(program());
+  EXPECT_EQ(plain.DecodeNumber(" bob baker "), "bob baker");
+}
+
+TEST_F(NameLookupTest, FindsDetailsAndColours) {
+  NameLookup lookup(program());
+  EXPECT_EQ(lookup.GetNameDetails("12345").Surname, "Able");
+  EXPECT_EQ(lookup.GetNameDetails("  ann   ABLE").PlayerID, 1);
+
+  const MemberRecord unknown_number = lookup.GetNameDetails("4444");
+  EXPECT_EQ(unknown_number.PlayerID, 0);
+  EXPECT_EQ(unknown_number.NBONumber, "4444");
+  const MemberRecord visitor = lookup.GetNameDetails("Jim A Hara");
+  EXPECT_EQ(visitor.PlayerID, 0);
+  EXPECT_EQ(visitor.FirstName, "Jim A");
+  EXPECT_EQ(visitor.Surname, "Hara");
+
+  EXPECT_EQ(ColourOf(lookup, "Ann Able"), NameColour::Plain);
+  EXPECT_EQ(ColourOf(lookup, "Bob Baker"), NameColour::NonMember);
+  EXPECT_EQ(ColourOf(lookup, "Jim Hara"), NameColour::Visitor);
+  EXPECT_EQ(ColourOf(lookup, ""), NameColour::Plain);
+}
+
+TEST_F(NameLookupTest, MissingFilesFindNothing) {
+  program().paths.members_file = program().paths.program_folder / "none.dat";
+  program().paths.member_list_download = program().paths.program_folder / "none.csv";
+  NameLookup lookup(program());
+  EXPECT_EQ(lookup.DecodeName("12345", true, false).name, "12345...???");
+  EXPECT_EQ(lookup.DecodeNumber("12345"), "12345");
+  EXPECT_EQ(lookup.GetNameDetails("Ann Able").PlayerID, 0);
+}
+
+}  // namespace
+}  // namespace pontaro

@@ -1,0 +1,137 @@
+// The Details screen as a new event meets it: from "Create New Event" to the event menu.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/program.h"
+#include "platform/clock.h"
+#include "platform/recording_shell.h"
+#include "platform/scripted_dialogs.h"
+#include "ui/program_windows.h"
+#include "ui/qt_settings_store.h"
+
+namespace pontaro {
+namespace {
+
+std::filesystem::path ToPath(const QString& text) {
+  return std::filesystem::path(text.toStdU16String());
+}
+
+struct Fixture {
+  Fixture()
+      : settings(ToPath(settings_folder.path())),
+        program({settings, dialogs, shell, clock}, ToPath(home.path())) {
+    program.paths.shared_data_folder = ToPath(home.path()) / "KVR";
+  }
+
+  QTemporaryDir home;
+  QTemporaryDir settings_folder;
+  QtSettingsStore settings;
+  ScriptedDialogs dialogs;
+  RecordingShell shell;
+  FixedClock clock{{2016, 3, 5, 10, 30, 0}};
+  Program program;
+  std::unique_ptr<ProgramWindows> windows;
+};
+
+QWidget* TopLevel(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String(name) && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+template <class Widget>
+Widget* Child(QWidget* window, const char* name) {
+  auto* child = window->findChild<Widget*>(QLatin1String(name));
+  if (child == nullptr) qFatal("no %s on %s", name, qPrintable(window->objectName()));
+  return child;
+}
+
+void Click(QWidget* window, const char* name) {
+  QTest::mouseClick(Child<QPushButton>(window, name), Qt::LeftButton);
+}
+
+}  // namespace
+
+class DetailsScreenTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Fixture> f_;
+
+  // Main menu, event list, "Create New Event": the Details screen of the new event.
+  QWidget* NewEventDetails() {
+    f_->windows = std::make_unique<ProgramWindows>(f_->program);
+    if (!f_->windows->Start()) return nullptr;
+    if (!QTest::qWaitFor([] { return TopLevel("frmMainMenu") != nullptr; }, 10000)) return nullptr;
+    Click(TopLevel("frmMainMenu"), "cmdTeamEvents");
+    Click(TopLevel("frmEventList"), "cmdCreateEvent");
+    return TopLevel("frmDetails");
+  }
+
+ private slots:
+  void init() { f_ = std::make_unique<Fixture>(); }
+  void cleanup() { f_.reset(); }
+
+  void NewEventOkGoesToTheEventMenu() {
+    QWidget* details = NewEventDetails();
+    QVERIFY(details != nullptr);
+    QCOMPARE(Child<QComboBox>(details, "cboCountry")->currentText(), QStringLiteral("England"));
+    QCOMPARE(Child<QComboBox>(details, "cboEventCode")->count(), 18);
+    QVERIFY(!Child<QPushButton>(details, "cmdMasterpoints")->isEnabled());
+    QVERIFY(Child<QCheckBox>(details, "chkSession2")->isHidden());
+
+    Child<QLineEdit>(details, "txtClubName")->setText(QStringLiteral("Hilltop BC"));
+    Child<QLineEdit>(details, "txtEventName")->setText(QStringLiteral("Winter Teams"));
+    Child<QComboBox>(details, "cboMethod")->setCurrentIndex(7);   // Team of 8 CrossImp
+    Child<QComboBox>(details, "cboVPScale")->setCurrentIndex(1);  // WBF Discrete
+    Child<QCheckBox>(details, "chkConvertVPs")->setChecked(true);
+
+    // Refused on a single event: the screen stays.
+    Click(details, "cmdOK");
+    QCOMPARE(f_->dialogs.LastShown().substr(0, 55),
+             std::string("Team of 8 scoring needs 2 Mirror Sections per session \n"));
+    QVERIFY(TopLevel("frmDetails") != nullptr);
+    QVERIFY(f_->program.store.ReadEventRecord(1).ClubName != "Hilltop BC");
+
+    Child<QComboBox>(details, "cboMethod")->setCurrentIndex(0);
+    Click(details, "cmdOK");
+    QWidget* menu = TopLevel("frmEventMenu");
+    QVERIFY(menu != nullptr);
+    QVERIFY(TopLevel("frmDetails") == nullptr);
+    QCOMPARE(
+        menu->windowTitle(),
+        QStringLiteral(
+            "Event 1: Hilltop BC Winter Teams 05/03/2016 Session 1 Section A Imps->VPs(WBF-D)"));
+    const EventRecord saved = f_->program.store.ReadEventRecord(1);
+    QCOMPARE(saved.SlotNumber, int16_t{1});
+    QCOMPARE(saved.ClubName, std::string("Hilltop BC"));
+    QCOMPARE(saved.VPScale, uint8_t{8});
+
+    // From the menu the screen opens again; Cancel reads the event back.
+    Click(menu, "cmdEventDetails");
+    details = TopLevel("frmDetails");
+    QVERIFY(details != nullptr);
+    QCOMPARE(Child<QLineEdit>(details, "txtEventName")->text(), QStringLiteral("Winter Teams"));
+    Child<QComboBox>(details, "cboMethod")->setCurrentIndex(4);
+    Child<QComboBox>(details, "cboDay")->setCurrentIndex(30);
+    Child<QComboBox>(details, "cboMonth")->setCurrentIndex(1);
+    Click(details, "cmdOK");
+    QCOMPARE(f_->dialogs.LastShown(), std::string("Invalid date"));
+    Click(details, "cmdCancel");
+    QVERIFY(TopLevel("frmEventMenu") != nullptr);
+    QCOMPARE(f_->program.store.Events(1).EventDate, std::string("05/03/2016"));
+  }
+};
+
+}  // namespace pontaro
+
+QTEST_MAIN(pontaro::DetailsScreenTest)
+#include "details_test.moc"
