@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <new>
 
-
 namespace pontaro {
 
 std::string CommonErrorText(int number, const std::string& description, const ErrorSite& site) {

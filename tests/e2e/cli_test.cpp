@@ -16,7 +16,6 @@ class CommandLine : public testing::CliFixture {
     return Run({"event", "create", "--club", "Hilltop BC", "--name", name, "--date", date,
                 "--session", "1", "--section", "Red"});
   }
-
 };
 
 TEST_F(CommandLine, CreatesListsAndShowsEvents) {
