@@ -19,49 +19,26 @@
 #include "platform/scripted_dialogs.h"
 #include "store/event_store.h"
 #include "support/test_support.h"
+#include "support/ui_fixture.h"
 #include "ui/program_windows.h"
 #include "ui/qt_settings_store.h"
 
 namespace pontaro {
 namespace {
 
-std::filesystem::path ToPath(const QString& text) {
-  return std::filesystem::path(text.toStdU16String());
-}
+using Fixture = testing::UiFixture;
 
-struct Fixture {
-  Fixture()
-      : settings(ToPath(settings_folder.path())),
-        program({settings, dialogs, shell, clock}, ToPath(home.path())) {
-    program.paths.shared_data_folder = ToPath(home.path()) / "KVR";
-  }
-
-  QTemporaryDir home;
-  QTemporaryDir settings_folder;
-  QtSettingsStore settings;
-  ScriptedDialogs dialogs;
-  RecordingShell shell;
-  FixedClock clock{{2026, 12, 14, 10, 30, 0}};
-  Program program;
-  std::unique_ptr<ProgramWindows> windows;
-};
-
-QWidget* TopLevel(const char* name) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String(name) && window->isVisible()) return window;
-  }
-  return nullptr;
-}
+using testing::Button;
+using testing::Child;
+using testing::Click;
+using testing::ToPath;
+using testing::TopLevel;
 
 template <typename T>
 T* Control(QWidget* window, const char* name) {
   auto* control = window->findChild<T*>(QLatin1String(name));
   if (control == nullptr) qFatal("no control %s on %s", name, qPrintable(window->objectName()));
   return control;
-}
-
-void Click(QWidget* window, const char* button) {
-  QTest::mouseClick(Control<QPushButton>(window, button), Qt::LeftButton);
 }
 
 // Picks an entry of a list by its text, as the scorer does.

@@ -13,50 +13,22 @@
 #include "platform/clock.h"
 #include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
+#include "support/ui_fixture.h"
 #include "ui/program_windows.h"
 #include "ui/qt_settings_store.h"
 
 namespace pontaro {
 namespace {
 
-std::filesystem::path ToPath(const QString& text) {
-  return std::filesystem::path(text.toStdU16String());
-}
-
-struct Fixture {
-  Fixture()
-      : settings(ToPath(settings_folder.path())),
-        program({settings, dialogs, shell, clock}, ToPath(home.path())) {
-    program.paths.shared_data_folder = ToPath(home.path()) / "KVR";
-  }
-
-  QTemporaryDir home;
-  QTemporaryDir settings_folder;
-  QtSettingsStore settings;
-  ScriptedDialogs dialogs;
-  RecordingShell shell;
-  FixedClock clock{{2016, 3, 5, 10, 30, 0}};
-  Program program;
-  std::unique_ptr<ProgramWindows> windows;
+struct Fixture : testing::UiFixture {
+  Fixture() : UiFixture({2016, 3, 5, 10, 30, 0}) {}
 };
 
-QWidget* TopLevel(const char* name) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String(name) && window->isVisible()) return window;
-  }
-  return nullptr;
-}
-
-template <class Widget>
-Widget* Child(QWidget* window, const char* name) {
-  auto* child = window->findChild<Widget*>(QLatin1String(name));
-  if (child == nullptr) qFatal("no %s on %s", name, qPrintable(window->objectName()));
-  return child;
-}
-
-void Click(QWidget* window, const char* name) {
-  QTest::mouseClick(Child<QPushButton>(window, name), Qt::LeftButton);
-}
+using testing::Button;
+using testing::Child;
+using testing::Click;
+using testing::ToPath;
+using testing::TopLevel;
 
 }  // namespace
 

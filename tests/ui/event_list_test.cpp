@@ -15,6 +15,7 @@
 #include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
 #include "support/test_support.h"
+#include "support/ui_fixture.h"
 #include "ui/frm_event_list.h"
 #include "ui/program_windows.h"
 #include "ui/qt_settings_store.h"
@@ -22,39 +23,13 @@
 namespace pontaro {
 namespace {
 
-std::filesystem::path ToPath(const QString& text) {
-  return std::filesystem::path(text.toStdU16String());
-}
+using Fixture = testing::UiFixture;
 
-struct Fixture {
-  Fixture()
-      : settings(ToPath(settings_folder.path())),
-        program({settings, dialogs, shell, clock}, ToPath(home.path())) {
-    program.paths.shared_data_folder = ToPath(home.path()) / "KVR";
-  }
-
-  QTemporaryDir home;
-  QTemporaryDir settings_folder;
-  QtSettingsStore settings;
-  ScriptedDialogs dialogs;
-  RecordingShell shell;
-  FixedClock clock{{2026, 12, 14, 10, 30, 0}};
-  Program program;
-  std::unique_ptr<ProgramWindows> windows;
-};
-
-QWidget* TopLevel(const char* name) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String(name) && window->isVisible()) return window;
-  }
-  return nullptr;
-}
-
-QPushButton* Button(QWidget* window, const char* name) {
-  auto* button = window->findChild<QPushButton*>(QLatin1String(name));
-  if (button == nullptr) qFatal("no button %s on %s", name, qPrintable(window->objectName()));
-  return button;
-}
+using testing::Button;
+using testing::Child;
+using testing::Click;
+using testing::ToPath;
+using testing::TopLevel;
 
 QTreeWidget* Rows(QWidget* list) {
   return list->findChild<QTreeWidget*>(QStringLiteral("lvwEvents"));

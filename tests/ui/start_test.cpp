@@ -14,6 +14,7 @@
 #include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
 #include "support/test_support.h"
+#include "support/ui_fixture.h"
 #include "ui/ansi_text.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_main_menu.h"
@@ -24,45 +25,17 @@
 namespace pontaro {
 namespace {
 
-std::filesystem::path ToPath(const QString& text) {
-  return std::filesystem::path(text.toStdU16String());
-}
+using Fixture = testing::UiFixture;
 
-// An empty program folder, a throwaway settings folder, scripted answers.
-struct Fixture {
-  Fixture()
-      : settings(ToPath(settings_folder.path())),
-        program({settings, dialogs, shell, clock}, ToPath(home.path())) {
-    // The folder shared with other scorer programs stays inside the test's folder too.
-    program.paths.shared_data_folder = ToPath(home.path()) / "KVR";
-  }
-
-  QTemporaryDir home;
-  QTemporaryDir settings_folder;
-  QtSettingsStore settings;
-  ScriptedDialogs dialogs;
-  RecordingShell shell;
-  FixedClock clock{{2026, 12, 14, 10, 30, 0}};
-  Program program;
-  std::unique_ptr<ProgramWindows> windows;
-};
-
-QWidget* TopLevel(const char* name) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String(name) && window->isVisible()) return window;
-  }
-  return nullptr;
-}
+using testing::Button;
+using testing::Child;
+using testing::Click;
+using testing::ToPath;
+using testing::TopLevel;
 
 QString LabelText(QWidget* window, const char* name) {
   auto* label = window->findChild<QLabel*>(QLatin1String(name));
   return label != nullptr ? label->text() : QString();
-}
-
-QPushButton* Button(QWidget* window, const char* name) {
-  auto* button = window->findChild<QPushButton*>(QLatin1String(name));
-  if (button == nullptr) qFatal("no button %s on %s", name, qPrintable(window->objectName()));
-  return button;
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+// What the screen tests share: a program over an empty temporary folder with
+// throwaway settings and scripted answers, and ways to find and press controls.
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "app/program.h"
+#include "platform/clock.h"
+#include "platform/recording_shell.h"
+#include "platform/scripted_dialogs.h"
+#include "ui/program_windows.h"
+#include "ui/qt_settings_store.h"
+
+namespace pontaro::testing {
+
+inline std::filesystem::path ToPath(const QString& text) {
+  return std::filesystem::path(text.toStdU16String());
+}
+
+struct UiFixture {
+  explicit UiFixture(LocalDateTime now = {2026, 12, 14, 10, 30, 0})
+      : settings(ToPath(settings_folder.path())),
+        clock(now),
+        program({settings, dialogs, shell, clock}, ToPath(home.path())) {
+    // The folder shared with other scorer programs stays inside the test's folder too.
+    program.paths.shared_data_folder = ToPath(home.path()) / "KVR";
+  }
+
+  QTemporaryDir home;
+  QTemporaryDir settings_folder;
+  QtSettingsStore settings;
+  ScriptedDialogs dialogs;
+  RecordingShell shell;
+  FixedClock clock;
+  Program program;
+  std::unique_ptr<ProgramWindows> windows;
+};
+
+// The visible top-level window of that name, or none.
+inline QWidget* TopLevel(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String(name) && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+template <class Widget>
+Widget* Child(QWidget* window, const char* name) {
+  auto* child = window->findChild<Widget*>(QLatin1String(name));
+  if (child == nullptr) qFatal("no %s on %s", name, qPrintable(window->objectName()));
+  return child;
+}
+
+inline QPushButton* Button(QWidget* window, const char* name) {
+  return Child<QPushButton>(window, name);
+}
+
+inline void Click(QWidget* window, const char* name) {
+  QTest::mouseClick(Button(window, name), Qt::LeftButton);
+}
+
+}  // namespace pontaro::testing
