@@ -19,8 +19,7 @@ std::string PointsText(float points) {
 }
 
 int BoardPoints(Program& program, const std::string& number, const Arguments& args) {
-  const std::optional<int> n = ToInt(number);
-  if (!n || *n < 1 || *n > kMaxEvents) throw UsageError{"the event number must be 1 to 250"};
+  const int n = EventNumberArgument(number);
   const std::optional<int> board = ToInt(args.Required("board", 2));
   if (!board || *board < 1 || *board > kMaxBoards) {
     throw UsageError{"--board must be a board number from 1 to 64"};
@@ -29,8 +28,8 @@ int BoardPoints(Program& program, const std::string& number, const Arguments& ar
   bool in_use = false;
   std::ostringstream out;
   const bool ok = ErrorTrap(program.dialogs, {"BoardPoints", OwnerKind::Module, "pontaro"}, [&] {
-    program.store.LoadEvent(*n);
-    in_use = program.store.Events(*n).SlotNumber != 0;
+    program.store.LoadEvent(n);
+    in_use = program.store.Events(n).SlotNumber != 0;
     if (!in_use) return;
     const BoardScores scores = SetBoardImps(program.store, *board);
     for (std::size_t p = 0; p < scores.sections.size(); ++p) {
@@ -45,10 +44,7 @@ int BoardPoints(Program& program, const std::string& number, const Arguments& ar
     }
   });
   if (!ok) return kExitFailed;
-  if (!in_use) {
-    std::cerr << "Event " << *n << " is not in use\n";
-    return kExitFailed;
-  }
+  if (!in_use) return EventNotInUse(n);
   std::cout << out.str();
   return kExitOk;
 }

@@ -32,6 +32,11 @@ struct Arguments {
   std::optional<std::string> Optional(const std::string& name) const;
 };
 
+// An event number given on the command line (1..250), or a UsageError.
+int EventNumberArgument(const std::string& word);
+// Says that event n holds no event, and gives the exit code for it.
+int EventNotInUse(int n);
+
 // Options that take no value; every other --name takes the next word as its value.
 // Each command family adds its own flags here.
 bool IsFlagOption(const std::string& name);

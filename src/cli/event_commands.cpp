@@ -48,20 +48,16 @@ int CreateEventCommand(Program& program, const Arguments& args) {
 }
 
 int ShowEvent(Program& program, const std::string& number) {
-  const std::optional<int> n = ToInt(number);
-  if (!n || *n < 1 || *n > kMaxEvents) throw UsageError{"the event number must be 1 to 250"};
+  const int n = EventNumberArgument(number);
   bool in_use = false;
   std::string json;
   const bool ok = ErrorTrap(program.dialogs, {"ShowEvent", OwnerKind::Module, "pontaro"}, [&] {
-    program.store.LoadEvent(*n);
-    in_use = program.store.Events(*n).SlotNumber != 0;
-    if (in_use) json = EventJson(program.store, *n);
+    program.store.LoadEvent(n);
+    in_use = program.store.Events(n).SlotNumber != 0;
+    if (in_use) json = EventJson(program.store, n);
   });
   if (!ok) return kExitFailed;
-  if (!in_use) {
-    std::cerr << "Event " << *n << " is not in use\n";
-    return kExitFailed;
-  }
+  if (!in_use) return EventNotInUse(n);
   std::cout << json << '\n';
   return kExitOk;
 }

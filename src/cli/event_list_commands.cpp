@@ -13,15 +13,9 @@ namespace {
 
 constexpr const char* kModule = "pontaro";
 
-int EventNumber(const std::string& word) {
-  const std::optional<int> n = ToInt(word);
-  if (!n || *n < 1 || *n > kMaxEvents) throw UsageError{"event numbers must be 1 to 250"};
-  return *n;
-}
-
 int Combine(Program& program, const std::vector<std::string>& numbers, int kind) {
   std::vector<int> selected;
-  for (const std::string& word : numbers) selected.push_back(EventNumber(word));
+  for (const std::string& word : numbers) selected.push_back(EventNumberArgument(word));
   std::optional<int> combined;
   const bool ok = ErrorTrap(program.dialogs, {"MultiValid", OwnerKind::Module, kModule}, [&] {
     EventList list;
@@ -35,7 +29,7 @@ int Combine(Program& program, const std::vector<std::string>& numbers, int kind)
 }
 
 int Delete(Program& program, const std::string& number) {
-  const int n = EventNumber(number);
+  const int n = EventNumberArgument(number);
   int deleted = 0;
   bool listed = true;
   const bool ok = ErrorTrap(program.dialogs, {"DeleteEvent", OwnerKind::Module, kModule}, [&] {
@@ -45,10 +39,7 @@ int Delete(Program& program, const std::string& number) {
     if (listed) deleted = DeleteSelectedEvents(program, list, {n});
   });
   if (!ok) return kExitFailed;
-  if (!listed) {
-    std::cerr << "Event " << n << " is not in use\n";
-    return kExitFailed;
-  }
+  if (!listed) return EventNotInUse(n);
   return deleted == 1 ? kExitOk : kExitFailed;
 }
 

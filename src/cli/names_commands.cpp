@@ -60,10 +60,7 @@ int RunNamesCommand(Program& program, const Arguments& args) {
     return kExitFailed;
   }
   EventStore& store = program.store;
-  if (store.Events(n).SlotNumber == 0) {
-    std::cerr << "Event " << n << " is not in use\n";
-    return kExitFailed;
-  }
+  if (store.Events(n).SlotNumber == 0) return EventNotInUse(n);
   const std::vector<int> sections = NameSections(store, n);
   if (sections.empty()) {
     std::cerr << "Event " << n << " has no sections\n";

@@ -167,6 +167,17 @@ std::string Arguments::Required(const std::string& name, std::size_t width) cons
   return *value;
 }
 
+int EventNumberArgument(const std::string& word) {
+  const std::optional<int> n = ToInt(word);
+  if (!n || *n < 1 || *n > kMaxEvents) throw UsageError{"the event number must be 1 to 250"};
+  return *n;
+}
+
+int EventNotInUse(int n) {
+  std::cerr << "Event " << n << " is not in use\n";
+  return kExitFailed;
+}
+
 bool IsFlagOption(const std::string& name) {
   // Add each command family's flags here.
   static const std::set<std::string> kFlags = {

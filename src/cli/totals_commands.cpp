@@ -29,16 +29,15 @@ std::pair<int, int> ParseSessions(const std::string& text, int sessions) {
 }
 
 int ShowTotals(Program& program, const std::string& number, const Arguments& args) {
-  const std::optional<int> n = ToInt(number);
-  if (!n || *n < 1 || *n > kMaxEvents) throw UsageError{"the event number must be 1 to 250"};
+  const int n = EventNumberArgument(number);
   EventStore& store = program.store;
   bool in_use = false;
   std::ostringstream out;
   std::optional<std::pair<int, int>> range;
   std::optional<UsageError> usage;
   const bool ok = ErrorTrap(program.dialogs, {"GetTotals", OwnerKind::Module, "pontaro"}, [&] {
-    store.LoadEvent(*n);
-    const EventRecord& event = store.Events(*n);
+    store.LoadEvent(n);
+    const EventRecord& event = store.Events(n);
     in_use = event.SlotNumber != 0;
     if (!in_use) return;
     const bool multi = event.EventKind == kKindMultiSession;
@@ -75,10 +74,7 @@ int ShowTotals(Program& program, const std::string& number, const Arguments& arg
   });
   if (usage) throw *usage;
   if (!ok) return kExitFailed;
-  if (!in_use) {
-    std::cerr << "Event " << *n << " is not in use\n";
-    return kExitFailed;
-  }
+  if (!in_use) return EventNotInUse(n);
   std::cout << out.str();
   return kExitOk;
 }
