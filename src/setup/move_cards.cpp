@@ -7,7 +7,9 @@ namespace pontaro {
 namespace {
 
 constexpr int kTablesAcross = 6;
-constexpr int kCardWidth = 17;  // " Rd " + " NS" + "  EW" + "   Set"
+constexpr int kGridTablesAcross = 5;
+constexpr int kGridCardColumns = 4;  // Rd, NS, EW, Set
+constexpr int kCardWidth = 17;       // " Rd " + " NS" + "  EW" + "   Set"
 constexpr const char* kGap = "   ";
 
 // A seat: side 1 North-South, 2 East-West, and the table.
@@ -27,6 +29,10 @@ std::string LeftAligned(const std::string& text, std::size_t width) {
 
 std::string Team(int team) {
   return team == 0 ? "" : std::to_string(team);
+}
+
+std::string Instruction(const std::string& side, const std::string& where) {
+  return where == "remain" ? side + " remain" : side + " goto " + where;
 }
 
 }  // namespace
@@ -104,9 +110,7 @@ std::vector<std::string> MoveCardsText(const Movement& movement) {
       }
       if (instructions.Known()) {
         auto text = [&](const std::string& side, const std::string& where) {
-          return LeftAligned(where == "remain" ? side + " remain" : side + " goto " + where,
-                             kCardWidth) +
-                 gap;
+          return LeftAligned(Instruction(side, where), kCardWidth) + gap;
         };
         ns_line += text("NS", instructions.ns[static_cast<std::size_t>(table)]);
         ew_line += text("EW", instructions.ew[static_cast<std::size_t>(table)]);
@@ -122,6 +126,57 @@ std::vector<std::string> MoveCardsText(const Movement& movement) {
     }
   }
   return lines;
+}
+
+GridModel MoveCardsGrid(const Movement& movement) {
+  const MoveInstructions instructions = SetMoveDetails(movement);
+  const int across = std::min(movement.teams, kGridTablesAcross);
+  GridModel grid = MakeGrid(std::max(across, 1) * kGridCardColumns);
+  for (int column = 0; column < grid.Columns(); ++column) {
+    grid.alignments[static_cast<std::size_t>(column)] = GridAlign::Centre;
+  }
+  // One row of texts across the block's cards; `cell` gives a card's four texts.
+  auto add_row = [&](int first, int last, bool merged, auto cell) {
+    std::vector<std::string> texts;
+    for (int table = first; table <= last; ++table) {
+      const std::vector<std::string> card = cell(table);
+      texts.insert(texts.end(), card.begin(), card.end());
+    }
+    return &grid.AddRow(texts, merged);
+  };
+  for (int first = 1; first <= movement.teams; first += kGridTablesAcross) {
+    const int last = std::min(movement.teams, first + kGridTablesAcross - 1);
+    GridRow* heading = add_row(first, last, true, [](int table) {
+      const std::string text = "Table " + std::to_string(table);
+      return std::vector<std::string>(kGridCardColumns, text);
+    });
+    for (GridCell& cell : heading->cells) cell.bold = true;
+    add_row(first, last, false, [](int) {
+      return std::vector<std::string>{"Rd", "NS", "EW", "Set"};
+    });
+    for (int round = 1; round <= movement.rounds; ++round) {
+      add_row(first, last, false, [&](int table) {
+        const auto [low, high] = SetBoards(movement, movement.cards.MoveCard(3, round, table));
+        const std::string boards = low == 0 ? "" : std::to_string(low) + "~" + std::to_string(high);
+        return std::vector<std::string>{std::to_string(round),
+                                        Team(movement.cards.MoveCard(1, round, table)),
+                                        Team(movement.cards.MoveCard(2, round, table)), boards};
+      });
+    }
+    if (!instructions.Known()) continue;
+    for (const auto* side : {&instructions.ns, &instructions.ew}) {
+      add_row(first, last, true, [&](int table) {
+        const std::string text = Instruction(side == &instructions.ns ? "NS" : "EW",
+                                             (*side)[static_cast<std::size_t>(table)]);
+        return std::vector<std::string>(kGridCardColumns, text);
+      });
+    }
+  }
+  return grid;
+}
+
+std::string MoveCardsTitle(const Movement& movement, const std::string& description) {
+  return "Move Cards " + std::to_string(movement.teams) + " Tables:" + description;
 }
 
 }  // namespace pontaro

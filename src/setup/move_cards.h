@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "reports/grid_model.h"
 #include "setup/movement.h"
 
 namespace pontaro {
@@ -24,5 +25,12 @@ std::pair<int, int> SetBoards(const Movement& movement, int set);
 
 // Table cards for a report file: six tables across, one line per text line.
 std::vector<std::string> MoveCardsText(const Movement& movement);
+
+// Table cards for the grid window: five tables side by side, each under a "Table t"
+// heading over the columns "Rd", "NS", "EW", "Set", then the move instructions.
+GridModel MoveCardsGrid(const Movement& movement);
+
+// The title of the table cards: "Move Cards " + tables + " Tables:" + description.
+std::string MoveCardsTitle(const Movement& movement, const std::string& description);
 
 }  // namespace pontaro

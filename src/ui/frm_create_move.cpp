@@ -7,20 +7,21 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <fstream>
 #include <iterator>
 #include <utility>
 
-#include "app/file_helpers.h"
 #include "platform/error_trap.h"
-#include "reports/report_writer.h"
 #include "setup/move_cards.h"
 #include "setup/movement_library.h"
 #include "ui/ansi_text.h"
+#include "ui/frm_flex.h"
+#include "ui/move_cards_print.h"
 
 namespace pontaro {
 namespace {
@@ -394,18 +395,16 @@ void frmCreateMove::ShowTableCards(bool line_printer) {
       program().dialogs.Message(message);
       return;
     }
-    // Text cards in the viewer stand in for the grid window and the printer.
     const MovementRow& row = rows_[static_cast<std::size_t>(choices_.selected_row - 1)];
-    const std::filesystem::path& file = program().paths.table_cards_file;
-    MakeFolder(file.parent_path());
-    {
-      std::ofstream out(file, std::ios::binary | std::ios::trunc);
-      out << "Move Cards " << movement.teams << " Tables:" << row.description << kLineEnd
-          << kLineEnd;
-      for (const std::string& line : MoveCardsText(movement)) out << line << kLineEnd;
-      if (!out) throw ProgramError(kErrorFileAccess, "Path/File access error");
+    if (!line_printer) {
+      ShowGrid(program(), MoveCardsGrid(movement), MoveCardsTitle(movement, row.description),
+               "Movement");
+      return;
     }
-    program().shell.ShowTextFile(file);
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;  // cancelled: nothing printed
+    MoveCardsPrint(printer, movement);
   });
 }
 

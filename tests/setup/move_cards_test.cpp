@@ -57,5 +57,24 @@ TEST(MoveCards, TextCardsSixAcross) {
   EXPECT_EQ(seven[13], "  1   7   2 25~28");
 }
 
+TEST(MoveCards, GridCardsFiveAcrossWithMergedHeadingsAndInstructions) {
+  const GridModel grid = MoveCardsGrid(Standard(7, 28));
+  ASSERT_EQ(grid.Columns(), 20);
+  // Block of tables 1-5: heading, columns, 6 rounds, two instruction rows; then 6-7.
+  ASSERT_EQ(grid.Rows(), 2 * 10);
+  EXPECT_TRUE(grid.rows[0].merged);
+  EXPECT_TRUE(grid.Bold(0, 4));
+  EXPECT_EQ(grid.Text(0, 4), "Table 2");
+  EXPECT_EQ(grid.Text(1, 5), "NS");
+  EXPECT_EQ(grid.Text(2, 0), "1");    // round
+  EXPECT_EQ(grid.Text(2, 3), "1~4");  // set 1
+  EXPECT_EQ(grid.Text(8, 0), "NS remain");
+  EXPECT_EQ(grid.Text(9, 0), "EW goto EW6");
+  EXPECT_EQ(grid.Text(10, 4), "Table 7");
+  EXPECT_EQ(grid.Text(12, 6), "2");  // table 7 round 1: team 7 v team 2
+  EXPECT_EQ(MoveCardsTitle(Standard(7, 28), "American Whist"),
+            "Move Cards 7 Tables:American Whist");
+}
+
 }  // namespace
 }  // namespace pontaro

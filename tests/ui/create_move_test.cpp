@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -17,9 +19,11 @@
 #include "platform/clock.h"
 #include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
+#include "setup/movement.h"
 #include "store/event_store.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
+#include "ui/move_cards_print.h"
 #include "ui/program_windows.h"
 #include "ui/qt_settings_store.h"
 
@@ -231,6 +235,31 @@ class CreateMoveScreenTest : public QObject {
     QVERIFY(f_->shell.shown_files.empty());
   }
 
+  void LinePrinterCardsThreeToAPage() {
+    MovementChoices choices;
+    choices.teams = 7;
+    MovementRow row;
+    row.row_kind = RowKind::Standard;
+    ItemClick(choices, row, 1);
+    choices.boards = 28;
+    Movement movement;
+    QCOMPARE(CreateMoveCards(choices, movement), std::string());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cards.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    MoveCardsPrint(printer, movement);
+    const std::string pdf = testing::ReadFileBytes(ToPath(file));
+    std::size_t pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos;
+         at = pdf.find("/Type /Page\n", at + 1)) {
+      ++pages;
+    }
+    QCOMPARE(pages, std::size_t{3});  // tables 1-3, 4-6, 7
+  }
+
   void CardsDescriptionsAndLibraryBoards() {
     QVERIFY(NewEventMenu() != nullptr);
     QWidget* screen = SelectMovement();
@@ -243,13 +272,15 @@ class CreateMoveScreenTest : public QObject {
     QVERIFY(!Control<QComboBox>(screen, "cboRounds")->isEnabled());
     QVERIFY(!Control<QCheckBox>(screen, "chkEWDownTwo")->isEnabled());
 
-    const std::filesystem::path cards = f_->program.paths.table_cards_file;
     Click(screen, "cmdPrintCards");
-    QCOMPARE(f_->shell.shown_files, std::vector<std::filesystem::path>{cards});
-    const std::string text = testing::ReadFileBytes(cards);
-    QVERIFY(text.starts_with(
-        "Move Cards 7 Tables:Odd Tables - American Whist, Tables In Single Line\r\n\r\n"));
-    QVERIFY(text.find("Table 7") != std::string::npos);
+    QWidget* cards = TopLevel("frmFlex");
+    QVERIFY(cards != nullptr);
+    QCOMPARE(
+        cards->windowTitle(),
+        QStringLiteral("Move Cards 7 Tables:Odd Tables - American Whist, Tables In Single Line"));
+    auto* grid = Child<QTableWidget>(cards, "grdFlex");
+    QCOMPARE(grid->item(9, 4)->text(), QStringLiteral("Table 7"));  // grid row 10
+    cards->close();
 
     f_->dialogs.QueueAnswer(Answer::No);
     Click(screen, "cmdLinePrinter");
@@ -257,7 +288,7 @@ class CreateMoveScreenTest : public QObject {
         f_->dialogs.Shown(),
         std::vector<std::string>{
             "Confirm you wish to print the selected Movement Table Cards on the LinePrinter?"});
-    QCOMPARE(f_->shell.shown_files.size(), std::size_t{1});
+    QVERIFY(f_->shell.shown_files.empty());
 
     Click(screen, "cmdDescribe");
     QCOMPARE(f_->dialogs.LastShown(), std::string("No Description Found"));
