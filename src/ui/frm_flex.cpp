@@ -18,6 +18,7 @@
 #include "reports/text_to_pdf.h"
 #include "ui/ansi_text.h"
 #include "ui/form_position.h"
+#include "ui/frm_grid_print_setup.h"
 
 namespace pontaro {
 
@@ -280,15 +281,14 @@ void frmFlex::Export(const char* procedure, const std::function<void()>& action)
 }
 
 void frmFlex::PrinterClick() {
+  frmGridPrintSetup setup(title_, this);
+  if (setup.exec() != QDialog::Accepted) return;  // cancelled: nothing to say
   QPrinter printer(QPrinter::HighResolution);
+  setup.ApplyTo(printer);
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(ToQString(title_));
-  if (dialog.exec() != QDialog::Accepted) return;  // cancelled: nothing to say
-  GridPrintOptions options;
-  options.title = title_;
-  options.header_rows = 1;
-  options.page_numbers = true;
-  PrintGrid(printer, grid_, options);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintGrid(printer, grid_, setup.Options());
 }
 
 void frmFlex::GridPrintClick() {

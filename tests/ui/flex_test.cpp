@@ -1,9 +1,13 @@
 // The grid window on a small report grid: sorting by a heading click and the exports;
 // and the shared editable grid driven by keys.
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,6 +17,7 @@
 #include "support/test_support.h"
 #include "ui/editable_grid.h"
 #include "ui/frm_flex.h"
+#include "ui/frm_grid_print_setup.h"
 
 namespace pontaro {
 namespace {
@@ -215,6 +220,36 @@ class FlexTest : public QObject {
     QTest::keyClick(grid.EditBox(), Qt::Key_Up);  // 59, then 58
     grid.SetCurrent(30, 1);
     QCOMPARE(grid.rowViewportPosition(30), 0);
+  }
+
+  void PrinterAsksTitleOrientationCopiesFirst() {
+    frmGridPrintSetup setup("Team ranks");
+    QCOMPARE(setup.findChild<QLineEdit*>(QStringLiteral("txtTitle"))->text(),
+             QStringLiteral("Team ranks"));
+    setup.findChild<QLineEdit*>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Final"));
+    setup.findChild<QRadioButton*>(QStringLiteral("optLandscape"))->setChecked(true);
+    setup.findChild<QSpinBox*>(QStringLiteral("txtCopies"))->setValue(2);
+    setup.findChild<QCheckBox*>(QStringLiteral("chkPageNumbers"))->setChecked(false);
+    const GridPrintOptions options = setup.Options();
+    QCOMPARE(options.title, std::string("Final"));
+    QVERIFY(!options.page_numbers);
+    QCOMPARE(options.header_rows, 1);
+    QPrinter printer;
+    setup.ApplyTo(printer);
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(printer.copyCount(), 2);
+
+    // The grid window's "Printer " button opens it; cancelling prints nothing.
+    frmFlex* window = ShowGrid(t_->program, TeamsGrid(), "Team ranks", "Ranks");
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      asked = dialog != nullptr && dialog->objectName() == QStringLiteral("frmGridPrintSetup");
+      if (dialog != nullptr) dialog->reject();
+    });
+    Click(window, "cmdPrinter");
+    QVERIFY(asked);
+    window->close();
   }
 
   void GridPrintPagesAndRepeatsHeadings() {
