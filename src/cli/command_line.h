@@ -24,7 +24,9 @@ struct Arguments {
   bool yes = false;
   std::vector<std::string> words;              // command words, in order (UTF-8)
   std::map<std::string, std::string> options;  // --name value, values in ANSI
-  std::vector<std::string> flags;              // --name given without a value
+  // Every value of each --name, in order, for options that may be repeated.
+  std::map<std::string, std::vector<std::string>> all_options;
+  std::vector<std::string> flags;  // --name given without a value
 
   bool Flag(const std::string& name) const;
   // The option's value (trimmed), or a UsageError when missing or wider than width.
@@ -59,8 +61,26 @@ int RunDetailsCommand(Program& program, const Arguments& args);
 int RunMemberCommand(Program& program, const Arguments& args);
 // names N --team T ...: a team's name and players, stored as the names screen does.
 int RunNamesCommand(Program& program, const Arguments& args);
+// lineup N --team T --round R [--ns K,L] [--ew K,L]: one team's seating in a round.
+int RunLineupCommand(Program& program, const Arguments& args);
 // totals N [--sessions LOW-HIGH] [--exclude-adjustments]: ranking and match results.
 int RunTotalsCommand(Program& program, const Arguments& args);
+// demo: a scored demo event.
+int RunDemoCommand(Program& program, const Arguments& args);
+// links N --same-positions | --session S --add FROM=TO[,...]: save the line movement.
+int RunLinksCommand(Program& program, const Arguments& args);
+// score N --board B --line K ENTRY | --file FILE: results typed as on the entry screen.
+int RunScoreCommand(Program& program, const Arguments& args);
+// units create N [--session S]: the event's scoring-unit database.
+int RunUnitsCommand(Program& program, const Arguments& args);
+// units receive N [--seconds T | --until-complete]: the receiving cycle without a screen.
+int RunUnitsReadCommand(Program& program, const Arguments& args);
+// report N matchscores|imps|scorecards|travellers [--format text|html|csv|xls] [--out FILE]
+// [--team T] [--boards LOW-HIGH] [--option a,b]: prints the written file's path.
+bool IsMatchReportKind(const std::string& word);
+int RunMatchReportCommand(Program& program, const Arguments& args);
+// report N ranks|crosstable|clubprint: the reports screen's run, written to a file.
+int RunResultsReportCommand(Program& program, const Arguments& args);
 // The stored events, one line per event, with the event list's columns.
 int ListEventsAsShown(Program& program);
 

@@ -66,6 +66,12 @@ constexpr const char* kUsage =
     "           [--tel-mobile TEXT] [--partner TEXT] [--notes TEXT] [--handicap N]\n"
     "           [--strat A|B|C|D] [--club-member]\n"
     "                               add a player to the player database; prints the id\n"
+    "  units create N [--session S]\n"
+    "                               create the event's scoring-unit database (asks when it\n"
+    "                               exists: needs --yes); prints its path\n"
+    "  units receive N [--session S] [--seconds T | --until-complete]\n"
+    "                               read results and player numbers from the unit database\n"
+    "                               as the scoring-unit screen does, writing the live ranks\n"
     "  members list [--letter L]    the live players: id, first name, surname, tag, national\n"
     "                               number, club member (tab-separated)\n"
     "  members show ID              the player's record as JSON\n"
@@ -74,12 +80,41 @@ constexpr const char* kUsage =
     "                               total score, total, boards played, wins, draws, IMP\n"
     "                               quotient; then one line per match: team, opponent, boards,\n"
     "                               score, result (tab-separated)\n"
+    "  links N --same-positions     keep every team's line position in every session\n"
+    "  links N --session S --add FROMSECT:LOW-HIGH=TOSECT:LOW-HIGH[,...]\n"
+    "                               save the line movement from session S to S+1 (sections\n"
+    "                               by place or name); both print each event team's\n"
+    "                               position per session (tab-separated)\n"
     "  names N --team T [--section S] [--name TEXT] [--player K=ENTRY [K=ENTRY ...]]\n"
     "                               set a team's name and players K (1..max players) as\n"
     "                               typed on the names screen (numbers decoded, proper\n"
     "                               case per setting) and save; S counts the sections of\n"
     "                               (session 1 of) a combined event. Prints the team name,\n"
     "                               then per player: K, stored entry, name (tab-separated)\n"
+    "  lineup N --team T --round R [--section S] [--ns K,L] [--ew K,L]\n"
+    "                               seat squad positions K,L (0 = empty) in the team's\n"
+    "                               North-South / East-West pair on every board of round R\n"
+    "                               and save. Prints per pair: NS or EW, table, boards,\n"
+    "                               K, L (tab-separated)\n"
+    "  score N --board B --line K ENTRY [--section S] [--session S] [--omit-last-zero]\n"
+    "           [--omit-vul-check] [--us-style]\n"
+    "                               type ENTRY on that result line and press Enter, as on\n"
+    "                               the score-entry screen (420, 420-, 4SX+1E, 60/40, D, A,\n"
+    "                               \"\" ...); prints the stored score, or the message\n"
+    "  score N --file FILE [--omit-last-zero] [--omit-vul-check] [--us-style]\n"
+    "                               one entry per line: BOARD LINE ENTRY (SECTION BOARD\n"
+    "                               LINE ENTRY with several sections); prints \"line L: \"\n"
+    "                               and the score, or the message for a refused line\n"
+    "  report N matchscores|imps|scorecards|travellers [--format text|html|csv|xls]\n"
+    "           [--out FILE] [--team T] [--boards LOW-HIGH] [--option NAME,NAME]\n"
+    "                               write the report; prints the file's path\n"
+    "  report N ranks|crosstable|clubprint [--format text|html|csv|xls] [--out FILE]\n"
+    "           [--section S] [--sessions LOW-HIGH] [--option NAME ...]\n"
+    "                               write the report as the reports screen would (options:\n"
+    "                               the screen's check boxes, e.g. wins-draws, prizes,\n"
+    "                               team-order, club-crosstable); prints the file's path\n"
+    "  demo                         create a scored demo event (8 teams, 32 boards); prints\n"
+    "                               its number\n"
     "\n"
     "--home DIR  the program folder (default $PONTARO_HOME, else ~/PontaroTeams)\n"
     "--yes       answer Yes to every question; without it a question stops the command\n";
@@ -102,6 +137,7 @@ Arguments Parse(int argc, char** argv) {
         args.home = argv[++i];
       } else {
         args.options[word.substr(2)] = Utf8ToAnsi(argv[++i]);
+        args.all_options[word.substr(2)].push_back(args.options[word.substr(2)]);
       }
     } else {
       args.words.push_back(word);
@@ -120,20 +156,33 @@ int Run(int argc, char** argv) {
   }
 
   QtSettingsStore settings(UserSettingsFolder());
-  CommandLineDialogs dialogs(args.yes);
+  // The demo's own steps ask the questions a scorer would answer with Yes.
+  CommandLineDialogs dialogs(args.yes || words[0] == "demo");
   RecordingShell shell;
   SystemClock clock;
   Program program({settings, dialogs, shell, clock}, ResolveProgramFolder(args.home));
   if (!CommonInitialise(program)) return kExitFailed;
 
   // One line per command family.
+  if (words[0] == "report" && words.size() > 2 && IsMatchReportKind(words[2])) {
+    return RunMatchReportCommand(program, args);
+  }
+  if (words[0] == "report") return RunResultsReportCommand(program, args);
   if (words[0] == "pdf") return RunReportCommand(program, args);
+  if (words[0] == "demo") return RunDemoCommand(program, args);
   if (words[0] == "members") return RunMemberCommand(program, args);
   if (words[0] == "details") return RunDetailsCommand(program, args);
   if (words[0] == "names") return RunNamesCommand(program, args);
+  if (words[0] == "lineup") return RunLineupCommand(program, args);
   if (words[0] == "calc") return RunCalcCommand(program, args);
   if (words[0] == "boardpoints") return RunBoardCommand(program, args);
+  if (words[0] == "score") return RunScoreCommand(program, args);
   if (words[0] == "totals") return RunTotalsCommand(program, args);
+  if (words[0] == "units" && words.size() > 1 && words[1] == "receive") {
+    return RunUnitsReadCommand(program, args);
+  }
+  if (words[0] == "units") return RunUnitsCommand(program, args);
+  if (words[0] == "links") return RunLinksCommand(program, args);
   if (words[0] == "movement" || words[0] == "movement-cards") {
     return RunMovementCommand(program, args);
   }
@@ -181,9 +230,10 @@ int EventNotInUse(int n) {
 bool IsFlagOption(const std::string& name) {
   // Add each command family's flags here.
   static const std::set<std::string> kFlags = {
-      "standard",    "club-library",   "boards-down", "ew-down-two", "reverse",
-      "us-style",    "any-vul",        "modified",    "club-member", "exclude-adjustments",
-      "convert-vps", "no-convert-vps", "factor-imps", "single-match"};
+      "standard",       "club-library",   "boards-down",   "ew-down-two",  "reverse",
+      "us-style",       "any-vul",        "modified",      "club-member",  "exclude-adjustments",
+      "convert-vps",    "no-convert-vps", "factor-imps",   "single-match", "omit-last-zero",
+      "omit-vul-check", "same-positions", "until-complete"};
   return kFlags.contains(name);
 }
 

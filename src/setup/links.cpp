@@ -1,7 +1,10 @@
 #include "setup/links.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+#include "app/text.h"
 
 namespace pontaro {
 namespace {
@@ -216,6 +219,107 @@ TeamLinks SetLinks(EventStore& store) {
     }
   }
   return links;
+}
+
+PairPlace PairRef(EventStore& store, int session, int position) {
+  int first = 1;
+  for (const int e : SessionComponents(store, store.CurrentEvent(), session)) {
+    const EventRecord& section = store.Events(e);
+    if (position >= first && position < first + section.Teams) {
+      return {Trim(section.SectionName), position - first + 1};
+    }
+    first += section.Teams;
+  }
+  return {};
+}
+
+std::vector<std::string> UnlinkedTeams(EventStore& store, int s, const LineMovement& movement) {
+  std::vector<std::string> lines;
+  const int n = Current(store).Teams;
+  for (int i = 1; i <= n; ++i) {
+    if (movement.MoveTo(i) == 0) {
+      const PairPlace place = PairRef(store, s, i);
+      if (place.team > 0) {
+        lines.push_back("Session " + std::to_string(s) + " " + place.section + " " +
+                        std::to_string(place.team) + " has no 'Move To' link");
+      }
+    }
+    if (movement.MoveFrom(i) == 0) {
+      const PairPlace place = PairRef(store, s + 1, i);
+      if (place.team > 0) {
+        lines.push_back(place.section + " " + std::to_string(place.team) +
+                        " has no 'Move From' entry");
+      }
+    }
+  }
+  return lines;
+}
+
+namespace {
+
+struct TeamNamesEntry {
+  std::string team;
+  std::array<std::string, kMaxPlayers> players;
+};
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+}  // namespace
+
+void SetMultiSessionNames(EventStore& store) {
+  const int current = store.CurrentEvent();
+  const EventRecord& event = Current(store);
+  if (event.EventKind != kKindMultiSession) return;
+  const int n = std::max<int>(event.Teams, 0);
+  const int sessions = event.Sessions;
+
+  // Session 1's names by overall position.
+  std::vector<TeamNamesEntry> combined(1);
+  for (const int e : SessionComponents(store, current, 1)) {
+    const EventRecord& section = store.Events(e);
+    for (int t = 1; t <= std::clamp<int>(section.Teams, 0, kMaxTeams); ++t) {
+      TeamNamesEntry& entry = combined.emplace_back();
+      entry.team = Trim(section.TeamNames(t));
+      for (int p = 1; p <= kMaxPlayers; ++p) {
+        std::string player = section.PlayerNames(t, p);
+        std::erase(player, '\0');
+        entry.players[static_cast<std::size_t>(p - 1)] = Trim(player);
+      }
+    }
+  }
+  combined.resize(std::max<std::size_t>(combined.size(), static_cast<std::size_t>(n) + 1));
+
+  // A position nobody moves to keeps what it held the session before.
+  std::vector<TeamNamesEntry> working(static_cast<std::size_t>(n) + 1);
+  for (int s = 2; s <= sessions; ++s) {
+    const LineMovement movement = SetLineMovement(store, s - 1);
+    for (int j = 1; j <= n; ++j) {
+      const int from = movement.MoveFrom(j);
+      if (from > 0 && from < static_cast<int>(combined.size())) {
+        working[static_cast<std::size_t>(j)] = combined[static_cast<std::size_t>(from)];
+      }
+    }
+    std::copy(working.begin(), working.end(), combined.begin());
+
+    int position = 1;
+    for (const int e : SessionComponents(store, current, s)) {
+      EventRecord& section = store.Events(e);
+      for (int k = 1; k <= std::clamp<int>(section.Teams, 0, kMaxTeams); ++k, ++position) {
+        const TeamNamesEntry empty;
+        const TeamNamesEntry& entry = position < static_cast<int>(combined.size())
+                                          ? combined[static_cast<std::size_t>(position)]
+                                          : empty;
+        section.TeamNames(k) = Padded(entry.team, 22);
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+          section.PlayerNames(k, p) = Padded(entry.players[static_cast<std::size_t>(p - 1)], 31);
+        }
+      }
+      store.BackupEvent(e);
+    }
+  }
 }
 
 }  // namespace pontaro

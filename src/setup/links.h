@@ -79,4 +79,20 @@ class TeamLinks {
 // Builds the numbering tables of the current event.
 TeamLinks SetLinks(EventStore& store);
 
+// Where overall position `position` of session s sits: the trimmed name of its section
+// and the team within it; team 0 when the position lies beyond the last section.
+struct PairPlace {
+  std::string section;
+  int team = 0;
+};
+PairPlace PairRef(EventStore& store, int session, int position);
+
+// The teams the movement of session s leaves out, one finding a line: positions of
+// session s with no 'Move To' link and positions of session s + 1 nobody moves to.
+std::vector<std::string> UnlinkedTeams(EventStore& store, int s, const LineMovement& movement);
+
+// Copies the session-1 team and player names of the current multi-session event along
+// the links to every later session, and writes each later section record.
+void SetMultiSessionNames(EventStore& store);
+
 }  // namespace pontaro

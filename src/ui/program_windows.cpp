@@ -10,7 +10,10 @@
 #include "ui/frm_details.h"
 #include "ui/frm_event_list.h"
 #include "ui/frm_event_menu.h"
+#include "ui/frm_link.h"
 #include "ui/frm_main_menu.h"
+#include "ui/frm_scores.h"
+#include "ui/frm_seating.h"
 #include "ui/frm_splash.h"
 
 namespace pontaro {
@@ -59,19 +62,20 @@ void ProgramWindows::ShowOnly(QWidget* window) {
   window->show();
   window->raise();
   window->activateWindow();
-  for (QWidget* other :
-       {static_cast<QWidget*>(main_menu_.get()), static_cast<QWidget*>(event_menu_.get()),
-        static_cast<QWidget*>(event_list_.get()), static_cast<QWidget*>(create_move_.get()),
-        static_cast<QWidget*>(details_.get())}) {
-    if (other != nullptr && other != window) other->hide();
+  for (QWidget* other : screens_) {
+    if (other != window) other->hide();
   }
+}
+
+void ProgramWindows::Adopt(ProgramScreen* screen) {
+  connect(screen, &ProgramScreen::exitProgramRequested, this, &ProgramWindows::ExitProgram);
+  screens_.push_back(screen);
 }
 
 void ProgramWindows::ShowMainMenu() {
   if (!main_menu_) {
     main_menu_ = std::make_unique<frmMainMenu>(program_);
-    connect(main_menu_.get(), &ProgramScreen::exitProgramRequested, this,
-            &ProgramWindows::ExitProgram);
+    Adopt(main_menu_.get());
     connect(main_menu_.get(), &frmMainMenu::teamEventsRequested, this,
             &ProgramWindows::ShowEventList);
   }
@@ -81,14 +85,19 @@ void ProgramWindows::ShowMainMenu() {
 void ProgramWindows::ShowEventMenu() {
   if (!event_menu_) {
     event_menu_ = std::make_unique<frmEventMenu>(program_);
-    connect(event_menu_.get(), &ProgramScreen::exitProgramRequested, this,
-            &ProgramWindows::ExitProgram);
+    Adopt(event_menu_.get());
     connect(event_menu_.get(), &frmEventMenu::exitEventRequested, this,
             &ProgramWindows::ShowEventList);
     connect(event_menu_.get(), &frmEventMenu::eventDetailsRequested, this,
             &ProgramWindows::ShowDetails);
     connect(event_menu_.get(), &frmEventMenu::selectMovementRequested, this,
             &ProgramWindows::ShowCreateMove);
+    connect(event_menu_.get(), &frmEventMenu::enterScoresRequested, this,
+            &ProgramWindows::ShowScores);
+    connect(event_menu_.get(), &frmEventMenu::seatingLineupRequested, this,
+            &ProgramWindows::ShowSeating);
+    connect(event_menu_.get(), &frmEventMenu::multiSessionLinksRequested, this,
+            &ProgramWindows::ShowLinks);
   }
   event_menu_->Refresh();
   ShowOnly(event_menu_.get());
@@ -97,8 +106,7 @@ void ProgramWindows::ShowEventMenu() {
 void ProgramWindows::ShowEventList() {
   if (!event_list_) {
     event_list_ = std::make_unique<frmEventList>(program_);
-    connect(event_list_.get(), &ProgramScreen::exitProgramRequested, this,
-            &ProgramWindows::ExitProgram);
+    Adopt(event_list_.get());
     connect(event_list_.get(), &frmEventList::mainMenuRequested, this,
             &ProgramWindows::ShowMainMenu);
     connect(event_list_.get(), &frmEventList::eventOpened, this, &ProgramWindows::EventOpened);
@@ -110,8 +118,7 @@ void ProgramWindows::ShowEventList() {
 void ProgramWindows::ShowCreateMove() {
   if (!create_move_) {
     create_move_ = std::make_unique<frmCreateMove>(program_);
-    connect(create_move_.get(), &ProgramScreen::exitProgramRequested, this,
-            &ProgramWindows::ExitProgram);
+    Adopt(create_move_.get());
     connect(create_move_.get(), &frmCreateMove::finished, this, &ProgramWindows::ShowEventMenu);
   }
   create_move_->Open();
@@ -131,8 +138,7 @@ void ProgramWindows::EventOpened() {
 void ProgramWindows::ShowDetails() {
   if (!details_) {
     details_ = std::make_unique<frmDetails>(program_);
-    connect(details_.get(), &ProgramScreen::exitProgramRequested, this,
-            &ProgramWindows::ExitProgram);
+    Adopt(details_.get());
     connect(details_.get(), &frmDetails::detailsSaved, this, &ProgramWindows::ShowEventMenu);
     connect(details_.get(), &frmDetails::detailsCancelled, this, [this] {
       const int n = program_.store.CurrentEvent();
@@ -145,6 +151,36 @@ void ProgramWindows::ShowDetails() {
   }
   details_->Open();
   ShowOnly(details_.get());
+}
+
+void ProgramWindows::ShowScores() {
+  if (!scores_) {
+    scores_ = std::make_unique<frmScores>(program_);
+    Adopt(scores_.get());
+    connect(scores_.get(), &frmScores::returned, this, &ProgramWindows::ShowEventMenu);
+  }
+  scores_->Open();
+  ShowOnly(scores_.get());
+}
+
+void ProgramWindows::ShowSeating() {
+  if (!seating_) {
+    seating_ = std::make_unique<frmSeating>(program_);
+    Adopt(seating_.get());
+    connect(seating_.get(), &frmSeating::returnToEventMenu, this, &ProgramWindows::ShowEventMenu);
+  }
+  seating_->Open();
+  ShowOnly(seating_.get());
+}
+
+void ProgramWindows::ShowLinks() {
+  if (!links_) {
+    links_ = std::make_unique<frmLink>(program_);
+    Adopt(links_.get());
+    connect(links_.get(), &frmLink::returned, this, &ProgramWindows::ShowEventMenu);
+  }
+  links_->Open();
+  ShowOnly(links_.get());
 }
 
 void ProgramWindows::ExitProgram() {

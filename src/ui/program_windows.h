@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "app/instance_lock.h"
 #include "app/program.h"
@@ -13,8 +14,12 @@ class frmCreateMove;
 class frmDetails;
 class frmEventList;
 class frmEventMenu;
+class frmLink;
 class frmMainMenu;
+class frmScores;
+class frmSeating;
 class frmSplash;
+class ProgramScreen;
 
 inline constexpr const char* kProgramFileName = "pontaro-teams";
 
@@ -41,6 +46,12 @@ class ProgramWindows : public QObject {
   // The Details screen of the current event: OK goes on to the event menu, Cancel reads
   // the event again and goes there too.
   void ShowDetails();
+  // The score entry screen of the current event; "Return" goes back to the event menu.
+  void ShowScores();
+  // The seating line-ups of the current event.
+  void ShowSeating();
+  // The session links of a multi-session event.
+  void ShowLinks();
   // Closes every window; the program ends.
   void ExitProgram();
 
@@ -49,6 +60,7 @@ class ProgramWindows : public QObject {
   frmEventList* EventListScreen() const { return event_list_.get(); }
   frmDetails* DetailsScreen() const { return details_.get(); }
   frmCreateMove* CreateMoveScreen() const { return create_move_.get(); }
+  frmScores* ScoresScreen() const { return scores_.get(); }
 
  signals:
   // Every window is closed: the application should quit.
@@ -58,6 +70,8 @@ class ProgramWindows : public QObject {
   void AfterSplash();
   // Shows one window and puts the others away, so one window is in front.
   void ShowOnly(QWidget* window);
+  // A screen made for the first time: Exit closes the program, and ShowOnly knows it.
+  void Adopt(ProgramScreen* screen);
 
   Program& program_;
   std::unique_ptr<InstanceLock> lock_;
@@ -69,6 +83,11 @@ class ProgramWindows : public QObject {
   // A created event opens at its Details screen, a retrieved one at its menu.
   void EventOpened();
   std::unique_ptr<frmCreateMove> create_move_;
+  // Kept while the program runs: each remembers its choices (session, section) between visits.
+  std::unique_ptr<frmScores> scores_;
+  std::unique_ptr<frmSeating> seating_;
+  std::unique_ptr<frmLink> links_;
+  std::vector<QWidget*> screens_;
 };
 
 }  // namespace pontaro

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "reports/totals.h"
 #include "support/test_support.h"
@@ -49,7 +50,7 @@ class TotalsFixture : public ::testing::Test {
 
   // Event 10 over sections (session, teams); made current, links set to keep the
   // same positions between sessions.
-  EventRecord& MultiSession(std::initializer_list<std::pair<int, int>> sections) {
+  EventRecord& MultiSession(const std::vector<std::pair<int, int>>& sections) {
     EventRecord& control = Section(10, 0);
     control.EventKind = kKindMultiSession;
     control.Session = 0;

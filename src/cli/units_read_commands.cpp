@@ -1,0 +1,90 @@
+// units receive N [--seconds T | --until-complete]: the receiving cycle without a screen,
+// writing the live ranks text file after each batch.
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/current_event.h"
+#include "app/text.h"
+#include "cli/command_line.h"
+#include "platform/ansi.h"
+#include "platform/error_trap.h"
+#include "scoring/received_scores.h"
+#include "units/sqlite_unit_database.h"
+#include "units/unit_live_output.h"
+#include "units/unit_poller.h"
+#include "units/unit_setup.h"
+
+namespace pontaro {
+namespace {
+
+constexpr const char* kReceiveUsage =
+    "usage: units receive N [--session S] [--seconds T | --until-complete]";
+
+std::int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+int RunUnitsReceive(Program& program, const Arguments& args) {
+  if (args.words.size() < 3) throw UsageError{kReceiveUsage};
+  const int n = EventNumberArgument(args.words[2]);
+  const bool until_complete = args.Flag("until-complete");
+  int seconds = 0;
+  if (const auto text = args.Optional("seconds")) {
+    const std::optional<int> value = ToInt(*text);
+    if (!value || *value < 1) throw UsageError{"--seconds must be a number of seconds"};
+    seconds = *value;
+  }
+  if (until_complete == (seconds > 0)) throw UsageError{kReceiveUsage};
+  int session = 0;
+  if (const auto text = args.Optional("session")) session = ToInt(*text).value_or(0);
+
+  const ErrorSite site{"BMStartReceiving", OwnerKind::Form, "frmBridgeUnit"};
+  if (!ErrorTrap(program.dialogs, site, [&] { LoadNewEvent(program, n); })) return kExitFailed;
+  if (program.store.Events(n).SlotNumber == 0) return EventNotInUse(n);
+
+  UnitDatabaseState state;
+  state.session = session;
+  BMGetDBName(program, state, std::to_string(session));
+  if (!std::filesystem::exists(state.database_path)) {
+    std::cerr << AnsiToUtf8(state.database_path.string()) << " does not exist?\n";
+    return kExitFailed;
+  }
+  SqliteUnitDatabase database;
+  UnitPoller poller(program, database, state.database_path);
+  poller.SetLiveOutput([&] { BMPrintRanksText(program, poller.state(), RanksOptions{}); });
+  poller.SetBatchDone([&](const ProcessOutcome& outcome) {
+    if (outcome.stored > 0) std::cout << "Stored " << outcome.stored << " results\n";
+  });
+
+  const std::int64_t start = NowMs();
+  const std::int64_t stop = start + static_cast<std::int64_t>(seconds) * 1000;
+  bool ok = ErrorTrap(program.dialogs, site, [&] { poller.BMStartReceiving(start); });
+  while (ok) {
+    if (until_complete) {
+      const ReceivedScores counts = SetReceivedScores(program.store);
+      if (counts.expected > 0 && counts.received >= counts.expected) break;
+    } else if (NowMs() >= stop) {
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ok = ErrorTrap(program.dialogs, site, [&] { poller.Advance(NowMs()); });
+  }
+  // The last player numbers may come after the last result.
+  if (ok) ok = ErrorTrap(program.dialogs, site, [&] { poller.PlayerNumbersTick(); });
+  poller.Stop("Stop Receiving");
+  const ReceivedScores counts = SetReceivedScores(program.store);
+  std::cout << "Received " << counts.received << " of " << counts.expected << " results\n";
+  return ok ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+int RunUnitsReadCommand(Program& program, const Arguments& args) {
+  if (args.words.size() >= 2 && args.words[1] == "receive") return RunUnitsReceive(program, args);
+  throw UsageError{kReceiveUsage};
+}
+
+}  // namespace pontaro

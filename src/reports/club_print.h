@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/program.h"
+#include "reports/report_run.h"
+
+namespace pontaro {
+
+// Several reports in one file: the ranks with links to the parts that follow, then each
+// part ticked, appended in turn. Parts whose writer is not available are left out.
+void ClubPrint(Program& program, const ReportRun& run, const ReportTarget& target,
+               const ReportHooks& hooks);
+
+}  // namespace pontaro

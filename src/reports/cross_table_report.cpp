@@ -1,0 +1,250 @@
+#include "reports/cross_table_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "app/text.h"
+#include "names/combined_names.h"
+#include "names/name_lookup.h"
+#include "platform/error_trap.h"
+#include "reports/pagination.h"
+#include "reports/ranking.h"
+#include "reports/ranks_report.h"
+#include "reports/report_numbers.h"
+#include "scoring/board_scoring.h"
+#include "setup/links.h"
+
+namespace pontaro {
+namespace {
+
+std::string ImpTableTitle(int method) {
+  switch (method) {
+    case kMethodTeamof8ImpAdd:
+      return "TEAM OF 8 IMPs";
+    case kMethodTeamof8XImps:
+      return "TEAM OF 8 CROSS-IMPS";
+    case kMethodTeamof8AddImps:
+      return "TEAM OF 8 ADD-IMPs";
+    case kMethodTeamof8AddModifiedImps:
+      return "TEAM OF 8 ADD-MIMPs";
+    default:
+      return "IMPs";
+  }
+}
+
+// The results table's title; empty for the pairs views.
+std::string ResultsTableTitle(int method) {
+  switch (method) {
+    case kMethodImps:
+      return "VPs";
+    case kMethodPointABoard:
+      return "POINT A BOARD";
+    case kMethodAggregate:
+    case kMethodTeamof8Add:
+      return "AGGREGATE";
+    case kMethodTeamof8ImpAdd:
+    case kMethodTeamof8XImps:
+    case kMethodTeamof8AddImps:
+    case kMethodTeamof8AddModifiedImps:
+      return "TEAM OF 8 VPs";
+    case kMethodLederer:
+      return "LEDERER VPs";
+    case kMethodPachabo:
+    case kMethodPachaboPre2015:
+      return "PACHABO VPs";
+    default:
+      return "";
+  }
+}
+
+std::vector<int> Sections(EventStore& store) {
+  const EventRecord& event = store.Events(store.CurrentEvent());
+  if (!event.IsControlEvent()) return {store.CurrentEvent()};
+  std::vector<int> sections;
+  for (int i = 1; i <= event.ComponentCount; ++i) sections.push_back(event.Components(i));
+  return sections;
+}
+
+}  // namespace
+
+void PrintCrossTableSub(Program& program, ReportWriter& writer, const Totals& totals,
+                        const std::vector<int>& teams, int section, int session, bool imps_table,
+                        bool team_order, const std::string& title, bool masterpoints) {
+  EventStore& store = program.store;
+  const EventRecord& event = store.Events(store.CurrentEvent());
+  const int n = static_cast<int>(teams.size());
+  // The IMP table of a VP event is read beside the VP table: no ranks, no adjustments.
+  const bool beside_results = imps_table && totals.results_are_vps;
+  masterpoints = false;  // no awards are computed yet, so there are no award columns
+
+  NameLookup lookup(program);
+  const CombinedNames names = CombineNames(store, store.CurrentEvent(), lookup);
+  auto name_of = [&](int t) {
+    return t >= 1 && t <= names.Count() ? Trim(names.Team(t).name) : std::string();
+  };
+  auto label_of = [&](int t) {
+    const std::string name = name_of(t);
+    return name.empty() ? std::to_string(t) : name.substr(0, 4);
+  };
+
+  const Ranking ranking = GetRanks(totals, 1, totals.teams);
+  std::vector<int> order;
+  if (team_order) {
+    order = teams;
+    std::sort(order.begin(), order.end());
+  } else {
+    for (int p = 1; p <= totals.teams; ++p) {
+      const int t = ranking.CompRanked(p);
+      if (std::find(teams.begin(), teams.end(), t) != teams.end()) order.push_back(t);
+    }
+  }
+
+  const std::vector<std::string> section_names = {
+      section != 0 ? Trim(store.Events(section).SectionName) : std::string()};
+  int section_position = 0;
+  const std::vector<int> all = Sections(store);
+  if (section != 0 && event.IsControlEvent()) {
+    section_position =
+        static_cast<int>(std::find(all.begin(), all.end(), section) - all.begin()) + 1;
+  }
+  const std::string session_line =
+      SessionSectionText(event, session, section_position, false, section_names);
+
+  writer.BeginTable(TableFont::Normal);
+  if (writer.html_mode()) {
+    writer.Title(3, session_line);
+    writer.Line("<TR BGCOLOR=\"" + writer.style().table_colour + "\">");
+    writer.HeadingColSpanLeft(title + " SCORE MATRIX", n + (masterpoints ? 7 : 5));
+    writer.Line("</TR>");
+    writer.BeginHeadingRow();
+  }
+  writer.HeadingCentre(beside_results ? "    " : "Rank");
+  writer.HeadingCentre(" Team");
+  for (const int t : order) writer.HeadingCentre(RightIn(label_of(t), 8));
+  writer.HeadingCentre("    Adj");
+  writer.HeadingCentre("     Total");
+  writer.HeadingLeft("   Team           ");
+  if (writer.html_mode()) {
+    writer.EndHeadingRow();
+  } else {
+    const std::string frame(writer.HeadingLine().size(), '=');
+    if (writer.text_mode()) {
+      writer.Line("");
+      writer.Line(frame);
+    }
+    writer.Line(session_line);
+    writer.Line(title + " Cross Table");
+    writer.Line(writer.HeadingLine());
+    if (writer.text_mode()) writer.Line(frame);
+  }
+
+  for (const int t : order) {
+    const TeamTotal& team = totals.Team(t);
+    writer.BeginRow();
+    writer.ValueCentre(beside_results ? std::string(4, ' ')
+                                      : RightIn(std::to_string(ranking.RankTied(t)), 3) + " ");
+    writer.ValueLeft(" " + LeftIn(label_of(t), 4));
+    for (const int o : order) {
+      const MatchCell* cell = o != t ? totals.matches.Find(t, o) : nullptr;
+      std::string value = "-";
+      if (cell != nullptr && cell->boards > 0) {
+        value = imps_table ? FigureText(cell->score) : ResultText(event, cell->result);
+      }
+      writer.ValueCentre("   " + RightIn(value, 5));
+    }
+    writer.ValueCentre(beside_results || team.adjustment == 0
+                           ? std::string(7, ' ')
+                           : RightIn(FigureText(std::round(team.adjustment * 100) / 100), 7));
+    const float total = beside_results ? team.total_score : team.total + team.carry_forward;
+    writer.ValueCentre(RightIn(imps_table ? FigureText(total) : ResultText(event, total), 10));
+    const std::string name = name_of(t);
+    writer.ValueLeft("   " + LeftIn(name.empty() ? std::to_string(t) : name.substr(0, 15), 15));
+    writer.EndRow();
+  }
+  if (writer.html_mode()) {
+    writer.EndTable();
+  } else {
+    writer.Line("");
+  }
+}
+
+void PrintCrossTable(Program& program, ReportWriter& writer, const Totals& totals, int section,
+                     int session, bool team_order, bool masterpoints, bool line_print) {
+  EventStore& store = program.store;
+  const EventRecord& event = store.Events(store.CurrentEvent());
+  std::vector<int> teams;
+  for (int t = 1; t <= totals.teams; ++t) {
+    if (section == 0 || !event.IsControlEvent() || event.TeamOf8 != kFalse ||
+        totals.links.TeamSection(t) == section) {
+      teams.push_back(t);
+    }
+  }
+  const int method = event.ScoringMethod;
+  const bool imp_method = IsImpMethod(method);
+  if (imp_method) {
+    PrintCrossTableSub(program, writer, totals, teams, section, session, true, team_order,
+                       ImpTableTitle(method), masterpoints && !totals.results_are_vps);
+  }
+  const std::string results_title = ResultsTableTitle(method);
+  if (!results_title.empty() && (!imp_method || totals.results_are_vps)) {
+    PrintCrossTableSub(program, writer, totals, teams, section, session, false, team_order,
+                       results_title, masterpoints);
+    if (line_print) writer.BreakCandidate();
+  }
+}
+
+void ReportCrossTable(Program& program, const CrossTableRequest& request) {
+  EventStore& store = program.store;
+  const EventRecord& event = store.Events(store.CurrentEvent());
+  std::ofstream file(request.file,
+                     std::ios::binary | (request.club_print ? std::ios::app : std::ios::trunc));
+  if (!file) throw ProgramError{kErrorFileAccess, "Path/File access error"};
+  ReportWriter writer(file, request.layout, LoadReportStyle(program.settings));
+
+  if (!writer.html_mode()) {
+    writer.Line(Trim(program.report_header));
+  } else if (request.club_print) {
+    writer.Line("<h2><b><a name=CrossTable>CrossTable</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
+    writer.Line("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
+    writer.Line("<a href='#ScoreCards'>ScoreCards</a>");
+    writer.Line("<br>");
+  } else {
+    writer.PrintHTMHeader("Cross Table", false, event.Country);
+    writer.Title(2, program.report_header);
+    writer.Title(2, "Cross Table");
+  }
+
+  const int low = request.low_session == 0 ? 1 : request.low_session;
+  const std::vector<int> sections = Sections(store);
+  auto chosen = [&](std::size_t i) {
+    return request.section == 0 || request.section == static_cast<int>(i) + 1;
+  };
+  if (event.EventKind == kKindMultiSession &&
+      (request.low_session != 0 || event.SingleMatch == kFalse)) {
+    for (int s = low; s <= request.high_session; ++s) {
+      const Totals totals = GetTotals(program, s, s, false);
+      if (request.line_print) writer.ForcedBreak();
+      PrintCrossTable(program, writer, totals, 0, s, request.team_order, request.masterpoints,
+                      request.line_print);
+    }
+  } else {
+    const Totals totals = GetTotals(program, low, request.high_session, false);
+    const int session = event.EventKind == kKindMultiSession ? 0 : event.Session;
+    if (!event.IsControlEvent()) {
+      PrintCrossTable(program, writer, totals, 0, session, request.team_order, request.masterpoints,
+                      request.line_print);
+    } else {
+      for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (!chosen(i)) continue;
+        PrintCrossTable(program, writer, totals, sections[i], session, request.team_order,
+                        request.masterpoints, request.line_print);
+      }
+    }
+  }
+
+  writer.Line("");
+  writer.EndPage();
+}
+
+}  // namespace pontaro

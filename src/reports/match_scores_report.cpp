@@ -1,0 +1,303 @@
+#include "reports/match_scores_report.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "reports/match_report_cells.h"
+#include "reports/match_report_sessions.h"
+#include "scoring/vp_convert.h"
+
+namespace pontaro {
+namespace {
+
+bool Comparable(int score) {
+  return !IsMissing(score) && std::abs(score) <= 7600;
+}
+
+// One board of a match seen by team t (NS at `own` position) against o.
+struct MatchBoard {
+  int board = 0;
+  int own = 1;    // t's NS table: t North-South against o
+  int other = 1;  // o's NS table: o North-South against t
+  float imps = kNoPoints;
+  float points = kNoPoints;
+  float opponent_imps = kNoPoints;
+  std::string own_contract;
+  std::string other_contract;
+};
+
+class MatchScoresPrinter {
+ public:
+  MatchScoresPrinter(Program& program, ReportWriter& writer, const MatchReportScope& scope,
+                     bool expanded)
+      : program_(program), writer_(writer), scope_(scope), expanded_(expanded) {}
+
+  void Section(const SessionPass& pass, int position) {
+    const ScoringSections& sections = *pass.sections;
+    const EventRecord& event = program_.store.Events(program_.store.CurrentEvent());
+    const EventRecord& section = sections.Section(position);
+    const int partner = sections.Partner(position);
+    const bool across = partner != position;
+    method_ = event.ScoringMethod;
+    for (int t = 1; t <= section.Teams; ++t) {
+      if (!pass.Chosen(scope_.team, position, t)) continue;
+      if (!writer_.html_mode()) writer_.Line(program_.report_header);
+      writer_.PrintHeader(event, pass.session > 0 ? pass.session : event.Session, position, false,
+                          {section.SectionName});
+      writer_.Title(4, ScoringLine(event, across, pass.totals->boards_per_match));
+      if (!writer_.html_mode()) writer_.Line("");
+      writer_.BeginTable(TableFont::Normal);
+      const EventRecord& other_section = sections.Section(partner);
+      for (int o = 1; o <= other_section.Teams; ++o) {
+        std::vector<MatchBoard> boards = Boards(pass, position, partner, t, o);
+        if (boards.empty()) continue;
+        Block(pass, section, other_section, position, partner, t, o, boards);
+      }
+      writer_.EndTable();
+      if (scope_.team == 0 && scope_.line_print) writer_.ForcedBreak();
+    }
+  }
+
+ private:
+  std::vector<MatchBoard> Boards(const SessionPass& pass, int position, int partner, int t,
+                                 int o) const {
+    std::vector<MatchBoard> boards;
+    for (int b = pass.low_board; b <= pass.high_board; ++b) {
+      const BoardScores* scores = pass.Board(b);
+      if (scores == nullptr) continue;
+      MatchBoard row;
+      row.board = b;
+      row.own = scores->scores(o, t, b, position);
+      row.other = scores->scores(t, o, b, partner);
+      if (IsMissing(row.own) && IsMissing(row.other)) continue;
+      const int own_line = scores->scores.Line(o, t, b, position);
+      const int other_line = scores->scores.Line(t, o, b, partner);
+      if (own_line > 0) {
+        row.points = scores->Points(position, own_line).ns;
+        if (!scores->sections.at(position - 1).imps.empty()) {
+          row.imps = scores->BoardImps(position, own_line).ns;
+        }
+      } else if (other_line > 0) {
+        row.points = scores->Points(partner, other_line).ew;
+        if (!scores->sections.at(partner - 1).imps.empty()) {
+          row.imps = scores->BoardImps(partner, other_line).ew;
+        }
+      }
+      if (other_line > 0 && !scores->sections.at(partner - 1).imps.empty()) {
+        row.opponent_imps = scores->BoardImps(partner, other_line).ns;
+      }
+      if (expanded_) {
+        const ScoringSections& sections = *pass.sections;
+        row.own_contract =
+            ContractsPerBoard(program_.store, sections, scores->scores, o, t, b, position);
+        row.other_contract =
+            ContractsPerBoard(program_.store, sections, scores->scores, t, o, b, partner);
+      }
+      boards.push_back(row);
+    }
+    return boards;
+  }
+
+  int Columns() const {
+    int columns = 3 + (expanded_ ? 2 : 0);
+    switch (method_) {
+      case kMethodImps:
+      case kMethodPachabo:
+      case kMethodLederer:
+        return columns + 2;
+      default:
+        return columns + 1;
+    }
+  }
+
+  void Empty(int width) { writer_.ValueLeft(std::string(static_cast<std::size_t>(width), ' ')); }
+
+  void Block(const SessionPass& pass, const EventRecord& section, const EventRecord& other_section,
+             int position, int partner, int t, int o, const std::vector<MatchBoard>& boards) {
+    std::string title = "Team " + std::to_string(t) + " v " + std::to_string(o);
+    const std::string t_name = TeamNameOf(section, t);
+    const std::string o_name = TeamNameOf(other_section, o);
+    if (!t_name.empty() || !o_name.empty()) {
+      title += "  " + UpperCase(t_name) + " v " + UpperCase(o_name);
+    }
+    writer_.BeginHeadingRow();
+    writer_.HeadingColSpanLeft(title, Columns());
+    writer_.EndRow();
+
+    writer_.BeginHeadingRow();
+    writer_.HeadingCell("Bd");
+    if (expanded_) {
+      writer_.HeadingCell("   NSContr");
+      writer_.HeadingCell("   EWContr");
+    }
+    writer_.HeadingCell("  " + RightAlign("NS" + std::to_string(t), 6));
+    writer_.HeadingCell("  " + RightAlign("EW" + std::to_string(t), 6));
+    switch (method_) {
+      case kMethodImps:
+        writer_.HeadingCell("   Total");
+        writer_.HeadingCell("     Imps");
+        break;
+      case kMethodPointABoard:
+      case kMethodPachaboPre2015:
+        writer_.HeadingCell("    Points");
+        break;
+      case kMethodPachabo:
+      case kMethodLederer:
+        writer_.HeadingCell("     Points");
+        writer_.HeadingCell("   Imps");
+        break;
+      default:
+        writer_.HeadingCell("    Aggregate");
+        break;
+    }
+    writer_.EndRow();
+
+    float won = 0;
+    float lost = 0;
+    float points = 0;
+    float imps = 0;
+    for (const MatchBoard& row : boards) {
+      writer_.BeginRow();
+      writer_.ValueLeft(RightAlign(std::to_string(row.board), 2));
+      if (expanded_) {
+        writer_.ValueLeft(LeftAlign(row.own_contract, 10));
+        writer_.ValueLeft(LeftAlign(row.other_contract, 10));
+      }
+      writer_.ValueLeft("  " + PrintScore(row.own, false));
+      writer_.ValueLeft("  " + PrintScore(row.other, true));
+      const bool scored = row.points != kNoPoints;
+      if (scored) points += row.points;
+      const bool has_imps = row.imps != kNoPoints;
+      if (has_imps) imps += row.imps;
+      switch (method_) {
+        case kMethodImps: {
+          const bool net = Comparable(row.own) && Comparable(row.other);
+          writer_.ValueLeft(net ? RightAlign(std::to_string(row.own - row.other), 8)
+                                : std::string(8, ' '));
+          writer_.ValueLeft(scored ? RightAlign(NumberText(row.points), 3) + std::string(6, ' ')
+                                   : std::string(9, ' '));
+          if (scored && row.points > 0) won += row.points;
+          if (scored && row.points < 0) lost -= row.points;
+          break;
+        }
+        case kMethodPachabo:
+        case kMethodLederer: {
+          writer_.ValueLeft(scored ? RightAlign(NumberText(row.points), 11) : std::string(11, ' '));
+          std::string imp_text = has_imps ? NumberText(row.imps) : "";
+          if (has_imps && row.opponent_imps != kNoPoints && row.opponent_imps != -row.imps) {
+            imp_text += "/" + NumberText(row.opponent_imps);
+          }
+          writer_.ValueLeft(RightAlign(imp_text, 7));
+          break;
+        }
+        default:
+          writer_.ValueLeft(scored ? RightAlign(NumberText(row.points), 10) : std::string(10, ' '));
+          break;
+      }
+      writer_.EndRow();
+    }
+    TotalRow(pass, position, partner, t, o, points, imps, won, lost);
+    writer_.Line("");
+    if (scope_.line_print) writer_.BreakCandidate();
+  }
+
+  void TotalRow(const SessionPass& pass, int position, int partner, int t, int o, float points,
+                float imps, float won, float lost) {
+    const Totals& totals = *pass.totals;
+    const int tt = pass.TotalsTeam(t + pass.Offset(position));
+    const int to = pass.TotalsTeam(o + pass.Offset(partner));
+    const int boards_per_match = totals.boards_per_match;
+    std::string text;
+    switch (method_) {
+      case kMethodImps:
+        text = " Total Imps = " +
+               LeftAlign(NumberText(points) + " (" + NumberText(won) + "-" + NumberText(lost) + ")",
+                         16);
+        if (totals.results_are_vps) {
+          text += "  Total VPs = " + NumberText(totals.matches.Result(tt, to)) + "-" +
+                  NumberText(totals.matches.Result(to, tt));
+        }
+        break;
+      case kMethodPointABoard:
+        text = " Total Points = " + NumberText(points) + " - " +
+               NumberText(totals.matches.Score(to, tt));
+        break;
+      case kMethodPachabo:
+      case kMethodLederer: {
+        const bool lederer = method_ == kMethodLederer;
+        const float mine = lederer ? ImpsToLedererVPs(imps, boards_per_match)
+                                   : ImpsToPachVPs(imps, boards_per_match);
+        const float theirs = lederer ? ImpsToLedererVPs(-imps, boards_per_match)
+                                     : ImpsToPachVPs(-imps, boards_per_match);
+        const float their_points = totals.matches.Score(to, tt);
+        text = "  Points: " + NumberText(points) + " - " + NumberText(their_points) +
+               " Imps: " + NumberText(imps) + " VPs: " + NumberText(mine) + " - " +
+               NumberText(theirs) + "   Total: " + NumberText(points + mine) + " - " +
+               NumberText(their_points + theirs);
+        break;
+      }
+      case kMethodPachaboPre2015:
+        text = " Total Points = " + NumberText(points) + " - " +
+               NumberText(totals.matches.Score(to, tt));
+        break;
+      default: {
+        const float theirs = totals.matches.Score(to, tt);
+        text = " Total Agg = " + NumberText(points) + " - " + NumberText(theirs) + " = " +
+               NumberText(points - theirs);
+        break;
+      }
+    }
+    writer_.BeginRow();
+    writer_.ValueLeft("  ");
+    if (expanded_) {
+      Empty(10);
+      Empty(10);
+    }
+    Empty(8);
+    Empty(8);
+    writer_.ValueColSpanLeft(text, Columns() - 3 - (expanded_ ? 2 : 0));
+    writer_.EndRow();
+  }
+
+  Program& program_;
+  ReportWriter& writer_;
+  const MatchReportScope& scope_;
+  bool expanded_;
+  int method_ = 0;
+};
+
+}  // namespace
+
+void MatchScoresAnchor(ReportWriter& writer) {
+  if (!writer.html_mode()) return;
+  writer.Line("<h2><b><a name=MatchScores>MatchScores</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
+  writer.Line("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
+  writer.Line("<a href='#ScoreCards'>ScoreCards</a>");
+  writer.Line("<br>");
+}
+
+void ReportMatchScores(Program& program, ReportWriter& writer, const MatchReportScope& scope,
+                       bool expanded) {
+  const EventRecord& event = program.store.Events(program.store.CurrentEvent());
+  if (scope.club_print) {
+    MatchScoresAnchor(writer);
+  } else if (writer.html_mode()) {
+    writer.PrintHTMHeader("Match Scores", false, event.Country);
+    writer.ReportHeading(program.report_header, "Match Scores");
+  }
+  MatchScoresPrinter printer(program, writer, scope, expanded);
+  ForEachSession(program, scope, [&](const SessionPass& pass) {
+    const EventRecord& current = program.store.Events(program.store.CurrentEvent());
+    for (const int position : ScopePositions(current, *pass.sections, scope)) {
+      printer.Section(pass, position);
+    }
+  });
+  if (scope.club_print) {
+    if (scope.line_print) writer.ForcedBreak();
+  } else {
+    writer.EndPage();
+  }
+}
+
+}  // namespace pontaro

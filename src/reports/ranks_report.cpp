@@ -1,0 +1,402 @@
+#include "reports/ranks_report.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "app/text.h"
+#include "names/combined_names.h"
+#include "names/name_lookup.h"
+#include "platform/error_trap.h"
+#include "reports/report_numbers.h"
+#include "scoring/board_scoring.h"
+#include "scoring/received_scores.h"
+#include "setup/prizes.h"
+
+namespace pontaro {
+namespace {
+
+inline constexpr int kWbfContinuousScale = 7;
+inline constexpr float kOutsideSection = -30000;
+
+bool WbfContinuous(const EventRecord& event) {
+  return event.VPScale == kWbfContinuousScale && IsImpMethod(event.ScoringMethod) &&
+         event.NoVPConversion == kFalse;
+}
+
+bool PointMethod(int method) {
+  return method == kMethodPointABoard || method == kMethodPachabo ||
+         method == kMethodPachaboPre2015 || method == kMethodLederer;
+}
+
+std::string ScoreHeading(const EventRecord& event, const Totals& totals) {
+  if (PointMethod(event.ScoringMethod)) return " Points";
+  if (event.ScoringMethod == kMethodAggregate) return "    Agg";
+  if (totals.results_are_vps) return "    VPs";
+  return "   IMPs";
+}
+
+// Whether a team's category occurs in the filter text, letter case ignored.
+bool InFilter(const std::string& category, const std::string& filter) {
+  const std::string trimmed = ToLower(Trim(category));
+  return !trimmed.empty() && ToLower(filter).find(trimmed) != std::string::npos;
+}
+
+std::string JoinNames(const CombinedTeam& team, int first, int last, const std::string& sep) {
+  std::string text;
+  for (int p = first; p <= last; ++p) {
+    const std::string name = Trim(team.players[static_cast<std::size_t>(p - 1)].name);
+    if (name.empty()) continue;
+    if (!text.empty()) text += sep;
+    text += name;
+  }
+  return text;
+}
+
+// Sections of the current event as event numbers, in list order.
+std::vector<int> SectionEvents(EventStore& store) {
+  const EventRecord& event = store.Events(store.CurrentEvent());
+  std::vector<int> sections;
+  if (!event.IsControlEvent()) return {store.CurrentEvent()};
+  for (int i = 1; i <= event.ComponentCount; ++i) sections.push_back(event.Components(i));
+  return sections;
+}
+
+}  // namespace
+
+int ScoreWidth(const EventRecord& event) {
+  if (WbfContinuous(event) || event.ScoringMethod == kMethodAggregate) return 6;
+  if (PointMethod(event.ScoringMethod)) return 5;
+  return 4;
+}
+
+std::string ResultText(const EventRecord& event, double value) {
+  return WbfContinuous(event) ? TwoDecimals(value) : FigureText(value);
+}
+
+void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const RanksTable& table) {
+  EventStore& store = program.store;
+  const EventRecord& event = store.Events(store.CurrentEvent());
+  const bool multi = event.EventKind == kKindMultiSession;
+  const bool team_of_8 = event.TeamOf8 != kFalse;
+  const RanksOptions& options = table.options;
+  const int n = totals.teams;
+  const int width = ScoreWidth(event);
+
+  // Which teams are printed.
+  const std::vector<int> sections = SectionEvents(store);
+  const int section_event = table.section > 0 && table.section <= static_cast<int>(sections.size())
+                                ? sections[static_cast<std::size_t>(table.section - 1)]
+                                : 0;
+  std::vector<bool> printed(static_cast<std::size_t>(n) + 1, true);
+  printed[0] = false;
+  for (int t = 1; t <= n; ++t) {
+    TeamTotal& team = totals.Team(t);
+    const bool outside = section_event != 0 && !team_of_8 && event.IsControlEvent() &&
+                         totals.links.TeamSection(t) != section_event;
+    if (outside) {
+      team.total = kOutsideSection;
+      team.carry_forward = 0;
+      printed[static_cast<std::size_t>(t)] = false;
+    }
+    if (team.missing) printed[static_cast<std::size_t>(t)] = false;
+    if (!Trim(table.filter).empty() && !InFilter(team.category, table.filter)) {
+      printed[static_cast<std::size_t>(t)] = false;
+    }
+  }
+  auto is_printed = [&](int t) { return t > 0 && t <= n && printed[static_cast<std::size_t>(t)]; };
+
+  // The header.
+  if (table.header) {
+    const int session =
+        table.low_session == table.high_session ? (multi ? table.low_session : event.Session) : 0;
+    std::vector<std::string> names;
+    if (section_event != 0) names.push_back(Trim(store.Events(section_event).SectionName));
+    writer.PrintHeader(event, session, section_event != 0 ? table.section : 0, false, names);
+    std::string line;
+    if (!Trim(event.Director).empty()) line += "Director: " + Trim(event.Director);
+    if (!Trim(event.Scorer).empty()) line += "  Scorer: " + Trim(event.Scorer);
+    if (!Trim(table.note).empty()) line += "  Note: " + Trim(table.note);
+    const ReceivedScores received = SetReceivedScores(store);
+    line += "   Received " + std::to_string(received.received) + " of " +
+            std::to_string(received.expected) + " scores.";
+    writer.Title(4, line);
+    if (!writer.html_mode()) writer.Line("");
+  }
+
+  // Names of every team.
+  NameLookup lookup(program);
+  const CombinedNames names = CombineNames(store, store.CurrentEvent(), lookup);
+  auto team_of = [&](int t) -> const CombinedTeam* {
+    return t >= 1 && t <= names.Count() ? &names.Team(t) : nullptr;
+  };
+  bool any_team_name = false;
+  for (int t = 1; t <= names.Count(); ++t) {
+    if (!Trim(names.Team(t).name).empty()) any_team_name = true;
+  }
+  const bool show_team_names = event.UseTeamNames != kFalse && any_team_name;
+
+  bool any_category = false;
+  for (int t = 1; t <= n; ++t) {
+    if (is_printed(t) && !Trim(totals.Team(t).category).empty()) any_category = true;
+  }
+  const bool stratified = event.Stratified != kFalse;
+  const bool show_adj = totals.adjustments_present && !options.exclude_adjusts;
+  const bool multi_range =
+      multi && table.high_session > table.low_session && options.session_totals;
+
+  if (options.masterpoints) program.dialogs.Message("Warning - No MP Scale specified");
+
+  const Ranking ranking = GetRanks(totals, 1, n);
+
+  std::vector<std::string> prizes;
+  if (options.prizes) {
+    std::vector<PrizeCompetitor> competitors;
+    for (int p = 1; p <= n; ++p) {
+      const int t = ranking.CompRanked(p);
+      competitors.push_back({is_printed(t) ? ranking.RankTied(t) : 0, totals.Team(t).category});
+    }
+    prizes = SetPrizes(program.dialogs, event.Prizes, competitors).value_or(prizes);
+  }
+
+  // The heading.
+  writer.BeginTable(TableFont::Ranks);
+  writer.BeginHeadingRow();
+  writer.HeadingCentre("Rank ");
+  writer.HeadingCentre("Team");
+  if (any_category) writer.HeadingLeft(" Caty");
+  if (stratified) writer.HeadingCentre(" St");
+  const std::string names_heading =
+      options.team_names_only ? std::string(18, ' ') + " Names" : std::string(62, ' ') + " Names";
+  writer.HeadingLeft(names_heading);
+  const int lead_width = 9 + (any_category ? 5 : 0) + (stratified ? 3 : 0);
+  if (multi_range) {
+    for (int s = table.low_session; s <= table.high_session; ++s) {
+      writer.HeadingCentre(RightIn(std::to_string(s) + " Sess", 7));
+    }
+  }
+  if (show_adj) writer.HeadingCentre("   Adj");
+  const std::string score_heading = ScoreHeading(event, totals);
+  writer.HeadingCentre(score_heading);
+  if (totals.carry_forward_present) {
+    writer.HeadingCentre("    C/F");
+    writer.HeadingCentre(score_heading);
+  }
+  writer.HeadingCentre(" Bds");
+  if (options.current_match) {
+    writer.HeadingCentre(RightIn(" CRd", width));
+    writer.HeadingCentre(" Pld");
+  }
+  if (options.team_match_scores) {
+    writer.HeadingCentre(" ");
+    for (int p = 1; p <= n; ++p) {
+      const int t = ranking.CompRanked(p);
+      if (!is_printed(t)) continue;
+      writer.HeadingCentre(RightIn(std::to_string(t) + " T", width));
+    }
+  }
+  if (options.wins_draws) {
+    writer.HeadingCentre(" Wins");
+    writer.HeadingCentre(" Draws");
+  }
+  if (options.imp_quotient) writer.HeadingCentre(" ImpQuotn");
+  if (options.prizes) writer.HeadingCentre(" Prize");
+  if (options.nbo_numbers) {
+    for (int i = 0; i < 4; ++i) writer.HeadingCentre("  MemNo");
+  }
+  writer.EndHeadingRow();
+
+  const std::string separator = writer.csv_mode() ? ";" : ",";
+  for (int p = 1; p <= n; ++p) {
+    const int t = ranking.CompRanked(p);
+    if (!is_printed(t)) continue;
+    const TeamTotal& team = totals.Team(t);
+    const CombinedTeam* combined = team_of(t);
+    writer.BeginRow();
+    writer.ValueCentre(ranking.RankShown(t).substr(0, 1) +
+                       RightIn(std::to_string(ranking.RankTied(t)), 3));
+    writer.ValueCentre(RightIn(std::to_string(t), 5));
+    if (any_category) writer.ValueLeft(" " + LeftIn(Trim(team.category), 4));
+    if (stratified) writer.ValueCentre(RightIn(Trim(team.strat_level), 3));
+
+    const std::string team_name = combined != nullptr ? Trim(combined->name) : std::string();
+    bool names_cell_team_name = false;
+    std::string names_text;
+    if (options.team_names_only) {
+      writer.ValueLeft(" " + LeftIn(team_name, 23));
+    } else {
+      names_cell_team_name = show_team_names;
+      if (show_team_names) {
+        names_text = team_name;
+      } else if (combined != nullptr) {
+        names_text = JoinNames(*combined, 1, 4, separator);
+      }
+      writer.ValueLeft(" " + LeftIn(names_text, 67));
+      if (writer.text_mode() && names_text.size() > 67) {
+        writer.Line("");
+        writer.ValueLeft(std::string(static_cast<std::size_t>(lead_width + 68), ' '));
+      }
+    }
+    if (multi_range) {
+      for (int s = table.low_session; s <= table.high_session; ++s) {
+        writer.ValueCentre(RightIn(ResultText(event, team.SessionTotal(s)), 7));
+      }
+    }
+    if (show_adj) {
+      writer.ValueCentre(team.adjustment == 0 ? std::string(6, ' ')
+                                              : RightIn(ResultText(event, team.adjustment), 6));
+    }
+    if (totals.carry_forward_present) {
+      writer.ValueCentre(RightIn(ResultText(event, team.total), 7));
+      writer.ValueCentre(team.carry_forward == 0
+                             ? std::string(7, ' ')
+                             : RightIn(ResultText(event, team.carry_forward), 7));
+    }
+    writer.ValueCentre(RightIn(ResultText(event, team.total + team.carry_forward), 7));
+    writer.ValueCentre(RightIn(std::to_string(team.boards_played), 4));
+    if (options.current_match) {
+      const int o = t < static_cast<int>(table.current_opponent.size())
+                        ? table.current_opponent[static_cast<std::size_t>(t)]
+                        : 0;
+      const MatchCell* cell = o > 0 ? totals.matches.Find(t, o) : nullptr;
+      if (cell != nullptr) {
+        writer.ValueCentre(RightIn(ResultText(event, cell->result), width));
+        writer.ValueCentre(RightIn(std::to_string(cell->boards), 4));
+      } else {
+        writer.ValueCentre(RightIn("--", width));
+        writer.ValueCentre(std::string(4, ' '));
+      }
+    }
+    if (options.team_match_scores) {
+      writer.ValueCentre(" ");
+      for (int q = 1; q <= n; ++q) {
+        const int o = ranking.CompRanked(q);
+        if (!is_printed(o)) continue;
+        const MatchCell* cell = o != t ? totals.matches.Find(t, o) : nullptr;
+        writer.ValueCentre(RightIn(cell != nullptr && cell->boards > 0
+                                       ? ResultText(event, cell->result)
+                                       : std::string("--"),
+                                   width));
+      }
+    }
+    if (options.wins_draws) {
+      writer.ValueCentre(RightIn(std::to_string(team.wins), 5));
+      writer.ValueCentre(RightIn(std::to_string(team.draws), 6));
+    }
+    if (options.imp_quotient) writer.ValueCentre(RightIn(FigureText(team.imp_quotient), 9));
+    if (options.prizes) {
+      const std::string code =
+          p - 1 < static_cast<int>(prizes.size()) ? prizes[static_cast<std::size_t>(p - 1)] : "";
+      const bool digit = code.size() == 1 && code[0] >= '0' && code[0] <= '9';
+      writer.ValueCentre(RightIn(digit ? "Q" + code : code, 6));
+    }
+    if (options.nbo_numbers) {
+      std::vector<std::string> numbers;
+      for (int k = 1; k <= kMaxPlayers && numbers.size() < 4 && combined != nullptr; ++k) {
+        const std::string entry = combined->players[static_cast<std::size_t>(k - 1)].entry;
+        if (Trim(entry).empty()) continue;
+        const std::string number = Trim(lookup.GetNameDetails(entry).NBONumber);
+        if (!number.empty()) numbers.push_back(number);
+      }
+      numbers.resize(4);
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::string cell = RightIn(numbers[i], 6);
+        writer.ValueCentre(i > 0 && !writer.html_mode() ? "/" + cell : " " + cell);
+      }
+    }
+    writer.EndRow();
+
+    // The rest of the players, four a row.
+    if (!options.team_names_only && combined != nullptr) {
+      for (int first = names_cell_team_name ? 1 : 5; first <= kMaxPlayers; first += 4) {
+        const std::string more = JoinNames(*combined, first, first + 3, ",");
+        if (more.empty()) continue;
+        writer.BeginRow();
+        writer.ValueLeft(std::string(
+            static_cast<std::size_t>(10 + (any_category ? 5 : 0) + (stratified ? 3 : 0)), ' '));
+        writer.ValueColSpanLeft(more, 10);
+        writer.EndRow();
+      }
+    }
+  }
+  writer.EndTable();
+}
+
+void ReportRanks(Program& program, const RanksRequest& request) {
+  EventStore& store = program.store;
+  const int current = store.CurrentEvent();
+  std::ofstream file(request.file, std::ios::binary | std::ios::trunc);
+  if (!file) throw ProgramError{kErrorFileAccess, "Path/File access error"};
+  ReportWriter writer(file, request.layout, LoadReportStyle(program.settings));
+  EventRecord& event = store.Events(current);
+
+  if (writer.html_mode()) {
+    writer.PrintHTMHeader("Ranks", request.htm_refresh, event.Country);
+    if (request.header) writer.Title(2, program.report_header);
+    if (request.club_print) {
+      std::string links = "<h2><b><a name=Ranks>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>";
+      if (request.cross_table)
+        links += "<a href='#CrossTable'>CrossTable</a>&nbsp;&nbsp;&nbsp;&nbsp;";
+      if (request.match_scores) {
+        links += "<a href='#MatchScores'>MatchScores</a>&nbsp;&nbsp;&nbsp;&nbsp;";
+      }
+      if (request.travellers)
+        links += "<a href='#Travellers'>Travellers</a>&nbsp;&nbsp;&nbsp;&nbsp;";
+      if (request.score_cards) links += "<a href='#ScoreCards'>ScoreCards</a>";
+      writer.Line(links + "<br>");
+    } else if (request.header) {
+      writer.Title(2, "Ranks");
+    }
+  } else if (request.header) {
+    writer.Line(Trim(program.report_header));
+  }
+
+  if (request.note != event.ReportNote) {
+    event.ReportNote = request.note;
+    store.WriteEventRecord(current, event);
+  }
+
+  RanksTable table;
+  table.header = request.header;
+  table.low_session = request.low_session;
+  table.high_session = request.high_session;
+  table.section = request.section;
+  table.options = request.options;
+  table.filter = request.filter;
+  table.note = request.note;
+  table.current_opponent = request.current_opponent;
+
+  if (event.EventKind == kKindMultiSection && event.InSectionRanking != kFalse) {
+    // Each section ranked on its own: the section is made current while its table is written.
+    const std::vector<int> sections = SectionEvents(store);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+      if (request.section != 0 && request.section != static_cast<int>(i) + 1) continue;
+      RanksTable one = table;
+      one.section = 0;
+      store.SetCurrentEvent(sections[i]);
+      try {
+        PrintRanks(program, writer,
+                   GetTotals(program, request.low_session, request.high_session,
+                             request.options.exclude_adjusts),
+                   one);
+      } catch (...) {
+        store.SetCurrentEvent(current);
+        throw;
+      }
+      store.SetCurrentEvent(current);
+    }
+  } else {
+    PrintRanks(program, writer,
+               GetTotals(program, request.low_session, request.high_session,
+                         request.options.exclude_adjusts),
+               table);
+  }
+
+  if (request.header) writer.Footer(program.clock.Now(), kProductName, program.version);
+  if (request.club_print) {
+    if (request.line_print) writer.ForcedBreak();
+  } else {
+    writer.EndPage();
+  }
+}
+
+}  // namespace pontaro

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "reports/report_run.h"
+
+namespace pontaro {
+
+// The hooks for the match scores, IMP scoreboard, score cards and travellers writers.
+ReportHooks StandardReportHooks();
+
+}  // namespace pontaro

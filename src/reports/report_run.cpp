@@ -1,0 +1,326 @@
+#include "reports/report_run.h"
+
+#include <fstream>
+
+#include "platform/error_trap.h"
+#include "reports/club_print.h"
+#include "reports/cross_table_report.h"
+#include "reports/ranks_report.h"
+#include "reports/scroll_page.h"
+#include "reports/totals.h"
+#include "scoring/board_scoring.h"
+#include "setup/links.h"
+
+namespace pontaro {
+namespace {
+
+bool MultiSession(const EventRecord& event) {
+  return event.EventKind == kKindMultiSession;
+}
+
+PrintKind KindOf(ReportMenu menu) {
+  switch (menu) {
+    case ReportMenu::MatchScores:
+      return PrintKind::Match;
+    case ReportMenu::ScoreCards:
+      return PrintKind::ScoreCards;
+    case ReportMenu::Travellers:
+      return PrintKind::Boards;
+    case ReportMenu::CrossTable:
+      return PrintKind::Cross;
+    case ReportMenu::StartLineUp:
+      return PrintKind::Start;
+    case ReportMenu::Movement:
+      return PrintKind::Move;
+    case ReportMenu::History:
+      return PrintKind::History;
+    case ReportMenu::ClubPrint:
+      return PrintKind::ClubPrint;
+    default:
+      return PrintKind::Ranks;
+  }
+}
+
+std::string StemOf(const ReportRun& run, const EventRecord& event) {
+  switch (run.menu) {
+    case ReportMenu::Ranks:
+      if (run.butler_pairs) return kStemButlerRanks;
+      if (run.ximp_pairs) return kStemXImpRanks;
+      return kStemRanks;
+    case ReportMenu::MatchScores:
+      return run.match_scores.total_imps_only ? kStemTotalImpsMatchScores : kStemMatchScores;
+    case ReportMenu::ScoreCards:
+      return kStemScoreCards;
+    case ReportMenu::Travellers:
+      return kStemTravellers;
+    case ReportMenu::CrossTable:
+      return kStemCrossTable;
+    case ReportMenu::StartLineUp:
+      return kStemLineUp;
+    case ReportMenu::Movement:
+      return kStemMoveCards;
+    case ReportMenu::History:
+      return kStemTeamHistory;
+    case ReportMenu::ClubPrint:
+      return ClubPrintStem(event.EventDate, MultiSession(event), run.from_session);
+    case ReportMenu::VPScale:
+      return kStemVPScale;
+  }
+  return kStemRanks;
+}
+
+// Puts the event's scoring method and IMP-scoring flag back however the run ends.
+class MethodRestore {
+ public:
+  explicit MethodRestore(EventRecord& event)
+      : event_(event), method_(event.ScoringMethod), no_vp_(event.NoVPConversion) {}
+  ~MethodRestore() {
+    event_.ScoringMethod = method_;
+    event_.NoVPConversion = no_vp_;
+  }
+  MethodRestore(const MethodRestore&) = delete;
+  MethodRestore& operator=(const MethodRestore&) = delete;
+
+ private:
+  EventRecord& event_;
+  uint8_t method_;
+  int16_t no_vp_;
+};
+
+void RunHook(const ReportHook& hook, Program& program, const ReportRun& run,
+             const ReportTarget& target) {
+  if (!hook) throw ProgramError{kErrorInvalidCall, "Report not available"};
+  hook(program, run, target);
+}
+
+}  // namespace
+
+ReportLayout LayoutFor(ReportButton button, PrintTo print_to) {
+  if (button == ReportButton::Scroll) return ReportLayout::Scroll;
+  if (button == ReportButton::Print || button == ReportButton::Preview) return ReportLayout::Text;
+  switch (print_to) {
+    case PrintTo::WebTable:
+    case PrintTo::ExcelFile:
+      return ReportLayout::HtmlTable;
+    case PrintTo::CsvFile:
+      return ReportLayout::Csv;
+    default:
+      return ReportLayout::Text;
+  }
+}
+
+std::filesystem::path ReportFileFor(Program& program, const ReportRun& run, ReportButton button) {
+  const int n = program.store.CurrentEvent();
+  const EventRecord& event = program.store.Events(n);
+  const ReportLayout layout = LayoutFor(button, run.print_to);
+  const bool excel = layout == ReportLayout::HtmlTable && run.print_to == PrintTo::ExcelFile;
+  return ReportFilePath(program.paths.reports_folder, StemOf(run, event), n, layout, excel);
+}
+
+std::pair<int, int> ReportSessions(Program& program, const ReportRun& run) {
+  if (run.from_session > 0) return {run.from_session, std::max(run.to_session, run.from_session)};
+  const EventRecord& event = program.store.Events(program.store.CurrentEvent());
+  const int low = run.menu == ReportMenu::CrossTable ? 0 : 1;
+  if (run.menu == ReportMenu::Movement || run.menu == ReportMenu::StartLineUp) {
+    return {low, MultiSession(event) ? std::max<int>(event.Sessions, 1) : 1};
+  }
+  return {low, LastSessionStarted(program.store)};
+}
+
+ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButton button,
+                             const ReportHooks& hooks) {
+  ReportOutcome outcome;
+  if (button == ReportButton::Preview &&
+      program.dialogs.Ask(std::string("Do you want to preview the Line Printer Output?\r\n") +
+                          "This shows the page layout on the printer with dotted lines marking a "
+                          "new page.") != Answer::Yes) {
+    return outcome;
+  }
+  EventStore& store = program.store;
+  EventRecord& event = store.Events(store.CurrentEvent());
+  MethodRestore restore(event);
+  const bool match_or_cross =
+      run.menu == ReportMenu::CrossTable || run.menu == ReportMenu::MatchScores;
+
+  if (run.butler_pairs) {
+    if (match_or_cross) {
+      program.dialogs.Message("Butler Scoring not applicable to Match Scores or CrossTable");
+      return outcome;
+    }
+    event.ScoringMethod = kMethodButlerPairs;
+  } else if (run.ximp_pairs) {
+    if (match_or_cross) {
+      program.dialogs.Message("XImp Pairs Scoring not applicable to Match Scores or CrossTable");
+      return outcome;
+    }
+    event.ScoringMethod = kMethodCrossImpPairs;
+  }
+  if (run.imp_scoring) event.NoVPConversion = kTrue;
+
+  if (run.menu == ReportMenu::Travellers && run.travellers.suit_order &&
+      run.travellers.play_order) {
+    program.dialogs.Message("Travellers Suit and Play Order cannot both be set");
+    return outcome;
+  }
+  const bool session_report =
+      run.menu == ReportMenu::Travellers || run.menu == ReportMenu::MatchScores ||
+      run.menu == ReportMenu::CrossTable || run.menu == ReportMenu::ScoreCards;
+  if (session_report && run.from_session > LastSessionStarted(store)) {
+    program.dialogs.Message("Session not yet started");
+    return outcome;
+  }
+  if (MultiSession(event) && !Linked(store) && run.from_session != 1) {
+    program.dialogs.Message(
+        "Multisession Event needs line movement setting. Only Session 1 results available");
+    return outcome;
+  }
+  const bool line_print = button == ReportButton::Print || button == ReportButton::Preview;
+  if (button == ReportButton::Print && MultiSession(event) && run.from_session == 0 &&
+      (session_report || run.menu == ReportMenu::StartLineUp ||
+       run.menu == ReportMenu::ClubPrint)) {
+    if (program.dialogs.Ask("Warning!  - Do you really want to print for **ALL** Sessions?") !=
+        Answer::Yes) {
+      return outcome;
+    }
+  }
+
+  ReportTarget target;
+  target.layout = LayoutFor(button, run.print_to);
+  target.file = ReportFileFor(program, run, button);
+  target.line_print = line_print;
+  std::tie(target.low_session, target.high_session) = ReportSessions(program, run);
+  outcome.file = target.file;
+  outcome.layout = target.layout;
+  outcome.print_kind = KindOf(run.menu);
+
+  const bool ok =
+      ErrorTrap(program.dialogs, {"cmdDisplay_Click", OwnerKind::Form, "frmReports"}, [&] {
+        switch (run.menu) {
+          case ReportMenu::ClubPrint:
+            target.club_print = true;
+            ClubPrint(program, run, target, hooks);
+            if (target.layout == ReportLayout::Scroll) WriteJavaScript(program, target.file, true);
+            break;
+          case ReportMenu::Ranks: {
+            RanksRequest ranks;
+            ranks.file = target.file;
+            ranks.layout = target.layout;
+            ranks.header = true;
+            ranks.section = run.section;
+            ranks.low_session = target.low_session;
+            ranks.high_session = target.high_session;
+            ranks.options = run.ranks;
+            ranks.filter = run.category_filter;
+            ranks.note = run.note;
+            ranks.line_print = line_print;
+            ReportRanks(program, ranks);
+            if (target.layout == ReportLayout::Scroll) WriteJavaScript(program, target.file, true);
+            break;
+          }
+          case ReportMenu::CrossTable: {
+            CrossTableRequest cross;
+            cross.file = target.file;
+            cross.layout = target.layout;
+            cross.section = run.section;
+            cross.low_session = target.low_session;
+            cross.high_session = target.high_session;
+            cross.team_order = run.cross_table.team_order;
+            cross.masterpoints = run.cross_table.masterpoints;
+            cross.line_print = line_print;
+            ReportCrossTable(program, cross);
+            if (target.layout == ReportLayout::Scroll) WriteJavaScript(program, target.file, true);
+            break;
+          }
+          case ReportMenu::MatchScores:
+            RunHook(run.match_scores.total_imps_only ? hooks.total_imps_match_scores
+                                                     : hooks.match_scores,
+                    program, run, target);
+            break;
+          case ReportMenu::ScoreCards:
+            RunHook(hooks.score_cards, program, run, target);
+            break;
+          case ReportMenu::Travellers:
+            RunHook(hooks.travellers, program, run, target);
+            break;
+          case ReportMenu::StartLineUp:
+            RunHook(hooks.start_line_up, program, run, target);
+            break;
+          case ReportMenu::Movement:
+            RunHook(hooks.movement, program, run, target);
+            break;
+          case ReportMenu::History:
+            RunHook(hooks.history, program, run, target);
+            break;
+          case ReportMenu::VPScale:
+            RunHook(hooks.vp_scale, program, run, target);
+            break;
+        }
+      });
+  if (!ok) return outcome;
+  outcome.written = true;
+
+  if (button == ReportButton::Print) {
+    outcome.output = ReportOutput::Printer;
+  } else if (button == ReportButton::Preview) {
+    outcome.output = ReportOutput::Preview;
+  } else if (button == ReportButton::Scroll) {
+    outcome.output = ReportOutput::Scroll;
+  } else {
+    switch (run.print_to) {
+      case PrintTo::WebTable:
+      case PrintTo::WebText:
+        outcome.output = ReportOutput::Browser;
+        break;
+      case PrintTo::ExcelFile:
+      case PrintTo::CsvFile:
+        outcome.output = ReportOutput::AssociatedProgram;
+        break;
+      case PrintTo::Notepad:
+        outcome.output = ReportOutput::TextWindow;
+        break;
+    }
+  }
+  if (line_print) {
+    outcome.paginate =
+        outcome.print_kind == PrintKind::ClubPrint || outcome.print_kind == PrintKind::Cross ||
+        outcome.print_kind == PrintKind::Start || outcome.print_kind == PrintKind::Match ||
+        outcome.print_kind == PrintKind::Boards || outcome.print_kind == PrintKind::ScoreCards;
+    if (outcome.print_kind == PrintKind::ScoreCards) {
+      outcome.paginate = NeedsPagination(PrintKind::ScoreCards, program.settings);
+    }
+  }
+  return outcome;
+}
+
+void ShowReport(Program& program, OutputWindows& windows, PrinterMetrics& printer,
+                const ReportOutcome& outcome) {
+  if (!outcome.written) return;
+  if (outcome.paginate) {
+    FilePaginate(outcome.file, program.paths.reports_folder,
+                 SetPrintValues(program.settings, outcome.print_kind), printer);
+  }
+  switch (outcome.output) {
+    case ReportOutput::Printer:
+      PrintFile(program, windows, outcome.file, PrintMode::Printer, outcome.print_kind);
+      break;
+    case ReportOutput::Preview:
+      PrintFile(program, windows, outcome.file, PrintMode::Preview, outcome.print_kind);
+      break;
+    case ReportOutput::Browser:
+      OpenBrowser(program, windows, outcome.file);
+      break;
+    case ReportOutput::AssociatedProgram:
+      OpenFile(program, outcome.file);
+      break;
+    case ReportOutput::TextWindow:
+      OpenNotepad(program, outcome.file);
+      break;
+    case ReportOutput::Scroll:
+      OpenScroller(program, windows, outcome.file);
+      break;
+    case ReportOutput::None:
+      break;
+  }
+}
+
+}  // namespace pontaro

@@ -1,0 +1,370 @@
+#include "reports/travellers_report.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/text.h"
+#include "reports/assigned_scores_report.h"
+#include "reports/match_report_cells.h"
+#include "reports/match_report_sessions.h"
+#include "scoring/bridge_score.h"
+#include "scoring/contract_codes.h"
+
+namespace pontaro {
+namespace {
+
+// Strain 0..4 (clubs .. no-trumps) of a contract code; 5 for pass and no contract.
+int StrainOf(int contract_code) {
+  const auto& codes = ContractCodes();
+  if (contract_code < 2 || contract_code >= static_cast<int>(codes.size())) return 5;
+  const std::string& text = codes[static_cast<std::size_t>(contract_code)];
+  if (text.find("NT") != std::string::npos) return 4;
+  switch (text.size() > 1 ? text[1] : ' ') {
+    case 'C':
+      return 0;
+    case 'D':
+      return 1;
+    case 'H':
+      return 2;
+    case 'S':
+      return 3;
+    default:
+      return 5;
+  }
+}
+
+int DeclarerRank(char declarer) {
+  switch (declarer) {
+    case 'N':
+      return 0;
+    case 'S':
+      return 1;
+    case 'E':
+      return 2;
+    case 'W':
+      return 3;
+    default:
+      return 4;
+  }
+}
+
+std::string CodeText(const std::vector<std::string>& codes, int code) {
+  return code >= 0 && code < static_cast<int>(codes.size())
+             ? Trim(codes[static_cast<std::size_t>(code)])
+             : "";
+}
+
+const char* ResultHeading(int method, bool html) {
+  switch (method) {
+    case kMethodImps:
+    case kMethodTeamof8ImpAdd:
+      return html ? "Imp" : "    IMP";
+    case kMethodPointABoard:
+      return html ? "Pab" : "    PAB";
+    case kMethodAggregate:
+    case kMethodTeamof8AddImps:
+    case kMethodTeamof8AddModifiedImps:
+    case kMethodTeamof8Add:
+      return html ? "Agg" : "    AGG";
+    case kMethodTeamof8XImps:
+    case kMethodCrossImpPairs:
+      return html ? "XImp" : "   XIMP";
+    case kMethodButlerPairs:
+      return html ? "BImp" : "   BIMP";
+    default:
+      return html ? "VP" : "     VP";
+  }
+}
+
+// One board of a row of travellers.
+struct BoardColumn {
+  int board = 0;
+  TravellerOrder order;
+  const BoardScores* scores = nullptr;
+};
+
+class TravellerPrinter {
+ public:
+  TravellerPrinter(Program& program, ReportWriter& writer, const TravellerOptions& options,
+                   bool line_print)
+      : program_(program), writer_(writer), options_(options), line_print_(line_print) {}
+
+  void Boards(const SessionPass& pass, int position, int low, int high) {
+    const int per_row = options_.contract_info ? 2 : 3;
+    for (int first = low; first <= high; first += per_row) {
+      std::vector<BoardColumn> columns;
+      for (int b = first; b <= std::min(high, first + per_row - 1); ++b) {
+        const BoardScores* scores = pass.Board(b);
+        if (scores == nullptr) continue;
+        const ContractsRecord& contracts = program_.store.Contracts(pass.sections->Event(position));
+        columns.push_back({b,
+                           Order(*pass.sections, contracts, position, b, options_.play_order,
+                                 options_.suit_order),
+                           scores});
+      }
+      if (columns.empty()) continue;
+      if (writer_.html_mode()) {
+        HtmlRow(pass, position, columns);
+      } else {
+        TextRow(pass, position, columns);
+      }
+    }
+  }
+
+ private:
+  // As wide as the board's headings, one more than its rows.
+  int Width() const { return options_.contract_info ? 52 : 33; }
+
+  std::string Cells(const SessionPass& pass, int position, const BoardColumn& column,
+                    std::size_t row, bool html, std::vector<std::string>* cells) const {
+    const ScoringSections& sections = *pass.sections;
+    const int line = column.order.lines[row];
+    const ResultLine& result = sections.Results(position).Result(column.board, line);
+    const ContractLine& contract =
+        program_.store.Contracts(sections.Event(position)).Contract(column.board, line);
+    const EventRecord& section = sections.Section(position);
+    int ns = result.NSTeam;
+    int ew = result.EWTeam;
+    if (sections.Partner(position) != position) {
+      if (position % 2 == 1) {
+        ew += section.Teams;
+      } else {
+        ns += section.Teams;
+      }
+    }
+    std::vector<std::string> out = {RightAlign(std::to_string(ns), 3),
+                                    RightAlign(std::to_string(ew), 4)};
+    if (options_.contract_info) {
+      const int strain = StrainOf(contract.ContractCode);
+      const std::string declared = CodeText(ContractCodes(), contract.ContractCode) +
+                                   CodeText(ResultCodes(), contract.ResultCode);
+      std::string declarer(1, contract.Declarer == 0 ? ' ' : contract.Declarer);
+      if (strain < 5 && column.order.BothSides(strain)) declarer += "*";
+      out.push_back(" " + LeftAlign(declared, 9));
+      out.push_back(LeftAlign("  " + declarer, 4));
+      out.push_back(LeftAlign(" " + CodeText(LeadCodes(), contract.LeadCode), 5));
+    }
+    const std::string score = PrintTScore(result.Score);
+    if (!html) {
+      out.push_back(score);
+    } else if (result.Score == 0 || IsSplit(result.Score) || IsAssigned(result.Score)) {
+      // A pass, weighted or assigned score is one text across both halves.
+      out.push_back(Trim(score));
+      out.push_back("");
+    } else {
+      out.push_back(Trim(score.substr(0, 6)));
+      out.push_back(Trim(score.substr(6)));
+    }
+    const LinePoints& points = column.scores->Points(position, line);
+    if (points.Scored()) {
+      out.push_back(RightAlign(Fixed2(points.ns), 7));
+      out.push_back(RightAlign(Fixed2(points.ew), 7));
+    } else {
+      out.push_back(std::string(7, ' '));
+      out.push_back(std::string(7, ' '));
+    }
+    if (cells != nullptr) *cells = out;
+    std::string text;
+    for (const std::string& cell : out) text += cell;
+    return text;
+  }
+
+  void TextRow(const SessionPass& pass, int position, const std::vector<BoardColumn>& columns) {
+    const int method = program_.store.Events(program_.store.CurrentEvent()).ScoringMethod;
+    const std::string gap(5, ' ');
+    if (line_print_) writer_.BreakCandidate();
+    std::string rule;
+    std::string titles;
+    std::string headings;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (i > 0) {
+        rule += gap;
+        titles += gap;
+        headings += gap;
+      }
+      rule += std::string(static_cast<std::size_t>(Width()), '=');
+      std::string title = " BOARD " + std::to_string(columns[i].board);
+      if (method == kMethodButlerPairs) {
+        title += " Datum = " + std::to_string(columns[i].scores->butler_datum);
+      }
+      titles += LeftAlign(title, Width());
+      std::string heading = " NS  EW";
+      if (options_.contract_info) heading += "  Contract Dec Lead";
+      heading +=
+          std::string("    NS+  NS-") + ResultHeading(method, false) + ResultHeading(method, false);
+      headings += LeftAlign(heading, Width());
+    }
+    writer_.Line(rule);
+    writer_.Line(RightTrimmed(titles));
+    writer_.Line(RightTrimmed(headings));
+    writer_.Line(rule);
+    std::size_t rows = 0;
+    for (const BoardColumn& column : columns) rows = std::max(rows, column.order.lines.size());
+    for (std::size_t r = 0; r < rows; ++r) {
+      std::string line;
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) line += gap;
+        line += r < columns[i].order.lines.size()
+                    ? Cells(pass, position, columns[i], r, false, nullptr)
+                    : std::string(static_cast<std::size_t>(Width()), ' ');
+      }
+      writer_.Line(RightTrimmed(line));
+    }
+    writer_.Line("");
+  }
+
+  void HtmlRow(const SessionPass& pass, int position, const std::vector<BoardColumn>& columns) {
+    const int method = program_.store.Events(program_.store.CurrentEvent()).ScoringMethod;
+    const int span = 9;
+    writer_.Line("<TABLE><TR>");
+    for (const BoardColumn& column : columns) {
+      writer_.Line("<TD WIDTH=33% VALIGN=TOP>");
+      writer_.Line("<TABLE STYLE=\"font-family:Arial;font-size:10pt\">");
+      std::string title = "Board " + std::to_string(column.board) + "&nbsp;" +
+                          Trim(VulName(column.board)) + " Dealer&nbsp;" +
+                          "NESW"[static_cast<std::size_t>((column.board - 1) % 4)];
+      if (method == kMethodButlerPairs) {
+        title += " Datum " + std::to_string(column.scores->butler_datum);
+      }
+      writer_.Line("<TR BGCOLOR=\"" + writer_.style().table_colour +
+                   "\"><TH COLSPAN=" + std::to_string(span) + ">" + title + "</TH></TR>");
+      writer_.Line("<TR><TD COLSPAN=" + std::to_string(span) + "></TD></TR>");
+      writer_.BeginHeadingRow();
+      writer_.HeadingCell("NS");
+      writer_.HeadingCell("EW");
+      if (options_.contract_info) {
+        writer_.HeadingCell("Cont");
+        writer_.HeadingCell("By");
+        writer_.HeadingCell("Ld");
+      }
+      writer_.HeadingCell("NS+");
+      writer_.HeadingCell("NS-");
+      writer_.HeadingCell(ResultHeading(method, true));
+      writer_.HeadingCell(ResultHeading(method, true));
+      writer_.EndRow();
+      for (std::size_t r = 0; r < column.order.lines.size(); ++r) {
+        std::vector<std::string> cells;
+        Cells(pass, position, column, r, true, &cells);
+        writer_.BeginRow();
+        for (const std::string& cell : cells) writer_.ValueCentre(cell);
+        writer_.EndRow();
+      }
+      writer_.Line("</TABLE>");
+      writer_.Line("</TD>");
+    }
+    writer_.Line("</TR></TABLE>");
+  }
+
+  static std::string RightTrimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+  }
+
+  Program& program_;
+  ReportWriter& writer_;
+  const TravellerOptions& options_;
+  bool line_print_;
+};
+
+}  // namespace
+
+TravellerOrder Order(const ScoringSections& sections, const ContractsRecord& contracts,
+                     int position, int board, bool play_order, bool suit_order) {
+  TravellerOrder order;
+  const int lines = sections.Lines(position, board);
+  const BoardsRecord& results = sections.Results(position);
+  std::vector<int> in_use;
+  for (int k = 1; k <= lines; ++k) {
+    const ResultLine& line = results.Result(board, k);
+    if (line.NSTeam > 0 && line.EWTeam > 0) in_use.push_back(k);
+  }
+  if (play_order) {
+    order.lines = in_use;
+  } else {
+    const int teams = std::max<int>(sections.Section(position).Teams, 0);
+    for (int t = 1; t <= teams; ++t) {
+      for (const int k : in_use) {
+        if (results.Result(board, k).NSTeam == t) {
+          order.lines.push_back(k);
+          break;
+        }
+      }
+    }
+  }
+  for (const int k : order.lines) {
+    const ContractLine& contract = contracts.Contract(board, k);
+    const int strain = StrainOf(contract.ContractCode);
+    const int rank = DeclarerRank(contract.Declarer);
+    if (strain < 5 && rank < 4) ++order.strain_count[strain][rank < 2 ? 0 : 1];
+  }
+  if (suit_order) {
+    // Stable, so lines of the same strain and declarer keep the default order.
+    std::stable_sort(order.lines.begin(), order.lines.end(), [&](int a, int b) {
+      const ContractLine& x = contracts.Contract(board, a);
+      const ContractLine& y = contracts.Contract(board, b);
+      const int sx = StrainOf(x.ContractCode);
+      const int sy = StrainOf(y.ContractCode);
+      if (sx != sy) return sx < sy;
+      return DeclarerRank(x.Declarer) < DeclarerRank(y.Declarer);
+    });
+  }
+  return order;
+}
+
+void ReportTravellers(Program& program, ReportWriter& writer, const MatchReportScope& scope,
+                      const TravellerOptions& options) {
+  const EventRecord& event = program.store.Events(program.store.CurrentEvent());
+  if (scope.club_print) {
+    TravellersAnchor(writer);
+  } else if (writer.html_mode()) {
+    writer.PrintHTMHeader("Travellers", false, event.Country);
+    writer.ReportHeading(program.report_header, "Travellers");
+  } else {
+    writer.Line(Trim(program.report_header));
+  }
+  TravellerPrinter printer(program, writer, options, scope.line_print);
+  ForEachSession(program, scope, [&](const SessionPass& pass) {
+    const EventRecord& current = program.store.Events(program.store.CurrentEvent());
+    const std::vector<int> positions = ScopePositions(current, *pass.sections, scope);
+    const int low = pass.low_board;
+    const int high = pass.high_board;
+    if (options.group_sections) {
+      const int group = options.contract_info ? 2 : 3;
+      for (int first = low; first <= high; first += group) {
+        for (const int position : positions) {
+          printer.Boards(pass, position, first, std::min(high, first + group - 1));
+        }
+      }
+      for (const int position : positions) {
+        PrintAssignedScores(writer, pass.sections->Section(position),
+                            pass.sections->Results(position), low, high);
+      }
+      return;
+    }
+    bool first_section = true;
+    for (const int position : positions) {
+      if (!first_section && scope.line_print) writer.ForcedBreak();
+      first_section = false;
+      writer.PrintHeader(current, pass.session > 0 ? pass.session : current.Session, position,
+                         false, {pass.sections->Section(position).SectionName});
+      printer.Boards(pass, position, low, high);
+      PrintAssignedScores(writer, pass.sections->Section(position),
+                          pass.sections->Results(position), low, high);
+    }
+  });
+  if (scope.club_print) {
+    if (scope.line_print) writer.ForcedBreak();
+  } else {
+    writer.EndPage();
+  }
+}
+
+void TravellersAnchor(ReportWriter& writer) {
+  if (!writer.html_mode()) return;
+  writer.Line("<h2><b><a name=Travellers>Travellers</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
+  writer.Line("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
+  writer.Line("<a href='#ScoreCards'>ScoreCards</a>");
+  writer.Line("<br>");
+}
+
+}  // namespace pontaro

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "units/unit_database.h"
+
+struct sqlite3;
+
+namespace pontaro {
+
+// The unit database as an SQLite file. A locked file waits busy_timeout_ms and then
+// reports UnitDatabaseBusy.
+class SqliteUnitDatabase : public UnitDatabase {
+ public:
+  explicit SqliteUnitDatabase(int busy_timeout_ms = 250) : busy_timeout_ms_(busy_timeout_ms) {}
+  ~SqliteUnitDatabase() override;
+
+  void Open(const std::filesystem::path& file) override;
+  void Create(const std::filesystem::path& file) override;
+  void Close() override;
+  bool IsOpen() const override { return db_ != nullptr; }
+  int Execute(const std::string& sql, const std::vector<UnitValue>& values = {}) override;
+  std::vector<UnitRow> Query(const std::string& sql,
+                             const std::vector<UnitValue>& values = {}) override;
+  std::int64_t LastInsertId() override;
+  void Begin() override;
+  void Commit() override;
+  void Rollback() override;
+
+ private:
+  void OpenFile(const std::filesystem::path& file, bool create);
+
+  int busy_timeout_ms_;
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace pontaro

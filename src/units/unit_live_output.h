@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/program.h"
+#include "reports/report_run.h"
+#include "units/bm_process.h"
+
+namespace pontaro {
+
+// The live ranks files of the current event in the reports folder.
+std::filesystem::path LiveRanksTextFile(const Program& program);  // "Ranks" + n + ".txt"
+std::filesystem::path LiveRanksWebFile(const Program& program);   // "Ranks" + n + ".htm"
+
+// The ranking written as text (the Notepad display and the upload's source), with the
+// "Display" options ticked and the opponent map for the current match. Timers are paused
+// by the caller (UnitPoller runs it between ticks).
+void BMPrintRanksText(Program& program, const ReceiveState& state, const RanksOptions& options);
+
+// The web-table display: the ranking written as an HTML table to the web file.
+void BMPrintRanksWeb(Program& program, const ReceiveState& state, const RanksOptions& options);
+
+}  // namespace pontaro

@@ -1,0 +1,113 @@
+#include "units/unit_poller.h"
+
+#include "platform/error_trap.h"
+#include "units/unit_setup.h"
+
+namespace pontaro {
+
+UnitPoller::UnitPoller(Program& program, UnitDatabase& database, std::filesystem::path file)
+    : program_(program), database_(database), file_(std::move(file)) {}
+
+void UnitPoller::BMStartReceiving(std::int64_t now_ms) {
+  receiving_ = true;
+  BMWriteLog(program_, "Start Receiving");
+  state_.results_list = BuildResultsList(program_.store);
+  ResultsTick();
+  results_interval_ = kResultsIntervalMs;
+  player_numbers_interval_ = kPlayerNumbersIntervalMs;
+  next_results_ms_ = now_ms + results_interval_;
+  next_numbers_ms_ = now_ms + player_numbers_interval_;
+}
+
+void UnitPoller::Stop(const std::string& log_text) {
+  results_interval_ = 0;
+  player_numbers_interval_ = 0;
+  receiving_ = false;
+  if (!log_text.empty()) BMWriteLog(program_, log_text);
+}
+
+void UnitPoller::Advance(std::int64_t now_ms) {
+  if (results_interval_ > 0 && now_ms >= next_results_ms_) {
+    ResultsTick();
+    next_results_ms_ = now_ms + results_interval_;
+  }
+  if (player_numbers_interval_ > 0 && receiving_ && now_ms >= next_numbers_ms_) {
+    PlayerNumbersTick();
+    next_numbers_ms_ = now_ms + player_numbers_interval_;
+  }
+}
+
+int UnitPoller::ProcessBatch(const std::vector<ReceivedRow>& rows) {
+  if (rows.empty()) return 0;
+  if (state_.results_list.empty()) state_.results_list = BuildResultsList(program_.store);
+  const UnitLogWriter log = [this](const std::string& text) { BMWriteLog(program_, text); };
+  // Saved first, marked after: a failure in between leaves the rows to be read again.
+  ProcessOutcome outcome;
+  const bool saved =
+      ErrorTrap(program_.dialogs, {"BMProcessResults", OwnerKind::Form, "frmBridgeUnit"},
+                [&] { outcome = BMProcessResults(program_, rows, state_, log); });
+  if (!saved) return 0;
+  MarkResultsProcessed(program_, database_, file_, outcome.handled_ids);
+  if (outcome.stored > 0) RunLiveOutput();
+  if (batch_done_) batch_done_(outcome);
+  return outcome.stored;
+}
+
+int UnitPoller::ResultsTick() {
+  const ReceivedRead read = BMReadResults(program_, database_, file_, false, options_.round_limit);
+  last_read_busy_ = read.status.busy;
+  return ProcessBatch(read.rows);
+}
+
+int UnitPoller::ReadAllResults() {
+  BMWriteLog(program_, "Read All Results");
+  const ReceivedRead read = BMReadResults(program_, database_, file_, true, kEndOfPlayRound);
+  if (read.status.Ok() && read.rows.empty()) {
+    program_.dialogs.Message("No results yet available");
+    return 0;
+  }
+  return ProcessBatch(read.rows);
+}
+
+int UnitPoller::PlayerNumbersTick() {
+  const PlayerNumberRead read =
+      BMReadPlayerNumbers(program_, database_, file_, true, options_.add_visitors);
+  if (read.rows.empty()) return 0;
+  const UnitLogWriter log = [this](const std::string& text) { BMWriteLog(program_, text); };
+  BMProcessPlayerNumbers(program_, read.rows, options_.player_numbers, log);
+  return static_cast<int>(read.rows.size());
+}
+
+int UnitPoller::ReadAllPlayerNumbers() {
+  BMWriteLog(program_, "Read Player Names");
+  const PlayerNumberRead read =
+      BMReadPlayerNumbers(program_, database_, file_, false, options_.add_visitors);
+  if (!read.status.Ok()) return -1;
+  if (read.rows.empty()) {
+    program_.dialogs.Message("No Player Number Entries available");
+    return 0;
+  }
+  const UnitLogWriter log = [this](const std::string& text) { BMWriteLog(program_, text); };
+  BMProcessPlayerNumbers(program_, read.rows, options_.player_numbers, log);
+  program_.dialogs.Message(std::to_string(read.rows.size()) + " Player Number Entry(s) processed");
+  return static_cast<int>(read.rows.size());
+}
+
+void UnitPoller::RunLiveOutput() {
+  if (!live_output_) return;
+  const int results = results_interval_;
+  const int numbers = player_numbers_interval_;
+  results_interval_ = 0;
+  player_numbers_interval_ = 0;
+  try {
+    live_output_();
+  } catch (...) {
+    results_interval_ = results;
+    player_numbers_interval_ = numbers;
+    throw;
+  }
+  results_interval_ = results;
+  player_numbers_interval_ = numbers;
+}
+
+}  // namespace pontaro

@@ -1,0 +1,562 @@
+#include "units/unit_setup.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+#include "app/daily_log.h"
+#include "app/text.h"
+#include "members/member_file.h"
+#include "names/name_lookup.h"
+#include "platform/error_trap.h"
+#include "setup/links.h"
+#include "units/unit_settings.h"
+
+namespace pontaro {
+
+namespace {
+
+const ErrorSite Site(const char* procedure) {
+  return ErrorSite{procedure, OwnerKind::Module, "UnitDatabase"};
+}
+
+// Runs one table's work; a failure shows the common message and leaves no handle open.
+template <class Work>
+bool Trapped(UnitContext& context, const char* procedure, Work&& work) {
+  const bool ok = ErrorTrap(context.program.dialogs, Site(procedure), work);
+  if (!ok) BMTidyDB(context.database);
+  return ok;
+}
+
+EventRecord& Current(Program& program) {
+  return program.store.Events(program.store.CurrentEvent());
+}
+
+bool IsMultiSession(Program& program) {
+  return Current(program).EventKind == kKindMultiSession;
+}
+
+std::string TwoDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", n);
+  return text;
+}
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(std::max(text.size(), width), ' ');
+  return text;
+}
+
+bool IsAllDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(),
+                                      [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
+
+// Copies the database to the backups folder under its base name and the time,
+// "-hhmm-ss"; a copy of the same second is overwritten.
+void BackUpUnitDatabase(UnitContext& context) {
+  const LocalDateTime now = context.program.clock.Now();
+  const std::filesystem::path backups = context.program.paths.program_folder / "Backups";
+  std::filesystem::create_directories(backups);
+  std::filesystem::copy_file(
+      context.state.database_path,
+      backups / (context.state.base_name + "-" + TwoDigits(now.hour) + TwoDigits(now.minute) + "-" +
+                 TwoDigits(now.second) + ".bws"),
+      std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
+const std::vector<std::string>& SectionLetters() {
+  static const std::vector<std::string> letters = [] {
+    std::vector<std::string> list;
+    for (int times = 1; times <= 3; ++times) {
+      for (char c = 'A'; c <= 'Z'; ++c) list.emplace_back(static_cast<std::size_t>(times), c);
+    }
+    return list;
+  }();
+  return letters;
+}
+
+std::vector<int> UnitSectionEvents(Program& program, int session) {
+  const int current = program.store.CurrentEvent();
+  const EventRecord& event = program.store.Events(current);
+  if (!event.IsControlEvent()) return {current};
+  if (event.EventKind == kKindMultiSession) {
+    return SessionComponents(program.store, current, session);
+  }
+  std::vector<int> sections;
+  for (int i = 1; i <= std::min<int>(event.ComponentCount, kMaxComponents); ++i) {
+    sections.push_back(event.Components(i));
+  }
+  return sections;
+}
+
+void BMWriteLog(Program& program, const std::string& text) {
+  const std::filesystem::path folder = program.paths.reports_folder.empty()
+                                           ? program.paths.program_folder / "Reports"
+                                           : program.paths.reports_folder;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  AppendLog(DailyLogPath(folder, program.clock.Now()), program.clock, text);
+}
+
+std::string StoredUnitOption(Program& program, const std::string& key) {
+  const UnitOption* option = FindUnitOption(key);
+  std::string fallback = "0";
+  if (option && option->row != kNone) fallback = std::string(option->row);
+  return program.settings.Get(kUnitSettingsApp, kUnitSettingsSection, key, fallback);
+}
+
+bool BMValidLetters(Program& program, const std::vector<int>& sections) {
+  if (ToInt(Trim(StoredUnitOption(program, "BMLetters"))).value_or(0) == 0) return false;
+  for (int section : sections) {
+    const std::string name = ToLower(Trim(program.store.Events(section).SectionName));
+    const auto& letters = SectionLetters();
+    if (std::none_of(letters.begin(), letters.end(),
+                     [&](const std::string& letter) { return ToLower(letter) == name; })) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void BMGetDBName(Program& program, UnitDatabaseState& state, const std::string& session_text) {
+  const EventRecord& event = Current(program);
+  const std::string session_part = IsMultiSession(program) ? "-S" + session_text : "";
+  if (program.launch.launched) {
+    state.base_name = program.launch.event_name + session_part;
+    state.database_path = std::filesystem::path(program.launch.base_folder) /
+                          program.launch.event_name / "data" / (state.base_name + ".bws");
+    return;
+  }
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::string base = "Event" + std::to_string(program.store.CurrentEvent()) + session_part;
+  const std::string& date = event.EventDate;  // dd/mm/yyyy
+  const int month = date.size() >= 10 ? ToInt(date.substr(3, 2)).value_or(0) : 0;
+  if (month >= 1 && month <= 12) {
+    base += "-" + std::string(kMonths[month - 1]) + date.substr(0, 2) + "-" + date.substr(6, 4);
+  }
+  state.base_name = base;
+  state.database_path = program.paths.program_folder / "Databases" / (base + ".bws");
+}
+
+CreateOutcome BMCreateDatabase(UnitContext& context) {
+  Program& program = context.program;
+  const std::filesystem::path& path = context.state.database_path;
+  CreateOutcome outcome;
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) {
+    const Answer answer = program.dialogs.Ask(
+        "Warning - Database already exists!\n\nClick 'Yes' to Start an event (Database set up "
+        "with new movement) \nClick 'No'  to Resume an existing event",
+        true, Icon::Warning);
+    if (answer != Answer::Yes) {
+      BMWriteLog(program, "Resume existing Database");
+      outcome.answer = Answer::No;
+      return outcome;
+    }
+    BackUpUnitDatabase(context);
+    // Another process in the middle of using the file holds its lock: do not pull the
+    // file from under it.
+    bool locked = false;
+    try {
+      UnitConnection probe(context.database, path);
+      probe->Execute("BEGIN EXCLUSIVE");
+      probe->Execute("ROLLBACK");
+    } catch (const UnitDatabaseBusy&) {
+      locked = true;
+    } catch (const UnitDatabaseError&) {
+      // Not a database we can read: replacing it is what the scorer asked for.
+    }
+    if (locked || !std::filesystem::remove(path, error) || error) {
+      outcome.message =
+          "Cannot create database - Database file already open? or Bridge Scorer still running "
+          "with it ???";
+      return outcome;
+    }
+  }
+  std::filesystem::create_directories(path.parent_path(), error);
+  context.database.Create(path);
+  context.database.Close();
+  BMWriteLog(program, "Created New Database");
+  outcome.answer = Answer::Yes;
+  return outcome;
+}
+
+std::string BMSetClientsTable(UnitContext& context, bool update) {
+  UnitConnection db(context.database, context.state.database_path);
+  if (!update) {
+    std::string computer = context.program.shell.ComputerName();
+    if (computer.empty()) computer = "localhost";
+    db->Execute("INSERT INTO Clients (Computer) VALUES (?)", {computer});
+  }
+  const auto rows = db->Query("SELECT ID FROM Clients ORDER BY ID LIMIT 1");
+  if (rows.empty()) return "Error - No Client Id set in Clients Table?";
+  context.state.client_id = static_cast<long>(rows.front().Long("ID"));
+  return "";
+}
+
+void BMSetSectionTable(UnitContext& context) {
+  Program& program = context.program;
+  const std::vector<int> sections = UnitSectionEvents(program, context.state.session);
+  const bool own_names = BMValidLetters(program, sections);
+  const bool home_table = StoredUnitOption(program, "HomeTableEntry") != "0";
+  const EventRecord& current = Current(program);
+  UnitConnection db(context.database, context.state.database_path);
+  db->Execute("DELETE FROM Section");
+  for (std::size_t k = 0; k < sections.size(); ++k) {
+    const int i = static_cast<int>(k + 1);
+    const EventRecord& section = program.store.Events(sections[k]);
+    const std::string letter = own_names ? Trim(section.SectionName) : SectionLetters().at(k);
+    const std::string description = Trim(current.EventName) + " " + current.EventDate + " " +
+                                    " Session " + std::to_string(current.Session) + " Section " +
+                                    Padded(current.SectionName, 30);
+    int ew_move = 0;
+    if (home_table) ew_move = section.Movement(1, 1, 1) - section.Movement(1, 1, 2);
+    db->Execute(
+        "INSERT INTO Section (ID, Letter, Tables, Description, MissingPair, EWMoveBeforePlay, "
+        "Session, ScoringType, Winners) VALUES (?, ?, ?, ?, 0, ?, ?, 2, 2)",
+        {i, letter, static_cast<int>(section.Teams), description, ew_move,
+         static_cast<int>(current.Session)});
+  }
+}
+
+void BMSetRoundDataTable(UnitContext& context) {
+  Program& program = context.program;
+  const std::vector<int> sections = UnitSectionEvents(program, context.state.session);
+  UnitConnection db(context.database, context.state.database_path);
+  db->Begin();
+  db->Execute("DELETE FROM RoundData");
+  for (std::size_t k = 0; k < sections.size(); ++k) {
+    const EventRecord& section = program.store.Events(sections[k]);
+    for (int table = 1; table <= section.Teams; ++table) {
+      for (int round = 1; round <= section.Rounds; ++round) {
+        const int set = section.Movement(table, round, 3);
+        int low = 0;
+        int high = 0;
+        if (set != 0) {
+          low = section.LowBoard + (set - 1) * section.BoardsPerRound;
+          high = low + section.BoardsPerRound - 1;
+        }
+        db->Execute(
+            "INSERT INTO RoundData (Section, [Table], Round, NSPair, EWPair, LowBoard, "
+            "HighBoard, CustomBoards) VALUES (?, ?, ?, ?, ?, ?, ?, '')",
+            {static_cast<int>(k + 1), table, round,
+             static_cast<int>(section.Movement(table, round, 1)),
+             static_cast<int>(section.Movement(table, round, 2)), low, high});
+      }
+    }
+  }
+  db->Commit();
+}
+
+void BMSetTablesTable(UnitContext& context, bool update, int from_round) {
+  Program& program = context.program;
+  const std::vector<int> sections = UnitSectionEvents(program, context.state.session);
+  UnitConnection db(context.database, context.state.database_path);
+  // The units' log-on state belongs to the control program: keep it by position.
+  std::vector<int> log_on_off;
+  for (const UnitRow& row : db->Query("SELECT LogOnOff FROM Tables ORDER BY rowid LIMIT 100")) {
+    log_on_off.push_back(row.Int("LogOnOff"));
+  }
+  db->Begin();
+  db->Execute("DELETE FROM Tables");
+  for (std::size_t k = 0; k < sections.size(); ++k) {
+    const int i = static_cast<int>(k + 1);
+    const EventRecord& section = program.store.Events(sections[k]);
+    for (int table = 1; table <= section.Teams; ++table) {
+      const std::size_t at = static_cast<std::size_t>(table - 1);
+      const int log_on = at < log_on_off.size() && log_on_off[at] >= 1 ? log_on_off[at] : 2;
+      db->Execute(
+          "INSERT INTO Tables (Section, [Table], ComputerID, Status, LogOnOff, UpdateFromRound, "
+          "[Group]) VALUES (?, ?, ?, 1, ?, ?, 0)",
+          {i, table, context.state.client_id, log_on, update ? from_round : 0});
+    }
+    BMWriteLog(program, update ? " Update movement from Round " + std::to_string(from_round) +
+                                     " for Section " + std::to_string(i)
+                               : "Set initial movement for Section " + std::to_string(i));
+  }
+  db->Commit();
+  if (update) Current(program).BMUpdateFromRound = static_cast<uint8_t>(from_round);
+}
+
+void BMSetPlayerNumbersTable(UnitContext& context) {
+  Program& program = context.program;
+  const std::vector<int> sections = UnitSectionEvents(program, context.state.session);
+  {
+    UnitConnection db(context.database, context.state.database_path);
+    db->Begin();
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+      const EventRecord& section = program.store.Events(sections[k]);
+      for (int table = 1; table <= section.Teams; ++table) {
+        for (const char* direction : {"N", "S", "E", "W"}) {
+          db->Execute(
+              "INSERT INTO PlayerNumbers (Section, [Table], Direction, Number, Name, Updated, "
+              "Round) VALUES (?, ?, ?, '', '', 0, 0)",
+              {static_cast<int>(k + 1), table, direction});
+        }
+      }
+    }
+    db->Commit();
+  }
+  // Later sessions start from the line-ups the scorer already knows.
+  if (IsMultiSession(program) && !sections.empty() &&
+      program.store.Events(sections.front()).Session > 1) {
+    BMWriteNamesToBCS(context);
+  }
+}
+
+void BMSetPlayerNamesTable(UnitContext& context) {
+  Program& program = context.program;
+  const bool by_nbo = ToBool(program.settings.Get("TS", "Names", "chkNBOInput", "0"));
+  std::vector<MemberRecord> members;
+  std::error_code error;
+  if (std::filesystem::exists(program.paths.members_file, error)) {
+    ForEachMember(program.paths.members_file, [&](const MemberRecord& record) {
+      if (record.IsLive()) members.push_back(record);
+    });
+  }
+  UnitConnection db(context.database, context.state.database_path);
+  db->Begin();
+  for (const MemberRecord& member : members) {
+    std::string key;
+    if (by_nbo) {
+      const std::string number = Trim(member.NBONumber);
+      if (IsAllDigits(number)) key = number;
+    } else {
+      key = std::to_string(member.PlayerID);
+    }
+    if (key.empty()) continue;
+    const std::string name = (Trim(member.FirstName) + " " + Trim(member.Surname)).substr(0, 18);
+    db->Execute("INSERT INTO PlayerNames (ID, Name, strID) VALUES (?, ?, ?)",
+                {static_cast<long long>(std::stoll(key)), name, key});
+  }
+  db->Commit();
+}
+
+void BMSetSettingsTable(UnitContext& context) {
+  try {
+    const auto values = SettingsRowValues(context.program.settings);
+    std::string names;
+    std::string marks;
+    std::vector<UnitValue> bound;
+    for (const auto& [name, value] : values) {
+      names += (names.empty() ? "[" : ", [") + name + "]";
+      marks += marks.empty() ? "?" : ", ?";
+      bound.push_back(value);
+    }
+    UnitConnection db(context.database, context.state.database_path);
+    db->Begin();
+    db->Execute("DELETE FROM Settings");
+    db->Execute("INSERT INTO Settings (" + names + ") VALUES (" + marks + ")", bound);
+    db->Commit();
+  } catch (...) {
+    // The next attempt starts from the defaults rather than from what broke this one.
+    context.program.settings.DeleteSection(kUnitSettingsApp, kUnitSettingsSection);
+    throw;
+  }
+}
+
+bool BMWriteNamesToBCS(UnitContext& context) {
+  Program& program = context.program;
+  const std::vector<int> sections = UnitSectionEvents(program, context.state.session);
+  const bool home_table = StoredUnitOption(program, "HomeTableEntry") != "0";
+  NameLookup lookup(program);
+  bool written = false;
+  UnitConnection db(context.database, context.state.database_path);
+  db->Begin();
+  db->Execute("DELETE FROM PlayerNumbers");
+  for (std::size_t k = 0; k < sections.size(); ++k) {
+    const int n = sections[k];
+    const EventRecord& section = program.store.Events(n);
+    for (int table = 1; table <= section.Teams; ++table) {
+      const int set = section.Movement(table, 1, 3);
+      if (set == 0) continue;
+      const int board = section.LowBoard + (set - 1) * section.BoardsPerRound;
+      if (board < 1 || board > kMaxBoards) continue;
+      const int ns = home_table ? table : section.Movement(table, 1, 1);
+      const int ew = home_table ? table : section.Movement(table, 1, 2);
+      int line = 0;
+      for (int l = 1; l <= std::min<int>(section.ResultsPerBoard(board), kMaxLinesPerBoard); ++l) {
+        if (program.store.Boards(n).Result(board, l).NSTeam == ns) {
+          line = l;
+          break;
+        }
+      }
+      if (line == 0) continue;
+      const ContractLine& lineup = program.store.Contracts(n).Contract(board, line);
+      const int slots[4] = {lineup.Player1NS, lineup.Player2NS, lineup.Player1EW, lineup.Player2EW};
+      const int teams[4] = {ns, ns, ew, ew};
+      std::string names[4];
+      std::string numbers[4];
+      for (int seat = 0; seat < 4; ++seat) {
+        if (slots[seat] <= 0 || teams[seat] < 1 || teams[seat] > kMaxTeams ||
+            slots[seat] > kMaxPlayers) {
+          continue;
+        }
+        written = true;
+        const std::string stored = section.PlayerNames(teams[seat], slots[seat]);
+        names[seat] = lookup.DecodeNumber(stored).substr(0, 18);
+        const std::string trimmed = Trim(stored);
+        if (IsAllDigits(trimmed)) numbers[seat] = std::to_string(std::stoll(trimmed));
+      }
+      if (!written) continue;
+      const char* directions[4] = {"N", "S", "E", "W"};
+      for (int seat = 0; seat < 4; ++seat) {
+        db->Execute(
+            "INSERT INTO PlayerNumbers (Section, [Table], Number, Round, Name, Direction, "
+            "Processed, Updated) VALUES (?, ?, ?, 0, ?, ?, 1, 1)",
+            {static_cast<int>(k + 1), table, numbers[seat], names[seat], directions[seat]});
+      }
+    }
+  }
+  db->Commit();
+  context.state.names_written = written;
+  return written;
+}
+
+std::string BMAddNewRecords(UnitContext& context, bool update, int from_round) {
+  std::string message;
+  if (!Trapped(context, "BMSetClientsTable",
+               [&] { message = BMSetClientsTable(context, update); })) {
+    return message;
+  }
+  if (!message.empty()) return message;
+  if (update) {
+    Trapped(context, "BMSetRoundDataTable", [&] { BMSetRoundDataTable(context); });
+    Trapped(context, "BMSetTablesTable", [&] { BMSetTablesTable(context, true, from_round); });
+    return "";
+  }
+  Trapped(context, "BMSetSectionTable", [&] { BMSetSectionTable(context); });
+  Trapped(context, "BMSetRoundDataTable", [&] { BMSetRoundDataTable(context); });
+  Trapped(context, "BMSetTablesTable", [&] { BMSetTablesTable(context, false, from_round); });
+  Trapped(context, "BMSetPlayerNumbersTable", [&] { BMSetPlayerNumbersTable(context); });
+  Trapped(context, "BMSetPlayerNamesTable", [&] { BMSetPlayerNamesTable(context); });
+  Trapped(context, "BMSetSettingsTable", [&] { BMSetSettingsTable(context); });
+  // The HandRecord table stays empty until hand records can be read.
+  return "";
+}
+
+void BMUpdateSettingsTable(UnitContext& context) {
+  Trapped(context, "BMUpdateSettingsTable", [&] {
+    BMWriteLog(context.program, "Update Settings");
+    UnitConnection db(context.database, context.state.database_path);
+    db->Execute("UPDATE Tables SET UpdateFromRound = 997");
+  });
+}
+
+void BMTidyDB(UnitDatabase& database) {
+  try {
+    database.Close();
+  } catch (...) {
+  }
+}
+
+CreateDatabaseResult CreateUnitDatabase(UnitContext& context, int update_round) {
+  Program& program = context.program;
+  CreateDatabaseResult result;
+  auto fail = [&](const std::string& message) {
+    BMWriteLog(program, message);
+    result.message = message;
+    return result;
+  };
+  BMWriteLog(program, "Create Database");
+  const EventRecord& event = Current(program);
+  if (IsMultiSession(program) && context.state.session == 0) {
+    BMWriteLog(program, "Error - Please set Session Number");
+    result.message = "Please set Session Number";
+    return result;
+  }
+  const int count =
+      event.IsControlEvent() && event.ComponentCount > kMaxUnitSections
+          ? event.ComponentCount
+          : static_cast<int>(UnitSectionEvents(program, context.state.session).size());
+  if (count > kMaxUnitSections) {
+    return fail("Error - Too many sections...> " + std::to_string(kMaxUnitSections));
+  }
+  if (Trim(event.EventDate).empty()) {
+    return fail("Pls set valid event date on Event Details screen");
+  }
+  BMGetDBName(program, context.state, std::to_string(context.state.session));
+  CreateOutcome outcome;
+  if (!Trapped(context, "BMCreateDatabase", [&] { outcome = BMCreateDatabase(context); })) {
+    return fail("Cannot create database " + context.state.database_path.string());
+  }
+  if (!outcome.message.empty()) return fail(outcome.message);
+  if (outcome.answer == Answer::Yes) {
+    const std::string message = BMAddNewRecords(context, false, update_round);
+    if (!message.empty()) return fail(message);
+    result.created = true;
+  }
+  BMWriteLog(program, "Movement Database: " + context.state.database_path.string());
+  return result;
+}
+
+std::string UpdateUnitMovement(UnitContext& context, int from_round) {
+  Program& program = context.program;
+  if (IsMultiSession(program) && context.state.session == 0) {
+    BMWriteLog(program, "Error - Please set Session Number");
+    return "Please set Session Number";
+  }
+  BMGetDBName(program, context.state, std::to_string(context.state.session));
+  const std::filesystem::path& path = context.state.database_path;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    return "Database File does not exist? - BMPro still running with it ??";
+  }
+  BackUpUnitDatabase(context);
+  const std::string message = BMAddNewRecords(context, true, from_round);
+  if (!message.empty()) return message;
+  BMWriteLog(program, "Database updated from Round " + std::to_string(from_round));
+  return "";
+}
+
+}  // namespace pontaro
+
+namespace pontaro {
+
+void SaveBSSettings(UnitContext& context,
+                    const std::map<std::string, std::string, std::less<>>& values) {
+  Program& program = context.program;
+  StoreUnitSettings(program.settings, values, false);
+  if (!context.state.database_path.empty()) {
+    Trapped(context, "BMSetSettingsTable", [&] { BMSetSettingsTable(context); });
+    Trapped(context, "BMSetSectionTable", [&] { BMSetSectionTable(context); });
+  }
+  program.settings.Set("RFCM", "Settings", "OverrideDBSettings", "No");
+}
+
+bool AcceptUnitSettings(UnitContext& context,
+                        std::map<std::string, std::string, std::less<>>& values, bool bcs_running) {
+  Program& program = context.program;
+  if (IsMultiSession(program) && context.state.session != 1 && values["MemberNumbers"] == "1" &&
+      values["BM2NumberEntryEachRound"] != "1") {
+    values["MemberNumbers"] = "0";
+    if (program.dialogs.AskOkCancel("Warning - Member Number has been unset. It is not needed "
+                                    "for Multissesion 2 or later!") == Answer::Cancel) {
+      return false;
+    }
+  }
+  SaveBSSettings(context, values);
+  if (bcs_running) {
+    if (context.state.database_path.empty()) {
+      program.dialogs.Message("BCS running but no Database exists?");
+      return false;
+    }
+    if (program.dialogs.Ask("BCS Running - Confirm you wish to update BCS Settings?\n\n(If so, "
+                            "wait for BCS screen \"REPORT\" before any further action)?") !=
+        Answer::Yes) {
+      return false;
+    }
+    BMUpdateSettingsTable(context);
+  }
+  for (const char* key : {"BM2BMPro", "BMLetters"}) {
+    if (values.contains(key))
+      program.settings.Set(kUnitSettingsApp, kUnitSettingsSection, key, values[key]);
+  }
+  return true;
+}
+
+}  // namespace pontaro

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "../scoring/scoring_fixture.h"
+#include "reports/assigned_scores_report.h"
+#include "reports/match_report_cells.h"
+#include "reports/match_scores_report.h"
+#include "reports/pagination.h"
+#include "reports/score_cards_report.h"
+#include "reports/travellers_report.h"
+#include "scoring/contract_codes.h"
+#include "totals_fixture.h"
+
+namespace pontaro::testing {
+namespace {
+
+TEST(MatchReportCells, ScoreRenderings) {
+  struct Case {
+    int stored;
+    const char* ns;
+    const char* ew;
+    const char* traveller;
+  };
+  const Case cases[] = {
+      {1, "      ", "      ", "           "},      {0, "     0", "     0", "    Pass   "},
+      {420, "   420", "  -420", "   420     "},    {-100, "  -100", "   100", "        100"},
+      {8002, "  Artf", "  Artf", "    Art    "},   {16040, " 60/40", " 40/60", "    60/40  "},
+      {-19580, "-19580", "-19580", "  420F     "}, {-20420, "-20420", "-20420", "       420F"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PrintScore(c.stored, false), c.ns) << c.stored;
+    EXPECT_EQ(PrintScore(c.stored, true), c.ew) << c.stored;
+    EXPECT_EQ(PrintTScore(c.stored), c.traveller) << c.stored;
+  }
+}
+
+class MatchReportsTest : public TotalsFixture {
+ protected:
+  // Two teams, IMPs kept as IMPs: board 1 team 1 +10 IMPs (420 v 0 is not possible in
+  // a pass-out, so 420 against 170), board 2 one table missing, board 3 assigned 60/40.
+  void SetUp() override {
+    EventRecord& event = Section(1, 2);
+    event.NoVPConversion = 1;
+    event.TeamNames(1) = "Oaks";
+    event.TeamNames(2) = "Elms";
+    store().SetCurrentEvent(1);
+    Match(1, 1, 1, 2, 420, -170);
+    Match(1, 2, 1, 2, 140, 1);
+    Match(1, 3, 1, 2, Assigned(60, 40), 1);
+  }
+
+  std::string Run(ReportLayout layout, bool expanded = false) {
+    std::ostringstream out;
+    ReportWriter writer(out, layout);
+    ReportMatchScores(program(), writer, {}, expanded);
+    return out.str();
+  }
+};
+
+TEST_F(MatchReportsTest, MatchScoresShowBothTablesAndTheNet) {
+  const std::string text = Run(ReportLayout::Text);
+  EXPECT_NE(text.find("Team 1 v 2  OAKS v ELMS"), std::string::npos) << text;
+  // 420 at one table, +170 for the team at the other: 590 net, 11 IMPs.
+  EXPECT_NE(text.find(" 1     420     170     590 11"), std::string::npos) << text;
+  // A missing table shows the team's own score only, no net and no IMPs.
+  EXPECT_NE(text.find(" 2     140" + std::string(25, ' ') + "\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 3   60/40" + std::string(25, ' ') + "\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Team 2 v 1  ELMS v OAKS"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 3           40/60"), std::string::npos) << text;
+  EXPECT_NE(text.find(" Total Imps = 11 (11-0)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Scoring: Imps. VP Scale"), std::string::npos) << text;
+}
+
+TEST_F(MatchReportsTest, HtmlFrameOutsideAndAnchorInsideAClubPrint) {
+  const std::string html = Run(ReportLayout::HtmlTable);
+  EXPECT_EQ(html.rfind("<!DOCTYPE", 0), 0u);
+  EXPECT_NE(html.find("<TITLE>Match Scores</TITLE>"), std::string::npos);
+  EXPECT_TRUE(html.ends_with("</BODY></HTML>\r\n"));
+
+  std::ostringstream out;
+  ReportWriter writer(out, ReportLayout::HtmlTable);
+  MatchReportScope scope;
+  scope.club_print = true;
+  ReportMatchScores(program(), writer, scope, false);
+  const std::string club = out.str();
+  EXPECT_EQ(
+      club.rfind("<h2><b><a name=MatchScores>MatchScores</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>", 0),
+      0u);
+  EXPECT_EQ(club.find("</BODY></HTML>"), std::string::npos);
+}
+
+TEST_F(MatchReportsTest, TravellersListEveryTableByNsTeam) {
+  std::ostringstream out;
+  ReportWriter writer(out, ReportLayout::Text);
+  ReportTravellers(program(), writer, {}, {});
+  const std::string text = out.str();
+  EXPECT_NE(text.find(" BOARD 1" + std::string(25, ' ') + "      BOARD 2"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("  1   2   420       11.00 -11.00"), std::string::npos) << text;
+  EXPECT_NE(text.find("  2   1        170 -11.00  11.00"), std::string::npos) << text;
+  EXPECT_NE(text.find("  1   2    60/40\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find(BreakCandidateLine()), std::string::npos) << text;
+}
+
+TEST_F(MatchReportsTest, SuitDeclarerOrderAndBothSidesMark) {
+  EventRecord& event = Section(2, 3);
+  store().SetCurrentEvent(2);
+  struct Row {
+    int ns, ew;
+    const char* contract;
+    char declarer;
+  };
+  const Row rows[] = {{1, 2, "3NT", 'N'}, {2, 3, "4H", 'S'}, {3, 1, "4H", 'E'}};
+  for (int k = 1; k <= 3; ++k) {
+    const Row& row = rows[k - 1];
+    store().Boards(2).Result(1, k) = {
+        static_cast<int16_t>(row.ns), static_cast<int16_t>(row.ew), 420, {}};
+    ContractLine& line = store().Contracts(2).Contract(1, k);
+    line.ContractCode = EncodeContract(row.contract);
+    line.Declarer = row.declarer;
+  }
+  event.ResultsPerBoard(1) = 3;
+  event.HighBoard = 1;
+  const ScoringSections sections(store());
+  const TravellerOrder suit = Order(sections, store().Contracts(2), 1, 1, false, true);
+  EXPECT_EQ(suit.lines, (std::vector<int>{2, 3, 1}));
+  EXPECT_TRUE(suit.BothSides(2));   // hearts from both sides
+  EXPECT_FALSE(suit.BothSides(4));  // no-trumps from NS only
+  const TravellerOrder by_team = Order(sections, store().Contracts(2), 1, 1, false, false);
+  EXPECT_EQ(by_team.lines, (std::vector<int>{1, 2, 3}));
+}
+
+using MultiSessionMatchReports = TotalsFixture;
+
+TEST_F(MultiSessionMatchReports, ChosenTeamFollowsItsSeatInEachSession) {
+  // The event's team 1 sits at position 1 in session 1 and position 2 in session 2.
+  MultiSession({{1, 2}, {2, 2}});
+  EventRecord& first = store().Events(1);
+  first.Links[1] = {1, 1, 1, 1, 2, 2};
+  first.Links[2] = {1, 2, 2, 1, 1, 1};
+  first.LinksSet = kTrue;
+  Match(1, 1, 1, 2, 420, -170);
+  Match(2, 1, 1, 2, 100, 0);
+  std::ostringstream out;
+  ReportWriter writer(out, ReportLayout::Text);
+  MatchReportScope scope;
+  scope.low_session = 1;
+  scope.high_session = 2;
+  scope.team = 1;
+  ReportMatchScores(program(), writer, scope, false);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("Session 1 Section"), std::string::npos) << text;
+  EXPECT_NE(text.find("Team 1 v 2"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Team 1 v 2", text.find("Session 2 Section")), std::string::npos) << text;
+  EXPECT_NE(text.find("Team 2 v 1", text.find("Session 2 Section")), std::string::npos) << text;
+}
+
+// Two named teams over four boards of section A, IMPs kept as IMPs: board 1 a swing,
+// board 2 flat, board 3 an assigned 60/40 at one table, board 4 a weighted score (half
+// 420, half -100) at the other table. The expected files were worked out by hand.
+class MatchReportFiles : public TotalsFixture {
+ protected:
+  void SetUp() override {
+    EventRecord& event = Section(1, 2);
+    event.SectionName = "A";
+    event.NoVPConversion = 1;
+    event.TeamNames(1) = "Oaks";
+    event.TeamNames(2) = "Elms";
+    store().SetCurrentEvent(1);
+    Match(1, 1, 1, 2, 420, -170);
+    Match(1, 2, 1, 2, 620, 620);
+    Match(1, 3, 1, 2, Assigned(60, 40), 140);
+    Match(1, 4, 1, 2, -420, 8001);
+    event = SectionWithSplit(1, {{50, 420, "Both"}, {50, -100, "Both"}}, event);
+    event.WeightedScores(1).Board = 4;
+    event.WeightedScores(1).Line = 2;
+    program().report_header = "Pontaro Club Teams Night";
+  }
+
+  static std::string Expected(const std::string& name) {
+    return ReadFileBytes(std::filesystem::path(PONTARO_SOURCE_DIR) / "tests" / "data" / "reports" /
+                         "match" / name);
+  }
+
+  template <typename Report>
+  static std::string Write(ReportLayout layout, Report report) {
+    std::ostringstream out;
+    ReportWriter writer(out, layout);
+    report(writer);
+    return out.str();
+  }
+};
+
+TEST_F(MatchReportFiles, MatchScoresTravellersAndScoreCardsAsWorkedOutByHand) {
+  const struct {
+    const char* file;
+    ReportLayout layout;
+    int report;  // 0 match scores, 1 travellers, 2 score cards
+  } cases[] = {
+      {"match_scores.txt", ReportLayout::Text, 0}, {"match_scores.htm", ReportLayout::HtmlTable, 0},
+      {"travellers.txt", ReportLayout::Text, 1},   {"travellers.htm", ReportLayout::HtmlTable, 1},
+      {"score_cards.txt", ReportLayout::Text, 2},
+  };
+  for (const auto& c : cases) {
+    const std::string actual = Write(c.layout, [&](ReportWriter& writer) {
+      if (c.report == 0) ReportMatchScores(program(), writer, {}, false);
+      if (c.report == 1) ReportTravellers(program(), writer, {}, {});
+      if (c.report == 2) ReportScoreCards(program(), writer, {}, {});
+    });
+    EXPECT_EQ(actual, Expected(c.file)) << c.file;
+  }
+}
+
+TEST(AssignedScores, OneLinePerSlotInRange) {
+  EventRecord section = SectionWithSplit(2, {{60, 420, "Both"}, {40, -100, "NS  "}});
+  section.WeightedScores(2).Board = 3;
+  section.WeightedScores(2).Line = 1;
+  BoardsRecord results;
+  results.Result(3, 1) = {4, 7, 8002, {}};
+  std::ostringstream out;
+  ReportWriter writer(out, ReportLayout::Text);
+  PrintAssignedScores(writer, section, results, 1, 3);
+  EXPECT_EQ(out.str(),
+            "Assigned Scores: \r\n\r\n\r\nBoard 34  NS7  EW  60% Score = 420 to Both  40% "
+            "Score = -100 to NS  \r\n");
+  std::ostringstream none;
+  ReportWriter other(none, ReportLayout::Text);
+  PrintAssignedScores(other, section, results, 4, 9);
+  EXPECT_EQ(none.str(), "");
+}
+
+}  // namespace
+}  // namespace pontaro::testing

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "reports/club_print.h"
+#include "reports/cross_table_report.h"
+#include "reports/ranks_report.h"
+#include "reports/report_default.h"
+#include "reports/report_run.h"
+#include "reports/totals_fixture.h"
+
+namespace pontaro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFileBytes;
+
+fs::path Expected(const std::string& name) {
+  return fs::path(PONTARO_SOURCE_DIR) / "tests" / "data" / "reports" / name;
+}
+
+// Five teams, one board each. Teams 1 and 3 win by 12 IMPs and share first place;
+// team 2 has 3 IMPs adjustment, team 4 carries 10 forward, team 5 is missing.
+// Categories: 1 "A", 2 "C", 3 "AB", 4 none.
+class ResultsReports : public testing::TotalsFixture {
+ protected:
+  void SetUp() override {
+    EventRecord& event = Section(1, 5);
+    event.SectionName = "A";
+    event.ScoringMethod = kMethodImps;
+    event.NoVPConversion = kTrue;
+    event.UseTeamNames = kTrue;
+    event.Director = "Dee Rector";
+    event.Scorer = "Sam Corer";
+    event.EventDate = "07/03/2024";
+    const char* names[] = {"North Stars", "Second Wind", "Third Rail", "Fourth Estate",
+                           "Fifth Gear"};
+    for (int t = 1; t <= 5; ++t) event.TeamNames(t) = names[t - 1];
+    const char* players[] = {"Ann Able", "Bob Baker", "Cy Cole", "Di Dane", "Eve East"};
+    for (int p = 1; p <= 5; ++p) event.PlayerNames(1, p) = players[p - 1];
+    event.PlayerNames(3, 1) = "Ed Evans";
+    event.PlayerNames(3, 2) = "Flo Ford";
+    event.TeamAdjust(2) = 3;
+    event.TeamCarry(4) = 10;
+    event.TeamMissing(5) = 1;
+    event.TeamCategory(1) = "A   ";
+    event.TeamCategory(2) = "C   ";
+    event.TeamCategory(3) = "AB  ";
+    store().SetCurrentEvent(1);
+    Match(1, 1, 1, 2, 620, -100);
+    Match(1, 1, 3, 4, 620, -100);
+    program().report_header = "Pontaro Club Teams Night";
+    program().version = "1.0.0";
+    program().paths.reports_folder = test_.folder.path();
+  }
+
+  fs::path Out(const std::string& name) { return test_.folder.path() / name; }
+
+  std::string Ranks(ReportLayout layout, RanksOptions options = {}, std::string filter = "") {
+    RanksRequest request;
+    request.file = Out("ranks.out");
+    request.layout = layout;
+    request.options = options;
+    request.filter = std::move(filter);
+    ReportRanks(program(), request);
+    return ReadFileBytes(request.file);
+  }
+};
+
+TEST_F(ResultsReports, RanksTextShowsTiesAdjustmentsCarryForwardAndLeavesMissingTeamOut) {
+  EXPECT_EQ(Ranks(ReportLayout::Text), ReadFileBytes(Expected("ranks.txt")));
+}
+
+TEST_F(ResultsReports, RanksWebTableWithCategoryFilterAndWinsDraws) {
+  RanksOptions options;
+  options.wins_draws = true;
+  EXPECT_EQ(Ranks(ReportLayout::HtmlTable, options, "ab"),
+            ReadFileBytes(Expected("ranks_filter_ab.htm")));
+}
+
+TEST_F(ResultsReports, ExcludedAdjustmentsLeaveTheAdjColumnOutAndRankOnTheRest) {
+  RanksOptions options;
+  options.exclude_adjusts = true;
+  const std::string text = Ranks(ReportLayout::Text, options);
+  EXPECT_EQ(text.find("   Adj"), std::string::npos);
+  // Team 2 now stands on -12 without its 3: below team 4's -12 + 10 still, rank 4.
+  EXPECT_NE(text.find("   4    2 C    Second Wind"), std::string::npos);
+  EXPECT_NE(text.find("    -12           -12   1"), std::string::npos);
+}
+
+TEST_F(ResultsReports, OptionColumnsAndCsvNames) {
+  RanksOptions options;
+  options.team_match_scores = true;
+  options.imp_quotient = true;
+  options.current_match = true;
+  options.team_names_only = true;
+  const std::string text = Ranks(ReportLayout::Text, options);
+  // Opponents in rank order 1, 3, 4, 2: team 1 met only team 2.
+  EXPECT_NE(text.find(" Bds CRd Pld  1 T 3 T 4 T 2 T ImpQuotn"), std::string::npos);
+  EXPECT_NE(text.find("=  1    1 A    North Stars                       12            12   1  --"
+                      "       --  --  --  12        0\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Ann Able"), std::string::npos);  // team names only
+
+  program().store.Events(1).UseTeamNames = kFalse;
+  const std::string csv = Ranks(ReportLayout::Csv);
+  EXPECT_NE(csv.find("Ann Able;Bob Baker;Cy Cole;Di Dane,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("Eve East,"), std::string::npos);
+}
+
+TEST_F(ResultsReports, MasterpointsWithoutScaleWarnsAndLeavesColumnsOut) {
+  RanksOptions options;
+  options.masterpoints = true;
+  const std::string text = Ranks(ReportLayout::Text, options);
+  EXPECT_EQ(test_.dialogs.Shown(), std::vector<std::string>{"Warning - No MP Scale specified"});
+  EXPECT_EQ(text.find("GPs"), std::string::npos);
+}
+
+TEST_F(ResultsReports, CrossTableText) {
+  CrossTableRequest request;
+  request.file = Out("cross.out");
+  request.high_session = 1;
+  ReportCrossTable(program(), request);
+  EXPECT_EQ(ReadFileBytes(request.file), ReadFileBytes(Expected("crosstable.txt")));
+}
+
+TEST_F(ResultsReports, CrossTableOfVpEventHasImpTableWithoutRanksThenVpTable) {
+  store().Events(1).NoVPConversion = kFalse;
+  store().Events(1).VPScale = 7;
+  CrossTableRequest request;
+  request.file = Out("cross.out");
+  request.team_order = true;
+  ReportCrossTable(program(), request);
+  const std::string text = ReadFileBytes(request.file);
+  const std::size_t imps = text.find(
+      "IMPs Cross Table\r\n    "
+      " Team    Nort    Seco");
+  const std::size_t vps = text.find("VPs Cross Table\r\nRank Team    Nort    Seco");
+  ASSERT_NE(imps, std::string::npos) << text;
+  ASSERT_NE(vps, std::string::npos) << text;
+  EXPECT_LT(imps, vps);
+  EXPECT_NE(text.find("  1  Nort       -   18.97       -       -       -            18.97"),
+            std::string::npos)
+      << text;
+}
+
+TEST_F(ResultsReports, ClubPrintLinksItsPartsInOneFile) {
+  ReportRun run;
+  run.menu = ReportMenu::ClubPrint;
+  run.club_print.cross_table = true;
+  run.club_print.score_cards = false;
+  ReportTarget target;
+  target.file = Out("club.htm");
+  target.layout = ReportLayout::HtmlTable;
+  ClubPrint(program(), run, target, {});
+  const std::string html = ReadFileBytes(target.file);
+  EXPECT_NE(html.find("<h2><b><a name=Ranks>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>"
+                      "<a href='#CrossTable'>CrossTable</a>&nbsp;&nbsp;&nbsp;&nbsp;<br>\r\n"),
+            std::string::npos)
+      << html;
+  const std::size_t cross =
+      html.find("<h2><b><a name=CrossTable>CrossTable</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
+  ASSERT_NE(cross, std::string::npos);
+  EXPECT_GT(cross, html.find("Third Rail"));
+  EXPECT_EQ(html.find("<!DOCTYPE", 1), std::string::npos);  // one page head only
+  EXPECT_TRUE(html.ends_with("</BODY></HTML>\r\n"));
+}
+
+TEST_F(ResultsReports, DefaultPageIsNamedByEventAndDate) {
+  EXPECT_EQ(DefaultResultsName(12, "07/03/2024"), "Results12-Mar-07-2024.htm");
+  const fs::path file = ReportDefault(program(), ReportRun{});
+  EXPECT_EQ(file, test_.folder.path() / "Results1-Mar-07-2024.htm");
+  EXPECT_NE(ReadFileBytes(file).find("<a name=Ranks>"), std::string::npos);
+}
+
+// The dispatcher's refusals: each shows its message, writes nothing and leaves the
+// event's scoring method as it was.
+TEST_F(ResultsReports, DispatchRefusalsStopBeforeAnyFile) {
+  struct Case {
+    const char* message;
+    ReportMenu menu;
+    bool butler;
+    bool ximp;
+    bool suit_and_play;
+    int from_session;
+  };
+  const Case cases[] = {
+      {"Butler Scoring not applicable to Match Scores or CrossTable", ReportMenu::MatchScores, true,
+       false, false, 0},
+      {"XImp Pairs Scoring not applicable to Match Scores or CrossTable", ReportMenu::CrossTable,
+       false, true, false, 0},
+      {"Travellers Suit and Play Order cannot both be set", ReportMenu::Travellers, false, false,
+       true, 0},
+      {"Session not yet started", ReportMenu::ScoreCards, false, false, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    test_.dialogs.ClearShown();
+    ReportRun run;
+    run.menu = c.menu;
+    run.butler_pairs = c.butler;
+    run.ximp_pairs = c.ximp;
+    run.imp_scoring = true;
+    run.travellers.suit_order = run.travellers.play_order = c.suit_and_play;
+    run.from_session = c.from_session;
+    run.to_session = c.from_session;
+    const ReportOutcome outcome = DispatchReport(program(), run, ReportButton::Display);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(test_.dialogs.Shown(), std::vector<std::string>{c.message});
+    EXPECT_EQ(store().Events(1).ScoringMethod, kMethodImps);
+    EXPECT_EQ(store().Events(1).NoVPConversion, kTrue);
+  }
+  EXPECT_TRUE(fs::is_empty(test_.folder.path()));
+}
+
+TEST_F(ResultsReports, DispatchNamesTheFileAndChoosesTheChannel) {
+  struct Case {
+    ReportMenu menu;
+    PrintTo print_to;
+    ReportButton button;
+    const char* file;
+    ReportOutput output;
+  };
+  const Case cases[] = {
+      {ReportMenu::Ranks, PrintTo::Notepad, ReportButton::Display, "Ranks1.txt",
+       ReportOutput::TextWindow},
+      {ReportMenu::Ranks, PrintTo::WebTable, ReportButton::Display, "Ranks1.htm",
+       ReportOutput::Browser},
+      {ReportMenu::Ranks, PrintTo::ExcelFile, ReportButton::Display, "Ranks1.xls",
+       ReportOutput::AssociatedProgram},
+      {ReportMenu::CrossTable, PrintTo::CsvFile, ReportButton::Display, "CrossTable1.csv",
+       ReportOutput::AssociatedProgram},
+      {ReportMenu::CrossTable, PrintTo::WebTable, ReportButton::Print, "CrossTable1.txt",
+       ReportOutput::Printer},
+      {ReportMenu::ClubPrint, PrintTo::WebTable, ReportButton::Display, "ClubPrint2024-03-07-1.htm",
+       ReportOutput::Browser},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ReportRun run;
+    run.menu = c.menu;
+    run.print_to = c.print_to;
+    run.club_print.score_cards = false;
+    const ReportOutcome outcome = DispatchReport(program(), run, c.button);
+    ASSERT_TRUE(outcome.written) << test_.dialogs.LastShown();
+    EXPECT_EQ(outcome.file, test_.folder.path() / c.file);
+    EXPECT_TRUE(fs::exists(outcome.file));
+    EXPECT_EQ(outcome.output, c.output);
+  }
+  ReportRun run;
+  run.menu = ReportMenu::CrossTable;
+  EXPECT_TRUE(DispatchReport(program(), run, ReportButton::Print).paginate);
+}
+
+}  // namespace
+}  // namespace pontaro

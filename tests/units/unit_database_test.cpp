@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+#include "units/sqlite_unit_database.h"
+#include "units/unit_tables.h"
+
+namespace pontaro {
+namespace {
+
+using testing::TempFolder;
+
+class UnitDatabaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    file_ = folder_.path() / "Event1.bws";
+    database_.Create(file_);
+  }
+
+  TempFolder folder_;
+  std::filesystem::path file_;
+  SqliteUnitDatabase database_;
+};
+
+TEST_F(UnitDatabaseTest, CreatesTheElevenTablesWithTheirFieldsInOrder) {
+  const auto tables = database_.Query(
+      "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+      "'sqlite_%' ORDER BY rowid");
+  ASSERT_EQ(tables.size(), std::size(kUnitTables));
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    const UnitTable& table = kUnitTables[i];
+    EXPECT_EQ(tables[i].Text("name"), table.name);
+    const auto fields = database_.Query("SELECT name FROM pragma_table_info(?) ORDER BY cid",
+                                        {std::string(table.name)});
+    ASSERT_EQ(fields.size(), table.fields.size()) << table.name;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      EXPECT_EQ(fields[f].Text("name"), table.fields[f].name) << table.name;
+    }
+  }
+}
+
+TEST_F(UnitDatabaseTest, TextFieldsKeepTheirSizeAndEmptyTextRules) {
+  struct Case {
+    const char* sql;
+    UnitValue value;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"INSERT INTO Section (ID, Letter) VALUES (1, ?)", "AAA", true},
+      {"INSERT INTO Section (ID, Letter) VALUES (1, ?)", "AAAA", false},
+      {"INSERT INTO Section (ID, Letter) VALUES (1, ?)", "", false},
+      {"INSERT INTO Clients (Computer) VALUES (?)", "", false},
+      {"INSERT INTO RoundData (CustomBoards) VALUES (?)", "", true},
+      {"INSERT INTO PlayerNames (ID, Name) VALUES (1, ?)", std::string(18, 'x'), true},
+      {"INSERT INTO PlayerNames (ID, Name) VALUES (1, ?)", std::string(19, 'x'), false},
+      {"INSERT INTO PlayerNumbers (Direction) VALUES (?)", "", true},
+      {"INSERT INTO HandRecord (NorthSpades) VALUES (?)", "AKQJT98765432", true},
+  };
+  for (const Case& c : cases) {
+    bool accepted = true;
+    try {
+      database_.Execute(c.sql, {c.value});
+    } catch (const UnitDatabaseError&) {
+      accepted = false;
+    }
+    EXPECT_EQ(accepted, c.accepted) << c.sql << " with '" << c.value.AsText() << "'";
+  }
+}
+
+TEST_F(UnitDatabaseTest, ValuesAreBoundNeverSpliced) {
+  const std::string hostile = "x'); DROP TABLE Tables; --";
+  database_.Execute("INSERT INTO Clients (Computer) VALUES (?)", {hostile});
+  EXPECT_EQ(database_.LastInsertId(), 1);
+  const auto rows =
+      database_.Query("SELECT id, COMPUTER FROM Clients WHERE Computer = ?", {hostile});
+  ASSERT_EQ(rows.size(), 1u);
+  // Field names match in any case, as the engine the control program uses does.
+  EXPECT_EQ(rows[0].Text("Computer"), hostile);
+  EXPECT_EQ(rows[0].Long("ID"), 1);
+  EXPECT_NO_THROW(database_.Query("SELECT LogonOff FROM Tables"));
+}
+
+TEST_F(UnitDatabaseTest, ALockHeldByAnotherProcessIsReportedAsBusyAndPasses) {
+  database_.Execute("INSERT INTO Tables (Section, [Table], UpdateFromRound) VALUES (1, 1, 0)");
+  SqliteUnitDatabase reader(0);
+  reader.Open(file_);
+  SqliteUnitDatabase other(0);
+  other.Open(file_);
+  other.Execute("BEGIN EXCLUSIVE");
+  SqliteUnitDatabase late(0);
+  EXPECT_THROW(late.Open(file_), UnitDatabaseBusy);
+  EXPECT_THROW(reader.Query("SELECT * FROM Tables"), UnitDatabaseBusy);
+  EXPECT_THROW(reader.Execute("UPDATE Tables SET UpdateFromRound = 997"), UnitDatabaseBusy);
+  other.Rollback();
+  EXPECT_EQ(reader.Execute("UPDATE Tables SET UpdateFromRound = 997"), 1);
+}
+
+TEST_F(UnitDatabaseTest, OpeningWhatIsNotAUnitDatabaseFails) {
+  database_.Close();
+  EXPECT_THROW(database_.Open(folder_.path() / "missing.bws"), UnitDatabaseError);
+  testing::WriteFileBytes(folder_.path() / "junk.bws", "not a database at all, not at all.");
+  EXPECT_THROW(database_.Open(folder_.path() / "junk.bws"), UnitDatabaseError);
+  EXPECT_FALSE(database_.IsOpen());
+  EXPECT_THROW(database_.Create(file_), UnitDatabaseError);  // exists already
+}
+
+}  // namespace
+}  // namespace pontaro
