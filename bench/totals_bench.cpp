@@ -10,6 +10,7 @@
 #include "platform/memory_settings_store.h"
 #include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
+#include "reports/pairs_totals.h"
 #include "reports/ranking.h"
 #include "reports/totals.h"
 
@@ -52,6 +53,8 @@ void FillSection(EventStore& store, int n, int session, std::mt19937& random) {
       result.NSTeam = static_cast<int16_t>(i + 1);
       result.EWTeam = static_cast<int16_t>(o + 1);
       result.Score = static_cast<int16_t>(kScores[pick(random)]);
+      // Squad numbers for the pairs views: 1-2 North-South, 3-4 East-West.
+      store.Contracts(n).Contract(b, line) = {1, 2, 3, 4, 0, ' ', 0, 0, {}};
     }
     event.ResultsPerBoard(b) = static_cast<int16_t>(line);
   }
@@ -103,6 +106,29 @@ void TotalsAndRanks(benchmark::State& state) {
   }
 }
 BENCHMARK(TotalsAndRanks)
+    ->ArgNames({"kind"})
+    ->Arg(0)
+    ->Arg(kKindMultiSection)
+    ->Arg(kKindMultiSession)
+    ->Unit(benchmark::kMillisecond);
+
+// The Butler pairs view: every board scored against its datum over all sections,
+// then the players of every team totalled and ranked.
+void PairsTotalsAndRanks(benchmark::State& state) {
+  MemorySettingsStore settings;
+  ScriptedDialogs dialogs;
+  RecordingShell shell;
+  FixedClock clock({2026, 12, 14, 10, 30, 0});
+  Program program({settings, dialogs, shell, clock}, "/nonexistent");
+  BuildEvent(program.store, static_cast<int>(state.range(0)));
+  const int sessions = program.store.Events(program.store.CurrentEvent()).Sessions;
+  for (auto _ : state) {
+    const PairsTotals totals =
+        GetPairsTotals(program, PairsView::kButler, 1, std::max(sessions, 1));
+    benchmark::DoNotOptimize(GetPairsRanks(totals, 1, totals.Players()));
+  }
+}
+BENCHMARK(PairsTotalsAndRanks)
     ->ArgNames({"kind"})
     ->Arg(0)
     ->Arg(kKindMultiSection)

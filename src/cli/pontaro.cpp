@@ -72,10 +72,12 @@ constexpr const char* kUsage =
     "  units receive N [--session S] [--seconds T | --until-complete]\n"
     "                               read results and player numbers from the unit database\n"
     "                               as the scoring-unit screen does, writing the live ranks\n"
+    "  units import FILE            a new event from a scoring-unit database; prints its\n"
+    "                               number\n"
     "  members list [--letter L]    the live players: id, first name, surname, tag, national\n"
     "                               number, club member (tab-separated)\n"
     "  members show ID              the player's record as JSON\n"
-    "  totals N [--sessions LOW-HIGH] [--exclude-adjustments]\n"
+    "  totals N [--sessions LOW-HIGH] [--exclude-adjustments] [--pairs butler|ximp]\n"
     "                               one line per rank position: rank (\"=\" when shared), team,\n"
     "                               total score, total, boards played, wins, draws, IMP\n"
     "                               quotient; then one line per match: team, opponent, boards,\n"
@@ -178,7 +180,7 @@ int Run(int argc, char** argv) {
   if (words[0] == "boardpoints") return RunBoardCommand(program, args);
   if (words[0] == "score") return RunScoreCommand(program, args);
   if (words[0] == "totals") return RunTotalsCommand(program, args);
-  if (words[0] == "units" && words.size() > 1 && words[1] == "receive") {
+  if (words[0] == "units" && words.size() > 1 && (words[1] == "receive" || words[1] == "import")) {
     return RunUnitsReadCommand(program, args);
   }
   if (words[0] == "units") return RunUnitsCommand(program, args);

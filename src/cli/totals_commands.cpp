@@ -5,6 +5,7 @@
 #include "app/text.h"
 #include "cli/command_line.h"
 #include "platform/error_trap.h"
+#include "reports/pairs_totals.h"
 #include "reports/ranking.h"
 #include "reports/totals.h"
 
@@ -28,8 +29,34 @@ std::pair<int, int> ParseSessions(const std::string& text, int sessions) {
   return {*low, *high};
 }
 
+// "butler" or "ximp"; none when the option is absent.
+std::optional<PairsView> ParsePairs(const Arguments& args) {
+  const std::optional<std::string> text = args.Optional("pairs");
+  if (!text) return std::nullopt;
+  const std::string view = ToLower(Trim(*text));
+  if (view == "butler") return PairsView::kButler;
+  if (view == "ximp") return PairsView::kCrossImps;
+  throw UsageError{"--pairs must be butler or ximp"};
+}
+
+// One line per rank position of the players who played: rank as shown, team, player,
+// score (Butler IMPs or cross-IMPs), boards and score per board.
+void PrintPairs(Program& program, PairsView view, std::pair<int, int> range, std::ostream& out) {
+  const PairsTotals totals = GetPairsTotals(program, view, range.first, range.second);
+  const Ranking ranking = GetPairsRanks(totals, 1, totals.Players());
+  for (int p = 1; p <= totals.Players(); ++p) {
+    const int k = ranking.CompRanked(p);
+    const std::optional<double> average = totals.Average(k);
+    if (!average) continue;
+    out << Trim(ranking.RankShown(k)) << '\t' << PairsTotals::TeamOf(k) << '\t'
+        << PairsTotals::PlayerOf(k) << '\t' << Number(totals.Score(k)) << '\t'
+        << totals.Player(k).boards << '\t' << Number(static_cast<float>(*average)) << '\n';
+  }
+}
+
 int ShowTotals(Program& program, const std::string& number, const Arguments& args) {
   const int n = EventNumberArgument(number);
+  const std::optional<PairsView> pairs = ParsePairs(args);
   EventStore& store = program.store;
   bool in_use = false;
   std::ostringstream out;
@@ -53,6 +80,10 @@ int ShowTotals(Program& program, const std::string& number, const Arguments& arg
       range = std::pair{1, LastSessionStarted(store)};
     } else {
       range = std::pair{1, 1};  // without links only session 1 can be totalled
+    }
+    if (pairs) {
+      PrintPairs(program, *pairs, *range, out);
+      return;
     }
     const Totals totals =
         GetTotals(program, range->first, range->second, args.Flag("exclude-adjustments"));
@@ -84,7 +115,8 @@ int ShowTotals(Program& program, const std::string& number, const Arguments& arg
 int RunTotalsCommand(Program& program, const Arguments& args) {
   const auto& words = args.words;
   if (words.size() == 2 && words[0] == "totals") return ShowTotals(program, words[1], args);
-  throw UsageError{"usage: totals N [--sessions LOW-HIGH] [--exclude-adjustments]"};
+  throw UsageError{
+      "usage: totals N [--sessions LOW-HIGH] [--exclude-adjustments] [--pairs butler|ximp]"};
 }
 
 }  // namespace pontaro

@@ -1,5 +1,6 @@
 // units receive N [--seconds T | --until-complete]: the receiving cycle without a screen,
 // writing the live ranks text file after each batch.
+// units import FILE: a new event from a unit database; prints its number.
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "platform/error_trap.h"
 #include "scoring/received_scores.h"
 #include "units/sqlite_unit_database.h"
+#include "units/unit_import.h"
 #include "units/unit_live_output.h"
 #include "units/unit_poller.h"
 #include "units/unit_setup.h"
@@ -80,10 +82,25 @@ int RunUnitsReceive(Program& program, const Arguments& args) {
   return ok ? kExitOk : kExitFailed;
 }
 
+int RunUnitsImport(Program& program, const Arguments& args) {
+  if (args.words.size() != 3) throw UsageError{"usage: units import FILE"};
+  const std::filesystem::path file = std::filesystem::u8path(args.words[2]);
+  if (!std::filesystem::is_regular_file(file)) {
+    std::cerr << args.words[2] << " does not exist?\n";
+    return kExitFailed;
+  }
+  SqliteUnitDatabase database;
+  const std::optional<int> n = ImportUnitDatabase(program, database, file);
+  if (!n) return kExitFailed;
+  std::cout << *n << '\n';
+  return kExitOk;
+}
+
 }  // namespace
 
 int RunUnitsReadCommand(Program& program, const Arguments& args) {
   if (args.words.size() >= 2 && args.words[1] == "receive") return RunUnitsReceive(program, args);
+  if (args.words.size() >= 2 && args.words[1] == "import") return RunUnitsImport(program, args);
   throw UsageError{kReceiveUsage};
 }
 

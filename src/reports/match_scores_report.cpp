@@ -121,7 +121,7 @@ class MatchScoresPrinter {
     if (!t_name.empty() || !o_name.empty()) {
       title += "  " + UpperCase(t_name) + " v " + UpperCase(o_name);
     }
-    writer_.BeginHeadingRow();
+    writer_.BeginRow(writer_.style().table_colour);
     writer_.HeadingColSpanLeft(title, Columns());
     writer_.EndRow();
 

@@ -146,6 +146,10 @@ void ReportWriter::HeadingColSpanLeft(std::string_view text, int columns) {
               : CsvOrText(text, columns);
 }
 
+void ReportWriter::HeadingColSpan(std::string_view text, int columns) {
+  html_mode() ? Html(Spanned("<TH COLSPAN=", columns), text, "</TH>") : CsvOrText(text, columns);
+}
+
 void ReportWriter::ValueCentre(std::string_view text) {
   html_mode() ? Html("<TD ALIGN=CENTER>", text, "</TD>") : CsvOrText(text, 1);
 }
@@ -227,6 +231,10 @@ void ReportWriter::EndHeadingRow() {
 
 void ReportWriter::BeginRow() {
   if (html_mode()) out_ << "<TR BGCOLOR=\"" << style_.row_colour << "\">";
+}
+
+void ReportWriter::BeginRow(std::string_view colour) {
+  if (html_mode()) out_ << "<TR BGCOLOR=\"" << colour << "\">";
 }
 
 void ReportWriter::EndRow() {

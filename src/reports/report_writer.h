@@ -61,6 +61,8 @@ class ReportWriter {
   void HeadingCellLeft(std::string_view text);
   void HeadingCell(std::string_view text);
   void HeadingColSpanLeft(std::string_view text, int columns);
+  // A heading cell across `columns`, centred as heading cells are by default.
+  void HeadingColSpan(std::string_view text, int columns);
 
   void ValueCentre(std::string_view text);
   void ValueLeft(std::string_view text);
@@ -82,6 +84,8 @@ class ReportWriter {
   // prints the heading line.
   void EndHeadingRow();
   void BeginRow();
+  // A row in the given background colour (HTML; the other modes as BeginRow).
+  void BeginRow(std::string_view colour);
   void EndRow();
   void EndTable();
   const std::string& HeadingLine() const { return heading_line_; }

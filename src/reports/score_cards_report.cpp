@@ -33,6 +33,30 @@ const char* ResultLabel(int method) {
   }
 }
 
+// The words before a card's total; the IMP methods print the bare number.
+const char* TotalLabel(int method) {
+  switch (method) {
+    case kMethodPointABoard:
+      return " Total Point-a-Board = ";
+    case kMethodPachabo:
+    case kMethodPachaboPre2015:
+      return " Total Pachabo Points = ";
+    case kMethodAggregate:
+    case kMethodTeamof8Add:
+      return " Total Aggregate = ";
+    case kMethodTeamof8XImps:
+      return " Total XIMPs = ";
+    case kMethodLederer:
+      return " Total Lederer Points = ";
+    case kMethodButlerPairs:
+      return " Total Pair Butler = ";
+    case kMethodCrossImpPairs:
+      return " Total Pair CrossImps = ";
+    default:
+      return "";
+  }
+}
+
 // The score cell of a compact card.
 std::string CardScore(int score, bool ew) {
   if (IsMissing(score)) return "--";
@@ -52,6 +76,7 @@ struct CardBoard {
   int board = 0;
   int score = 1;
   float points = kNoPoints;
+  int datum = 0;  // the board's datum (Butler pairs)
 };
 
 }  // namespace
@@ -98,13 +123,13 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
             const BoardScores* scores = pass.Board(b);
             if (scores == nullptr) continue;
             // Every board of the range has a column; "--" where this pair sat out.
-            CardBoard card{b, 1, kNoPoints};
+            CardBoard card{b, 1, kNoPoints, scores->butler_datum};
             const int lines = sections.Lines(at, b);
             for (int k = 1; k <= lines; ++k) {
               const ResultLine& line = sections.Results(at).Result(b, k);
               if ((ew ? line.EWTeam : line.NSTeam) != t) continue;
               const LinePoints& points = scores->Points(at, k);
-              card = {b, line.Score, ew ? points.ew : points.ns};
+              card = {b, line.Score, ew ? points.ew : points.ns, scores->butler_datum};
               played = true;
               break;
             }
@@ -127,6 +152,7 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
           writer.EndRow();
           if (!writer.html_mode()) writer.Line(rule);
           float total = 0;
+          int scored = 0;
           for (std::size_t first = 0; first < boards.size(); first += kBoardsPerBlock) {
             const std::size_t last = std::min(boards.size(), first + kBoardsPerBlock);
             writer.BeginRow();
@@ -141,11 +167,23 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
               writer.ValueLeft(RightAlign(CardScore(boards[i].score, ew), 6));
             }
             writer.EndRow();
+            if (method == kMethodButlerPairs) {
+              writer.BeginRow();
+              writer.ValueLeft("NDatum");
+              for (std::size_t i = first; i < last; ++i) {
+                const bool played = !IsMissing(boards[i].score);
+                writer.ValueLeft(RightAlign(played ? std::to_string(boards[i].datum) : "", 6));
+              }
+              writer.EndRow();
+            }
             writer.BeginRow();
             writer.ValueLeft(ResultLabel(method));
             for (std::size_t i = first; i < last; ++i) {
               const float p = boards[i].points;
-              if (p != kNoPoints) total += p;
+              if (p != kNoPoints) {
+                total += p;
+                ++scored;
+              }
               writer.ValueLeft(RightAlign(p == kNoPoints ? "" : NumberText(p), 6));
             }
             writer.EndRow();
@@ -153,11 +191,19 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
           std::string summary = ew ? "EW: " : "NS: ";
           const float adjustment = tt >= 1 && tt <= totals.teams ? totals.Team(tt).adjustment : 0;
           if (adjustment != 0) summary += "Adj = " + NumberText(adjustment) + " ";
-          summary += NumberText(total);
-          if (totals.results_are_vps && tt >= 1 && tt <= totals.teams) {
-            summary += "  VPs = " + NumberText(totals.Team(tt).total);
+          summary += TotalLabel(method);
+          const float average = scored > 0 ? total / static_cast<float>(scored) : 0;
+          if (method == kMethodButlerPairs) {
+            summary += NumberText(total) + " Butler Average = " + Fixed2(average);
+          } else if (method == kMethodCrossImpPairs) {
+            summary += Fixed2(total) + " CrossImps/Board " + Fixed2(average);
+          } else {
+            summary += NumberText(total);
+            if (totals.results_are_vps && tt >= 1 && tt <= totals.teams) {
+              summary += "  VPs = " + NumberText(totals.Team(tt).total);
+            }
+            if (tt >= 1) summary += " Team Section Rank = " + std::to_string(ranking.RankTied(tt));
           }
-          if (tt >= 1) summary += " Team Section Rank = " + std::to_string(ranking.RankTied(tt));
           writer.BeginRow();
           writer.ValueColSpanLeft(summary, kBoardsPerBlock + 1);
           writer.EndRow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "setup/links.h"
 
 namespace pontaro {
+
+struct CombinedNames;
+class NameLookup;
 
 inline constexpr int kMaxSessions = 30;
 
@@ -135,5 +139,19 @@ void SetArrayMissing(EventStore& store, Totals& totals, int session, bool linked
 void SetArrayCategory(EventStore& store, Totals& totals);
 void SetArrayStratLevel(EventStore& store, Totals& totals);
 void SetArrayKPRExempt(EventStore& store, Totals& totals);
+
+// The players' national membership codes and master-point rank codes, by overall
+// team and player number. Lookups outside the tables read "" and 0.
+struct PlayerCodes {
+  std::vector<std::array<std::string, kMaxPlayers + 1>> nbo;  // [t][p]
+  std::vector<std::array<int, kMaxPlayers + 1>> mp_rank;      // [t][p]
+
+  std::string PlayerNBO(int p, int t) const;
+  int PlayerMPRank(int p, int t) const;
+};
+
+// Codes of every named player of overall teams first..last from the player database:
+// the code trimmed and upper-cased, a blank code held as a single blank.
+PlayerCodes SetArrayNBO(const CombinedNames& names, NameLookup& lookup, int first, int last);
 
 }  // namespace pontaro

@@ -226,8 +226,10 @@ class TravellerPrinter {
       if (method == kMethodButlerPairs) {
         title += " Datum " + std::to_string(column.scores->butler_datum);
       }
-      writer_.Line("<TR BGCOLOR=\"" + writer_.style().table_colour +
-                   "\"><TH COLSPAN=" + std::to_string(span) + ">" + title + "</TH></TR>");
+      writer_.BeginRow(writer_.style().table_colour);
+      writer_.HeadingColSpan(title, span);
+      writer_.EndRow();
+      // The hand diagram's place, empty until hand records are printed.
       writer_.Line("<TR><TD COLSPAN=" + std::to_string(span) + "></TD></TR>");
       writer_.BeginHeadingRow();
       writer_.HeadingCell("NS");

@@ -6,15 +6,20 @@
 #include "app/current_event.h"
 #include "app/start_up.h"
 #include "platform/error_trap.h"
+#include "ui/frm_bridge_unit.h"
 #include "ui/frm_create_move.h"
 #include "ui/frm_details.h"
 #include "ui/frm_event_list.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_link.h"
 #include "ui/frm_main_menu.h"
+#include "ui/frm_members.h"
+#include "ui/frm_names.h"
+#include "ui/frm_reports.h"
 #include "ui/frm_scores.h"
 #include "ui/frm_seating.h"
 #include "ui/frm_splash.h"
+#include "ui/frm_unit_settings.h"
 
 namespace pontaro {
 
@@ -78,6 +83,8 @@ void ProgramWindows::ShowMainMenu() {
     Adopt(main_menu_.get());
     connect(main_menu_.get(), &frmMainMenu::teamEventsRequested, this,
             &ProgramWindows::ShowEventList);
+    connect(main_menu_.get(), &frmMainMenu::playerDatabaseRequested, this,
+            [this] { ShowMembers(main_menu_.get()); });
   }
   ShowOnly(main_menu_.get());
 }
@@ -98,6 +105,9 @@ void ProgramWindows::ShowEventMenu() {
             &ProgramWindows::ShowSeating);
     connect(event_menu_.get(), &frmEventMenu::multiSessionLinksRequested, this,
             &ProgramWindows::ShowLinks);
+    connect(event_menu_.get(), &frmEventMenu::reportsRequested, this, &ProgramWindows::ShowReports);
+    connect(event_menu_.get(), &frmEventMenu::unitScoringRequested, this,
+            &ProgramWindows::ShowUnitSettings);
   }
   event_menu_->Refresh();
   ShowOnly(event_menu_.get());
@@ -181,6 +191,76 @@ void ProgramWindows::ShowLinks() {
   }
   links_->Open();
   ShowOnly(links_.get());
+}
+
+void ProgramWindows::ShowUnitSettings() {
+  if (!unit_settings_) {
+    unit_settings_ = std::make_unique<frmUnitSettings>(program_);
+    Adopt(unit_settings_.get());
+    connect(unit_settings_.get(), &frmUnitSettings::accepted, this,
+            [this](const std::filesystem::path& database) {
+              // Nothing to receive from until a database is in use.
+              if (database.empty()) {
+                ShowEventMenu();
+              } else {
+                ShowBridgeUnit(database);
+              }
+            });
+    connect(unit_settings_.get(), &frmUnitSettings::cancelled, this,
+            &ProgramWindows::ShowEventMenu);
+  }
+  unit_settings_->Open();
+  ShowOnly(unit_settings_.get());
+}
+
+void ProgramWindows::ShowBridgeUnit(const std::filesystem::path& database) {
+  if (!bridge_unit_) {
+    bridge_unit_ = std::make_unique<frmBridgeUnit>(program_);
+    Adopt(bridge_unit_.get());
+    connect(bridge_unit_.get(), &frmBridgeUnit::returnRequested, this,
+            &ProgramWindows::ShowEventMenu);
+  }
+  bridge_unit_->Open(database);
+  ShowOnly(bridge_unit_.get());
+}
+
+void ProgramWindows::ShowReports() {
+  if (!reports_) {
+    reports_ = std::make_unique<frmReports>(program_);
+    Adopt(reports_.get());
+    connect(reports_.get(), &frmReports::returned, this, &ProgramWindows::ShowEventMenu);
+  }
+  reports_->Open();
+  ShowOnly(reports_.get());
+}
+
+void ProgramWindows::ShowNames() {
+  if (!names_) {
+    names_ = std::make_unique<frmNames>(program_);
+    Adopt(names_.get());
+    connect(names_.get(), &frmNames::returnToEventMenu, this, &ProgramWindows::ShowEventMenu);
+    connect(names_.get(), &frmNames::playerDatabaseRequested, this,
+            [this] { ShowMembers(names_.get()); });
+  }
+  names_->Open();
+  ShowOnly(names_.get());
+}
+
+void ProgramWindows::ShowMembers(QWidget* return_to) {
+  if (!members_) {
+    members_ = std::make_unique<frmMembers>(program_);
+    Adopt(members_.get());
+    connect(members_.get(), &frmMembers::returnToMainMenu, this, [this] {
+      if (members_return_ && members_return_ != main_menu_.get()) {
+        ShowOnly(members_return_);
+      } else {
+        ShowMainMenu();
+      }
+    });
+  }
+  members_return_ = return_to;
+  members_->Open();
+  ShowOnly(members_.get());
 }
 
 void ProgramWindows::ExitProgram() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -10,15 +11,20 @@
 
 namespace pontaro {
 
+class frmBridgeUnit;
 class frmCreateMove;
 class frmDetails;
 class frmEventList;
 class frmEventMenu;
 class frmLink;
 class frmMainMenu;
+class frmMembers;
+class frmNames;
+class frmReports;
 class frmScores;
 class frmSeating;
 class frmSplash;
+class frmUnitSettings;
 class ProgramScreen;
 
 inline constexpr const char* kProgramFileName = "pontaro-teams";
@@ -52,6 +58,17 @@ class ProgramWindows : public QObject {
   void ShowSeating();
   // The session links of a multi-session event.
   void ShowLinks();
+  // The unit options and database set-up; OK goes on to receiving when a database is in
+  // use, else back to the event menu, as Cancel does.
+  void ShowUnitSettings();
+  // Receiving from the unit database; "Return" goes back to the event menu.
+  void ShowBridgeUnit(const std::filesystem::path& database);
+  // The reports screen of the current event.
+  void ShowReports();
+  // "Enter Names" for the current event.
+  void ShowNames();
+  // The player database, from the main menu or from the names screen (it returns there).
+  void ShowMembers(QWidget* return_to);
   // Closes every window; the program ends.
   void ExitProgram();
 
@@ -61,6 +78,8 @@ class ProgramWindows : public QObject {
   frmDetails* DetailsScreen() const { return details_.get(); }
   frmCreateMove* CreateMoveScreen() const { return create_move_.get(); }
   frmScores* ScoresScreen() const { return scores_.get(); }
+  frmUnitSettings* UnitSettingsScreen() const { return unit_settings_.get(); }
+  frmBridgeUnit* BridgeUnitScreen() const { return bridge_unit_.get(); }
 
  signals:
   // Every window is closed: the application should quit.
@@ -87,6 +106,13 @@ class ProgramWindows : public QObject {
   std::unique_ptr<frmScores> scores_;
   std::unique_ptr<frmSeating> seating_;
   std::unique_ptr<frmLink> links_;
+  std::unique_ptr<frmReports> reports_;
+  std::unique_ptr<frmNames> names_;
+  std::unique_ptr<frmMembers> members_;
+  QPointer<QWidget> members_return_;
+  // Holds the unit database in use for the whole run.
+  std::unique_ptr<frmUnitSettings> unit_settings_;
+  std::unique_ptr<frmBridgeUnit> bridge_unit_;
   std::vector<QWidget*> screens_;
 };
 

@@ -20,4 +20,11 @@ void BMPrintRanksText(Program& program, const ReceiveState& state, const RanksOp
 // The web-table display: the ranking written as an HTML table to the web file.
 void BMPrintRanksWeb(Program& program, const ReceiveState& state, const RanksOptions& options);
 
+// The cross-table files in the reports folder: "CrossTable.txt" and "CrossTable.html".
+std::filesystem::path LiveCrossTableTextFile(const Program& program);
+std::filesystem::path LiveCrossTableWebFile(const Program& program);
+
+// The cross-table output: as text, or as an HTML table for the web display.
+void BMPrintCrossTable(Program& program, bool web);
+
 }  // namespace pontaro

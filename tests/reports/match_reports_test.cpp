@@ -91,6 +91,59 @@ TEST_F(MatchReportsTest, HtmlFrameOutsideAndAnchorInsideAClubPrint) {
   EXPECT_EQ(club.find("</BODY></HTML>"), std::string::npos);
 }
 
+TEST_F(MatchReportsTest, HtmlTitleRowsTakeTheTableTitleColour) {
+  ReportStyle style;
+  style.table_colour = "#C0C0FF";
+  std::ostringstream scores;
+  ReportWriter scores_writer(scores, ReportLayout::HtmlTable, style);
+  ReportMatchScores(program(), scores_writer, {}, false);
+  EXPECT_NE(scores.str().find("<TR BGCOLOR=\"#C0C0FF\"><TH ALIGN=LEFT COLSPAN=5>Team 1 v 2"),
+            std::string::npos)
+      << scores.str();
+  std::ostringstream travellers;
+  ReportWriter travellers_writer(travellers, ReportLayout::HtmlTable, style);
+  ReportTravellers(program(), travellers_writer, {}, {});
+  EXPECT_NE(travellers.str().find("<TR BGCOLOR=\"#C0C0FF\"><TH COLSPAN=9>Board 1&nbsp;"),
+            std::string::npos)
+      << travellers.str();
+
+  std::ostringstream board;
+  ReportWriter board_writer(board, ReportLayout::HtmlTable);
+  ReportIMPScoreboard(program(), board_writer, {});
+  const std::string html = board.str();
+  const std::size_t pre = html.find("<PRE>\r\n");
+  ASSERT_NE(pre, std::string::npos) << html;
+  EXPECT_LT(pre, html.find("OAKS"));
+  EXPECT_LT(html.find("OAKS"), html.find("</PRE>\r\n</BODY></HTML>"));
+}
+
+TEST_F(MatchReportsTest, ScoreCardSummaryNamesTheMethodsTotal) {
+  const struct {
+    int method;
+    const char* summary;  // team 1's North-South card
+    bool datum_row;
+  } cases[] = {
+      {kMethodImps, "NS: 11 Team Section Rank = ", false},
+      {kMethodPointABoard, "NS:  Total Point-a-Board = ", false},
+      {kMethodAggregate, "NS:  Total Aggregate = ", false},
+      {kMethodButlerPairs, "NS:  Total Pair Butler = ", true},
+  };
+  for (const auto& c : cases) {
+    store().Events(1).ScoringMethod = static_cast<uint8_t>(c.method);
+    std::ostringstream out;
+    ReportWriter writer(out, ReportLayout::Text);
+    MatchReportScope scope;
+    scope.team = 1;
+    ReportScoreCards(program(), writer, scope, {});
+    const std::string text = out.str();
+    EXPECT_NE(text.find(c.summary), std::string::npos) << c.method << "\n" << text;
+    EXPECT_EQ(text.find("\r\nNDatum") != std::string::npos, c.datum_row) << c.method;
+    if (c.method == kMethodButlerPairs) {
+      EXPECT_NE(text.find(" Butler Average = "), std::string::npos) << text;
+    }
+  }
+}
+
 TEST_F(MatchReportsTest, TravellersListEveryTableByNsTeam) {
   std::ostringstream out;
   ReportWriter writer(out, ReportLayout::Text);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/daily_log.h"
+#include "app/text.h"
 #include "store/boards_record.h"
 #include "support/test_support.h"
 #include "units/sqlite_unit_database.h"
+#include "units/unit_live_output.h"
 #include "units/unit_poller.h"
 
 namespace pontaro {
@@ -94,6 +96,32 @@ TEST_F(ReadTest, TickStoresSavesAndThenMarksOnlyRowsUpToTheRoundLimit) {
   EXPECT_EQ(Unprocessed(), 0);
   EXPECT_EQ(poller.ResultsTick(), 0);
   EXPECT_TRUE(test.dialogs.Shown().empty());
+}
+
+TEST_F(ReadTest, LiveOutputsRunWithTheTimersPausedOnlyAfterSomethingWasStored) {
+  UnitPoller poller(test.program, database, file);
+  int outputs = 0;
+  poller.SetLiveOutput([&] {
+    ++outputs;
+    EXPECT_EQ(poller.results_interval(), 0);
+    EXPECT_EQ(poller.player_numbers_interval(), 0);
+    BMPrintRanksText(test.program, poller.state(), RanksOptions{});
+    BMPrintCrossTable(test.program, false);
+    BMPrintCrossTable(test.program, true);
+  });
+  poller.BMStartReceiving(0);  // nothing to read yet: no output
+  EXPECT_EQ(outputs, 0);
+  AddResult(1, "4 S", "=");
+  poller.Advance(kResultsIntervalMs);
+  EXPECT_EQ(outputs, 1);
+  EXPECT_EQ(poller.results_interval(), kResultsIntervalMs);
+  EXPECT_EQ(poller.player_numbers_interval(), kPlayerNumbersIntervalMs);
+  for (const auto& written : {LiveRanksTextFile(test.program), LiveCrossTableTextFile(test.program),
+                              LiveCrossTableWebFile(test.program)}) {
+    EXPECT_FALSE(ReadFileBytes(written).empty()) << written;
+  }
+  EXPECT_NE(ToLower(ReadFileBytes(LiveCrossTableWebFile(test.program))).find("<table"),
+            std::string::npos);
 }
 
 TEST_F(ReadTest, RowsStayUnprocessedWhenTheEventCannotBeSaved) {

@@ -87,6 +87,9 @@ class Simulator {
     if (options_.until_round > 0) last_round = std::min(last_round, options_.until_round);
     for (int round = 1; round <= last_round; ++round) {
       if (round == 1) KeyInPlayers();
+      if (const auto hold = scenario_.holds.find(round); hold != scenario_.holds.end()) {
+        Hold(hold->second);
+      }
       const std::vector<RoundRow> rows = RowsOf(round);
       for (const RoundRow& row : rows) {
         Write(
@@ -200,6 +203,15 @@ class Simulator {
       }
     }
     Write("UPDATE Tables SET UpdateFromRound = 0 WHERE UpdateFromRound <> 0", {});
+  }
+
+  // An exclusive lock keeps out readers as well, as the control program's own writes do
+  // at times.
+  void Hold(int ms) {
+    Write("BEGIN EXCLUSIVE", {});
+    std::cout << "holding the file for " << ms << " ms" << std::endl;
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    database_.Execute("COMMIT");
   }
 
   int Write(const std::string& sql, const std::vector<UnitValue>& values) {

@@ -15,6 +15,8 @@
 //                                          one more row after the slot's own, with the
 //                                          pairs given (for a result matching no line)
 //   player S T DIR NUMBER                  a player number keyed in at round 1
+//   hold R MS                              before round R, keep the whole file locked
+//                                          for MS milliseconds (readers are refused too)
 
 #include "scenario.h"
 
@@ -98,6 +100,10 @@ Scenario ReadScenario(const std::filesystem::path& file) {
       const std::string& what = words[0];
       if (what == "seed") {
         scenario.seed = static_cast<unsigned>(std::stoul(words.at(1)));
+        continue;
+      }
+      if (what == "hold") {
+        scenario.holds[std::stoi(words.at(1))] = std::stoi(words.at(2));
         continue;
       }
       if (what == "player") {

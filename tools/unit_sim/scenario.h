@@ -30,6 +30,8 @@ struct Scenario {
   std::map<Slot, std::vector<SentResult>> extra;  // further rows after the slot's own
   // (section, table, direction) -> number, keyed in during round 1
   std::map<std::tuple<int, int, std::string>, std::string> players;
+  // round -> milliseconds the whole file stays locked before that round is played
+  std::map<int, int> holds;
   std::optional<unsigned> seed;
 };
 

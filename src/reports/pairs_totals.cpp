@@ -1,0 +1,266 @@
+#include "reports/pairs_totals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "app/current_event.h"
+#include "reports/totals.h"
+#include "scoring/board_scoring.h"
+#include "setup/links.h"
+
+namespace pontaro {
+namespace {
+
+constexpr double kNoBoardsKey = -30000.0;
+
+// The pairs methods exist only while a pairs view is being built: the event keeps its
+// own method everywhere else.
+class MethodScope {
+ public:
+  MethodScope(EventStore& store, int method) : store_(store), event_(store.CurrentEvent()) {
+    saved_ = store_.Events(event_).ScoringMethod;
+    store_.Events(event_).ScoringMethod = static_cast<decltype(saved_)>(method);
+  }
+  ~MethodScope() { store_.Events(event_).ScoringMethod = saved_; }
+  MethodScope(const MethodScope&) = delete;
+  MethodScope& operator=(const MethodScope&) = delete;
+
+ private:
+  EventStore& store_;
+  int event_;
+  decltype(EventRecord::ScoringMethod) saved_{};
+};
+
+// Narrows the event to one session and restores the full list however the pass ends.
+class SessionScope {
+ public:
+  SessionScope(Program& program, int s) : program_(program) { SetSession(program, s); }
+  ~SessionScope() { RestoreAllSessions(program_); }
+  SessionScope(const SessionScope&) = delete;
+  SessionScope& operator=(const SessionScope&) = delete;
+
+ private:
+  Program& program_;
+};
+
+// A section of the current list: its teams follow `offset` teams of the sections
+// before it; an opponent sits `shift` teams away when scored across two sections.
+struct Place {
+  int position = 0;
+  int event = 0;
+  int offset = 0;
+  int shift = 0;
+};
+
+std::vector<Place> ReadPlaces(EventStore& store) {
+  const ScoringSections sections(store);
+  const bool team_of_8 = store.Events(store.CurrentEvent()).TeamOf8 != 0;
+  std::vector<Place> places;
+  int offset = 0;
+  for (int j = 1; j <= sections.Count(); ++j) {
+    const EventRecord& section = sections.Section(j);
+    if (section.AcrossSectionsScoring != 0 && sections.Count() != 2) break;
+    int shift = 0;
+    if (section.AcrossSectionsScoring != 0) shift = j % 2 == 1 ? section.Teams : -section.Teams;
+    places.push_back({j, sections.Event(j), offset, shift});
+    offset += section.Teams;
+    if (team_of_8) break;
+  }
+  return places;
+}
+
+int PositionsRead(const std::vector<Place>& places, EventStore& store) {
+  int count = 0;
+  for (const Place& place : places) {
+    count = std::max(count,
+                     place.offset + std::clamp<int>(store.Events(place.event).Teams, 0, kMaxTeams));
+  }
+  return count;
+}
+
+PairsTotals EmptyTotals(PairsView view, int teams) {
+  PairsTotals totals;
+  totals.view = view;
+  totals.teams = teams;
+  totals.players.assign(static_cast<std::size_t>(teams) * kMaxPlayers + 1, PlayerTotal{});
+  return totals;
+}
+
+bool IsSquadNumber(int player) {
+  return player >= 1 && player <= kMaxPlayers;
+}
+
+// One side of a scored line: both seated players of `team` take the side's points.
+void AddSide(PairsTotals& totals, int team, int first, int second, float points) {
+  if (team < 1 || team > totals.teams) return;
+  const bool butler = totals.view == PairsView::kButler;
+  for (const int p : {first, second}) {
+    if (!IsSquadNumber(p)) continue;
+    PlayerTotal& player = totals.Player(PairsTotals::Position(team, p));
+    ++player.boards;
+    if (butler) {
+      player.butler += static_cast<int>(std::nearbyint(points));
+    } else {
+      player.cross_imps += points;
+    }
+  }
+  if (!IsSquadNumber(first) || !IsSquadNumber(second)) return;
+  for (const auto& [p, partner] : {std::pair{first, second}, std::pair{second, first}}) {
+    PlayerTotal& player = totals.Player(PairsTotals::Position(team, p));
+    ++player.partnership_boards[static_cast<std::size_t>(partner)];
+    if (!butler) player.partnership_score[static_cast<std::size_t>(partner)] += points;
+  }
+}
+
+// Player totals of the sections of the current list, teams numbered within it.
+void CountPlayers(EventStore& store, const std::vector<Place>& places,
+                  const std::vector<BoardScores>& scored, PairsTotals& totals) {
+  for (const BoardScores& board : scored) {
+    for (const Place& place : places) {
+      if (place.position > static_cast<int>(board.sections.size())) break;
+      const BoardsRecord& results = store.Boards(place.event);
+      const ContractsRecord& contracts = store.Contracts(place.event);
+      const auto& points = board.sections[static_cast<std::size_t>(place.position - 1)].points;
+      for (int k = 1; k <= static_cast<int>(points.size()); ++k) {
+        const ResultLine& line = results.Result(board.board, k);
+        const LinePoints& p = points[static_cast<std::size_t>(k - 1)];
+        if (line.Score == kScoreNotEntered || p.ns == kNoPoints) continue;
+        if (line.NSTeam <= 0 || line.EWTeam <= 0) continue;
+        const ContractLine& seats = contracts.Contract(board.board, k);
+        if (seats.Player1NS == 0 || seats.Player2NS == 0 || seats.Player1EW == 0 ||
+            seats.Player2EW == 0) {
+          totals.all_seats_known = false;
+        }
+        AddSide(totals, line.NSTeam + place.offset, seats.Player1NS, seats.Player2NS, p.ns);
+        AddSide(totals, line.EWTeam + place.offset + place.shift, seats.Player1EW, seats.Player2EW,
+                p.ew);
+      }
+    }
+  }
+}
+
+void SetSessionScore(PlayerTotal& player, int s, float score) {
+  if (s >= static_cast<int>(player.session_scores.size())) {
+    player.session_scores.resize(static_cast<std::size_t>(s) + 1, 0.0f);
+  }
+  player.session_scores[static_cast<std::size_t>(s)] = score;
+}
+
+}  // namespace
+
+int PairsMethod(PairsView view) {
+  return view == PairsView::kButler ? kMethodButlerPairs : kMethodCrossImpPairs;
+}
+
+float PairsTotals::Score(int position) const {
+  const PlayerTotal& player = Player(position);
+  return view == PairsView::kButler ? static_cast<float>(player.butler) : player.cross_imps;
+}
+
+std::optional<double> PairsTotals::Average(int position) const {
+  const int boards = Player(position).boards;
+  if (boards <= 0) return std::nullopt;
+  return RoundHalfEven(static_cast<double>(Score(position)) / boards, 2);
+}
+
+double RoundHalfEven(double value, int places) {
+  const double scale = std::pow(10.0, places);
+  const double scaled = value * scale;
+  // A single-precision sum sits a few units in the 7th digit off its decimal value;
+  // anything that close to a half is taken as the half it was meant to be.
+  const double fraction = std::fabs(scaled - std::trunc(scaled));
+  const double rounded =
+      std::fabs(fraction - 0.5) < 1e-6 ? 2.0 * std::round(scaled / 2.0) : std::round(scaled);
+  return rounded / scale;
+}
+
+PairsTotals GetPairsTotals(Program& program, PairsView view, int low_session, int high_session) {
+  EventStore& store = program.store;
+  const MethodScope method(store, PairsMethod(view));
+  const EventRecord& event = store.Events(store.CurrentEvent());
+  const bool multi = event.EventKind == kKindMultiSession;
+  const TeamLinks links = SetLinks(store);
+
+  int n = links.Teams();
+  if (multi) {
+    const SessionScope scope(program, 1);
+    n = std::max(n, PositionsRead(ReadPlaces(store), store));
+  } else {
+    n = std::max(n, PositionsRead(ReadPlaces(store), store));
+  }
+  PairsTotals totals = EmptyTotals(view, n);
+
+  if (!multi) {
+    CountPlayers(store, ReadPlaces(store), GetMatchPoints(store), totals);
+    for (int k = 1; k <= totals.Players(); ++k)
+      SetSessionScore(totals.Player(k), 1, totals.Score(k));
+    return totals;
+  }
+
+  const int sessions = std::clamp<int>(event.Sessions, 1, kMaxSessions);
+  for (int s = std::max(low_session, 1); s <= std::min(high_session, sessions); ++s) {
+    const SessionScope scope(program, s);
+    if (store.Events(store.CurrentEvent()).ComponentCount == 0) continue;
+    const std::vector<Place> places = ReadPlaces(store);
+    PairsTotals local = EmptyTotals(view, PositionsRead(places, store));
+    CountPlayers(store, places, GetMatchPoints(store), local);
+    if (!local.all_seats_known) totals.all_seats_known = false;
+    for (int i = 1; i <= local.teams; ++i) {
+      const int d = links.TeamLink(s, i);
+      if (d < 1 || d > n) continue;
+      for (int p = 1; p <= kMaxPlayers; ++p) {
+        const int from = PairsTotals::Position(i, p);
+        const PlayerTotal& source = local.Player(from);
+        PlayerTotal& target = totals.Player(PairsTotals::Position(d, p));
+        if (source.boards > 0) {
+          target.boards += source.boards;
+          target.butler += source.butler;
+          target.cross_imps += source.cross_imps;
+          for (int q = 1; q <= kMaxPlayers; ++q) {
+            const auto partner = static_cast<std::size_t>(q);
+            target.partnership_boards[partner] += source.partnership_boards[partner];
+            target.partnership_score[partner] += source.partnership_score[partner];
+          }
+        }
+        SetSessionScore(target, s, local.Score(from));
+      }
+    }
+  }
+  return totals;
+}
+
+Ranking GetPairsRanks(const PairsTotals& totals, int low, int high) {
+  Ranking ranking;
+  high = std::min(high, totals.Players());
+  const std::size_t size = static_cast<std::size_t>(std::max(high, 0)) + 1;
+  ranking.comp_ranked.assign(size, 0);
+  ranking.rank_tied.assign(size, 0);
+  ranking.equal_comp_rank.assign(size, 1);
+  if (low < 1 || high < low) return ranking;
+
+  std::vector<double> keys(size, 0.0);
+  for (int k = low; k <= high; ++k) {
+    keys[static_cast<std::size_t>(k)] = totals.Average(k).value_or(kNoBoardsKey);
+  }
+  std::vector<double> sorted = keys;
+  QuickSortDown(sorted, low, high);
+
+  // Equal averages stand in position order from the first position of their key and
+  // share its rank.
+  std::vector<int> placed(size, 0);
+  const auto first = sorted.begin() + low;
+  const auto last = sorted.begin() + high + 1;
+  for (int k = low; k <= high; ++k) {
+    const double key = keys[static_cast<std::size_t>(k)];
+    const auto at = std::lower_bound(first, last, key, std::greater<double>());
+    const int j = static_cast<int>(at - sorted.begin());
+    const int position = j + placed[static_cast<std::size_t>(j)]++;
+    ranking.comp_ranked[static_cast<std::size_t>(position)] = k;
+    ranking.rank_tied[static_cast<std::size_t>(k)] = j;
+    ranking.equal_comp_rank[static_cast<std::size_t>(j)] = placed[static_cast<std::size_t>(j)];
+  }
+  return ranking;
+}
+
+}  // namespace pontaro

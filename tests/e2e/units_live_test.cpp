@@ -1,0 +1,304 @@
+// Live receiving end to end: the units stand-in plays a scenario into the unit database
+// from its own process while `units receive` polls it, and what reaches the event files
+// and the ranks is compared with the scenario.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <tuple>
+
+#include "app/text.h"
+#include "scoring/bridge_score.h"
+#include "store/event_store.h"
+#include "support/cli_fixture.h"
+#include "units/sqlite_unit_database.h"
+
+namespace pontaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kUnitSim = (fs::path(PONTARO_CLI).parent_path() / "pontaro-unit-sim").string();
+
+// A process running beside the test; killed if the test ends before it does.
+class Background {
+ public:
+  Background(std::vector<std::string> argv, const fs::path& out_file) {
+    std::vector<char*> args;
+    for (auto& word : argv) args.push_back(word.data());
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Background() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      Wait();
+    }
+  }
+  int Wait() {
+    int status = 0;
+    if (pid_ > 0) waitpid(pid_, &status, 0);
+    pid_ = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  bool Started() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_ = 0;
+};
+
+struct Sent {
+  std::string declarer, compact, display, result;
+};
+
+// The played results the scenario gives its slots, in turn.
+const Sent kCycle[] = {{"N", "4S", "4 S", "="},      {"E", "3NT", "3 NT", "-1"},
+                       {"S", "2H", "2 H", "+1"},     {"W", "1NT", "1 NT", "="},
+                       {"N", "PASS", "PASS", "-"},   {"E", "4S", "4 S", "-2"},
+                       {"N", "3NTx", "3 NT x", "-2"}};
+
+using Slot = std::tuple<int, int, int>;  // table, round, board
+
+class UnitsLiveTest : public testing::CliFixture {
+ protected:
+  fs::path home_path() const { return folder_.path() / "home"; }
+
+  // Event n: 4 teams, 3 rounds of 3 boards, names for every team.
+  void MakeEvent(int n) {
+    ASSERT_EQ(Run({"event", "create", "--club", "Hilltop BC", "--name", "Teams", "--date",
+                   "05/01/2010", "--session", "1", "--section", "A"})
+                  .out,
+              std::to_string(n) + "\n");
+    ASSERT_EQ(
+        Run({"movement", std::to_string(n), "--teams", "4", "--boards", "12", "--yes"}).exit_code,
+        0);
+    for (int team = 1; team <= 4; ++team) {
+      ASSERT_EQ(Run({"names", std::to_string(n), "--team", std::to_string(team), "--name",
+                     "Team " + std::to_string(team)})
+                    .exit_code,
+                0);
+    }
+  }
+
+  std::unique_ptr<EventStore> Stored(int n) {
+    auto store = std::make_unique<EventStore>(StorePaths{home_path() / "TSEvents.dat",
+                                                         home_path() / "TSBoards.dat",
+                                                         home_path() / "TSContracts.dat"});
+    store->LoadEvent(n);
+    return store;
+  }
+
+  testing::ProcessOutcome RunFor(int seconds, std::vector<std::string> words) {
+    words.insert(words.begin(), {"/usr/bin/timeout", std::to_string(seconds), PONTARO_CLI, "--home",
+                                 home_path().string()});
+    return testing::RunProcess(std::move(words),
+                               {"PONTARO_SETTINGS_DIR=" + (folder_.path() / "settings").string(),
+                                "HOME=" + folder_.path().string(), "PATH=/usr/bin:/bin"},
+                               folder_.path());
+  }
+};
+
+TEST_F(UnitsLiveTest, ReceivesTheStandInsResultsWhileItPlays) {
+  MakeEvent(1);
+  ASSERT_EQ(
+      Run({"members", "add", "--first", "Ann", "--surname", "Able", "--nbo", "12345"}).exit_code,
+      0);
+  const testing::ProcessOutcome created = Run({"units", "create", "1", "--yes"});
+  ASSERT_EQ(created.exit_code, 0) << created.err;
+  const fs::path database = home_path() / "Databases" / "Event1-Jan05-2010.bws";
+
+  // Every slot of the movement gets a named result; a few get something else.
+  std::map<Slot, int> expected;  // the stored score each slot's result line must end with
+  std::map<Slot, std::pair<int, int>> teams;
+  std::ostringstream scenario;
+  {
+    SqliteUnitDatabase db;
+    db.Open(database);
+    int turn = 0;
+    for (const UnitRow& row : db.Query("SELECT * FROM RoundData ORDER BY Round, [Table]")) {
+      for (int board = row.Int("LowBoard"); board <= row.Int("HighBoard"); ++board) {
+        const Slot slot{row.Int("Table"), row.Int("Round"), board};
+        const Sent& sent = kCycle[turn++ % std::size(kCycle)];
+        scenario << "result 1 " << row.Int("Table") << ' ' << row.Int("Round") << ' ' << board
+                 << ' ' << sent.declarer << ' ' << sent.compact << ' ' << sent.result << "\n";
+        expected[slot] =
+            CalculateScore(board, sent.display, sent.compact == "PASS" ? "" : sent.declarer,
+                           sent.result == "-" ? "" : sent.result)
+                .score;
+        teams[slot] = {row.Int("NSPair"), row.Int("EWPair")};
+      }
+    }
+  }
+  ASSERT_EQ(expected.size(), 36u);
+  scenario << "erase 1 1 1 2\n"
+              "correct 1 1 1 2 E 3NTx -2\n"
+              "arb 1 2 1 4\n"
+              "percent 1 3 1 1 60 40\n"
+              "extra 1 1 1 1 9 8 N 4S =\n"  // pairs 9 and 8 never meet: no line matches
+              "player 1 1 N 12345\n"
+              "player 1 1 S 4711\n"
+              "hold 2 4000\n";  // the file stays locked across at least one tick
+  expected[{1, 1, 2}] = CalculateScore(2, "3 NT x", "E", "-2").score;
+  expected[{2, 1, 4}] = 15050;
+  expected[{3, 1, 1}] = 10000 + 6000 + 40;
+  const fs::path scenario_file = folder_.path() / "scenario.txt";
+  testing::WriteFileBytes(scenario_file, scenario.str());
+
+  Background sim({kUnitSim, "/f:[" + database.string() + "]", "/s", "/r", "--pace", "40",
+                  "--scenario", scenario_file.string()},
+                 folder_.path() / "sim.txt");
+  ASSERT_TRUE(sim.Started());
+  const testing::ProcessOutcome received =
+      RunFor(90, {"--yes", "units", "receive", "1", "--until-complete"});
+  ASSERT_EQ(received.exit_code, 0) << received.out << received.err;
+  EXPECT_EQ(sim.Wait(), 0) << testing::ReadFileBytes(folder_.path() / "sim.txt");
+  EXPECT_NE(received.out.find("Received 36 of 36 results"), std::string::npos) << received.out;
+
+  // The unmatched row is shown and answered, and the batch goes on; the locked file
+  // is not shown, only logged.
+  EXPECT_NE(received.err.find("Error: Section A Table 1, NS9-EW8,  Round 1,  Board 1, 4 S= by N"),
+            std::string::npos)
+      << received.err;
+  EXPECT_EQ(received.err.find("3050"), std::string::npos) << received.err;
+  {
+    // Every row was marked once its result was stored, the unmatched one as well.
+    SqliteUnitDatabase db;
+    db.Open(database);
+    EXPECT_EQ(db.Query("SELECT ID FROM ReceivedData WHERE Processed = 0").size(), 0u);
+    EXPECT_EQ(db.Query("SELECT ID FROM ReceivedData").size(), 36u + 2 + 1);
+  }
+  std::string log;
+  for (const auto& entry : fs::directory_iterator(home_path() / "Reports")) {
+    if (entry.path().filename().string().starts_with("BMLog")) {
+      log += testing::ReadFileBytes(entry.path());
+    }
+  }
+  EXPECT_NE(log.find("Error 3050"), std::string::npos) << log;
+  EXPECT_NE(log.find("Start Receiving"), std::string::npos);
+
+  // Every result line holds what the scenario sent last for its slot.
+  auto store = Stored(1);
+  for (const auto& [slot, score] : expected) {
+    const auto [table, round, board] = slot;
+    const auto [ns, ew] = teams[slot];
+    int found = 0;
+    for (int k = 1; k <= store->Events(1).ResultsPerBoard(board); ++k) {
+      const ResultLine& line = store->Boards(1).Result(board, k);
+      if (line.NSTeam == ns && line.EWTeam == ew) {
+        ++found;
+        EXPECT_EQ(line.Score, score)
+            << "table " << table << " round " << round << " board " << board;
+      }
+    }
+    EXPECT_EQ(found, 1) << "board " << board;
+  }
+  // Contract detail of the corrected result: 3 NT doubled by East, two down.
+  const EventRecord& event = store->Events(1);
+  for (int k = 1; k <= event.ResultsPerBoard(2); ++k) {
+    const ResultLine& line = store->Boards(1).Result(2, k);
+    if (line.NSTeam == teams[{1, 1, 2}].first && line.EWTeam == teams[{1, 1, 2}].second) {
+      EXPECT_EQ(store->Contracts(1).Contract(2, k).Declarer, 'E');
+    }
+  }
+
+  // Player numbers fill the seats of team 1 (North-South at table 1 in round 1): a known
+  // number by its name, an unknown one by the number itself.
+  const int team = teams[{1, 1, 1}].first;
+  EXPECT_EQ(Trim(event.PlayerNames(team, 1)), "Ann Able");
+  EXPECT_EQ(Trim(event.PlayerNames(team, 2)), "4711");
+  for (int board = 1; board <= 3; ++board) {
+    for (int k = 1; k <= event.ResultsPerBoard(board); ++k) {
+      if (store->Boards(1).Result(board, k).NSTeam != team) continue;
+      const ContractLine& c = store->Contracts(1).Contract(board, k);
+      EXPECT_EQ((std::pair<int, int>(c.Player1NS, c.Player2NS)), std::make_pair(1, 2)) << board;
+    }
+  }
+
+  // The ranks: the same results written straight into a twin event rank the same, and
+  // the live ranks file was written.
+  MakeEvent(2);
+  {
+    auto twin = Stored(2);
+    for (const auto& [slot, score] : expected) {
+      const int board = std::get<2>(slot);
+      for (int k = 1; k <= twin->Events(2).ResultsPerBoard(board); ++k) {
+        ResultLine& line = twin->Boards(2).Result(board, k);
+        if (std::make_pair<int, int>(line.NSTeam, line.EWTeam) == teams[slot]) line.Score = score;
+      }
+    }
+    twin->BackupEvent(2);
+  }
+  const testing::ProcessOutcome ranks = Run({"totals", "1"});
+  ASSERT_EQ(ranks.exit_code, 0) << ranks.err;
+  EXPECT_EQ(ranks.out, Run({"totals", "2"}).out);
+  EXPECT_TRUE(fs::exists(home_path() / "Reports" / "Ranks1.txt"));
+}
+
+// The board's results as "NS EW score" lines, in team order: line numbers and points
+// left out, as an imported event numbers its lines in the order received.
+std::vector<std::string> BoardResults(const std::string& boardpoints) {
+  std::vector<std::string> results;
+  std::istringstream lines(boardpoints);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::vector<std::string> f;
+    for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
+    if (f.size() >= 5) results.push_back(f[2] + " " + f[3] + " " + f[4]);
+  }
+  std::sort(results.begin(), results.end());
+  return results;
+}
+
+TEST_F(UnitsLiveTest, ImportsAPlayedDatabaseAsANewEvent) {
+  MakeEvent(1);
+  ASSERT_EQ(Run({"units", "create", "1", "--yes"}).exit_code, 0);
+  const fs::path database = home_path() / "Databases" / "Event1-Jan05-2010.bws";
+  testing::WriteFileBytes(folder_.path() / "scenario.txt",
+                          "erase 1 2 1 4\n"
+                          "percent 1 4 3 10 70 30\n");
+  ASSERT_EQ(testing::RunProcess(
+                {kUnitSim, "/f:[" + database.string() + "]", "/s", "/r", "--pace", "0", "--seed",
+                 "11", "--scenario", (folder_.path() / "scenario.txt").string()},
+                {}, folder_.path())
+                .exit_code,
+            0);
+  const testing::ProcessOutcome received =
+      RunFor(60, {"--yes", "units", "receive", "1", "--until-complete"});
+  ASSERT_EQ(received.exit_code, 0) << received.err;
+
+  const testing::ProcessOutcome imported = Run({"--yes", "units", "import", database.string()});
+  ASSERT_EQ(imported.exit_code, 0) << imported.err;
+  EXPECT_EQ(imported.out, "2\n");
+  EXPECT_NE(imported.err.find("BCS Database File " + database.string() +
+                              " has been imported into Event 2"),
+            std::string::npos)
+      << imported.err;
+  // The imported event holds what receiving stored, board for board.
+  for (int board = 1; board <= 12; ++board) {
+    const std::string b = std::to_string(board);
+    EXPECT_EQ(BoardResults(Run({"boardpoints", "2", "--board", b}).out),
+              BoardResults(Run({"boardpoints", "1", "--board", b}).out))
+        << "board " << board;
+  }
+  const std::vector<std::string> split =
+      BoardResults(Run({"boardpoints", "2", "--board", "10"}).out);
+  EXPECT_NE(std::find(split.begin(), split.end(), "4 2 17030"), split.end());
+
+  EXPECT_NE(Run({"units", "import", (folder_.path() / "none.bws").string()}).exit_code, 0);
+}
+
+}  // namespace
+}  // namespace pontaro

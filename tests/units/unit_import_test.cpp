@@ -1,0 +1,162 @@
+#include "units/unit_import.h"
+
+#include <gtest/gtest.h>
+
+#include "scoring/contract_codes.h"
+#include "store/boards_record.h"
+#include "support/test_support.h"
+#include "units/sqlite_unit_database.h"
+
+namespace pontaro {
+namespace {
+
+using testing::TestProgram;
+
+// A unit database of one section, two tables and two rounds of two boards, as the
+// units' control program leaves it at the end of a session.
+class ImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SqliteUnitDatabase creator;
+    creator.Create(file);
+    creator.Execute(
+        "INSERT INTO Section (ID, Letter, Tables, Description, MissingPair, EWMoveBeforePlay, "
+        "Session, Winners, ScoringType) VALUES (1, 'A', 2, 'Spring Teams', 0, 0, 1, 0, 0)");
+    // Round 1: 1 v 2 on boards 1-2, 3 v 4 on boards 3-4; round 2 the other way round.
+    const int rows[][5] = {{1, 1, 1, 2, 2}, {2, 1, 3, 4, 4}, {1, 2, 4, 3, 2}, {2, 2, 2, 1, 4}};
+    for (const auto& r : rows) {
+      creator.Execute(
+          "INSERT INTO RoundData (Section, [Table], Round, NSPair, EWPair, LowBoard, HighBoard, "
+          "CustomBoards) VALUES (1, ?, ?, ?, ?, ?, ?, '')",
+          {r[0], r[1], r[2], r[3], r[4] - 1, r[4]});
+    }
+    creator.Close();
+  }
+
+  void Received(int table, int round, int board, int ns, int ew, const std::string& declarer,
+                const std::string& contract, const std::string& result,
+                const std::string& remarks = "", bool erased = false) {
+    UnitConnection db(database, file);
+    db->Execute(
+        "INSERT INTO ReceivedData (Section, [Table], Round, Board, PairNS, PairEW, [NS/EW], "
+        "Contract, Result, LeadCard, Remarks, Processed, Erased) "
+        "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, 'SA', ?, 1, ?)",
+        {table, round, board, ns, ew, declarer, contract, result, remarks, erased});
+  }
+
+  void Player(int table, const std::string& direction, const std::string& number) {
+    UnitConnection db(database, file);
+    db->Execute(
+        "INSERT INTO PlayerNumbers (Section, [Table], Direction, Number, Processed, Round, Name, "
+        "Updated) VALUES (1, ?, ?, ?, 1, 1, '', 0)",
+        {table, direction, number});
+  }
+
+  // Imports into a new event and loads it back from its files.
+  EventStore& Imported() {
+    const std::optional<int> n = ImportUnitDatabase(test.program, database, file);
+    EXPECT_EQ(n, 1);
+    disk = std::make_unique<EventStore>(test.program.store.Paths());
+    disk->LoadEvent(1);
+    return *disk;
+  }
+
+  TestProgram test;
+  std::filesystem::path file = test.folder.path() / "unit.bws";
+  SqliteUnitDatabase database{50};
+  std::unique_ptr<EventStore> disk;
+};
+
+TEST_F(ImportTest, BuildsTheEventFromMovementResultsAndPlayers) {
+  Received(1, 1, 1, 1, 2, "N", "4 S", "=");
+  Received(1, 1, 2, 1, 2, "E", "3 NT", "-1");
+  Received(1, 1, 2, 1, 2, "E", "3 NT", "-1", "", true);  // erased: passed over
+  Received(2, 1, 3, 3, 4, "", "", "", "60%-40%");
+  Received(2, 1, 4, 3, 4, "", "", "", "NOT PLAYED");
+  Received(2, 1, 4, 3, 4, "", "N P", "");
+  Received(1, 2, 3, 4, 3, "", "PASS", "");
+  Received(1, 2, 3, 0, 3, "N", "1 NT", "=");  // no NS team
+  Received(2, 2, 1, 2, 1, "S", "4 S", "=");
+  Received(2, 2, 1, 2, 1, "S", "4 S", "+1");   // the same line, corrected
+  Received(2, 2, 2, 2, 1, "", "", "", "ARB");  // only a percentage split gives a score
+  Received(3, 3, 7, 5, 6, "W", "2 H", "=");    // a table and round the movement lacks
+  Player(1, "N", "Ann Able");
+  Player(2, "W", "Bob Baker");
+  Player(1, "E", "");
+
+  EventStore& store = Imported();
+  const EventRecord& event = store.Events(1);
+  EXPECT_EQ(event.EventName, "Spring Teams");
+  EXPECT_EQ(event.EventDate, "14/12/2026");
+  EXPECT_EQ(event.EventKind, kKindImported);
+  EXPECT_EQ(event.Teams, 3);
+  EXPECT_EQ(event.Rounds, 3);
+  EXPECT_EQ(event.BoardsPerRound, 2);
+  EXPECT_EQ(event.LowBoard, 1);
+  EXPECT_EQ(event.HighBoard, 7);
+  EXPECT_EQ(event.Session, 1);
+  EXPECT_EQ(event.Movement(2, 2, 1), 2);
+  EXPECT_EQ(event.Movement(2, 2, 2), 1);
+  EXPECT_EQ(event.Movement(2, 2, 3), 2);  // boards 3-4 are the second set
+
+  const struct {
+    int board, ns, ew, score;
+  } lines[] = {
+      {1, 1, 2, 420},   {1, 2, 1, 450}, {2, 1, 2, 50},   {2, 2, 1, 1},
+      {3, 3, 4, 16040}, {3, 4, 3, 0},   {7, 5, 6, -110},
+  };
+  for (const auto& l : lines) {
+    int found = 0;
+    for (int k = 1; k <= event.ResultsPerBoard(l.board); ++k) {
+      const ResultLine& line = store.Boards(1).Result(l.board, k);
+      if (line.NSTeam != l.ns || line.EWTeam != l.ew) continue;
+      ++found;
+      EXPECT_EQ(line.Score, l.score) << l.board << " " << l.ns;
+    }
+    EXPECT_EQ(found, 1) << l.board << " " << l.ns;
+  }
+  EXPECT_EQ(event.ResultsPerBoard(4), 0);  // neither unplayed row makes a line
+  EXPECT_EQ(store.Boards(1).Result(5, 1).Score, kScoreNotEntered);
+  const ContractLine& first = store.Contracts(1).Contract(1, 1);
+  EXPECT_EQ(first.ContractCode, EncodeContract("4S"));
+  EXPECT_EQ(first.ResultCode, EncodeResult("="));
+  EXPECT_EQ(first.LeadCode, EncodeLead("SA"));
+  EXPECT_EQ(first.Declarer, 'N');
+
+  // Round 1 seats: North at table 1 is team 1's player 1, West at table 2 team 4's
+  // player 4; a blank number names nobody.
+  EXPECT_EQ(event.PlayerNames(1, 1), "Ann Able");
+  EXPECT_EQ(event.PlayerNames(4, 4), "Bob Baker");
+  EXPECT_EQ(event.PlayerNames(2, 3), "");
+  EXPECT_EQ(test.dialogs.LastShown(),
+            "BCS Database File " + file.string() + " has been imported into Event 1");
+}
+
+TEST_F(ImportTest, RefusesSeveralSectionsAndUnreadableFiles) {
+  {
+    UnitConnection db(database, file);
+    db->Execute(
+        "INSERT INTO Section (ID, Letter, Tables, Description, MissingPair, EWMoveBeforePlay, "
+        "Session, Winners, ScoringType) VALUES (2, 'B', 2, 'Spring Teams', 0, 0, 1, 0, 0)");
+  }
+  EXPECT_EQ(ImportUnitDatabase(test.program, database, file), std::nullopt);
+  EXPECT_EQ(test.dialogs.Shown(), (std::vector<std::string>{"Only handles single section events",
+                                                            "BCS Database File Import failed"}));
+  int saved = 0;  // nothing reached the files
+  EventStore(test.program.store.Paths()).ScanEvents([&](int, const EventRecord& event) {
+    saved += event.SlotNumber != 0;
+    return true;
+  });
+  EXPECT_EQ(saved, 0);
+
+  test.dialogs.ClearShown();
+  testing::WriteFileBytes(test.folder.path() / "other.bws", "not a database");
+  EXPECT_EQ(ImportUnitDatabase(test.program, database, test.folder.path() / "other.bws"),
+            std::nullopt);
+  ASSERT_EQ(test.dialogs.Shown().size(), 2u);
+  EXPECT_TRUE(test.dialogs.Shown()[0].starts_with("Error ")) << test.dialogs.Shown()[0];
+  EXPECT_EQ(test.dialogs.Shown()[1], "BCS Database File Import failed");
+}
+
+}  // namespace
+}  // namespace pontaro
