@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 HOME_DIR  ?=
 JOBS      ?= $(shell nproc)
 
-.PHONY: run test build deps bench clean format
+.PHONY: run demo test build deps bench clean format
 
 deps:
 	@./scripts/install-deps
@@ -15,6 +15,13 @@ build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
+	@./scripts/run-program $(BUILD_DIR)/src/pontaro-teams $(if $(HOME_DIR),--home $(HOME_DIR))
+
+# A scored event of 8 teams in the program folder (HOME_DIR, else $PONTARO_HOME, else
+# ~/PontaroTeams), then the program on that folder.
+demo: build
+	@n=$$($(BUILD_DIR)/src/pontaro $(if $(HOME_DIR),--home $(HOME_DIR)) demo) && \
+	  echo "Created demo event $$n: open it from Team Events"
 	@./scripts/run-program $(BUILD_DIR)/src/pontaro-teams $(if $(HOME_DIR),--home $(HOME_DIR))
 
 test: build

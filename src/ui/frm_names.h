@@ -7,6 +7,7 @@
 #include "names/name_lookup.h"
 #include "names/names_actions.h"
 #include "names/names_grid.h"
+#include "ui/frm_flex.h"
 #include "ui/program_screen.h"
 
 class QCheckBox;
@@ -19,7 +20,6 @@ class QTableWidget;
 namespace pontaro {
 
 class EditableGrid;
-class frmFlex;
 
 // "Enter Names": each team's name and squad, section by section. Players are typed by
 // name, number or short code into the grid, or picked from the player list; the grid

@@ -106,6 +106,8 @@ void ProgramWindows::ShowEventMenu() {
     connect(event_menu_.get(), &frmEventMenu::multiSessionLinksRequested, this,
             &ProgramWindows::ShowLinks);
     connect(event_menu_.get(), &frmEventMenu::reportsRequested, this, &ProgramWindows::ShowReports);
+    connect(event_menu_.get(), &frmEventMenu::playerNamesRequested, this,
+            &ProgramWindows::ShowNames);
     connect(event_menu_.get(), &frmEventMenu::unitScoringRequested, this,
             &ProgramWindows::ShowUnitSettings);
   }
