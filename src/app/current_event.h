@@ -25,4 +25,16 @@ void SetSession(Program& program, int s);
 // Puts the full component list of the current multi-session control event back.
 void RestoreAllSessions(Program& program);
 
+// Session s for as long as the scope lasts: the full list comes back however it ends.
+class SessionScope {
+ public:
+  SessionScope(Program& program, int s) : program_(program) { SetSession(program, s); }
+  ~SessionScope() { RestoreAllSessions(program_); }
+  SessionScope(const SessionScope&) = delete;
+  SessionScope& operator=(const SessionScope&) = delete;
+
+ private:
+  Program& program_;
+};
+
 }  // namespace pontaro

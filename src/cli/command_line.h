@@ -36,6 +36,8 @@ struct Arguments {
 
 // An event number given on the command line (1..250), or a UsageError.
 int EventNumberArgument(const std::string& word);
+// A number from low to high given on the command line, or a UsageError naming `what`.
+int NumberIn(const std::string& text, int low, int high, const std::string& what);
 // Says that event n holds no event, and gives the exit code for it.
 int EventNotInUse(int n);
 

@@ -13,15 +13,6 @@ namespace {
 
 const ErrorSite kLineupSite{"SaveNSPlayers", OwnerKind::Form, "frmSeating"};
 
-int NumberIn(const std::string& text, int low, int high, const std::string& what) {
-  const std::optional<int> value = ToInt(text);
-  if (!value || *value < low || *value > high) {
-    throw UsageError{what + " must be a number from " + std::to_string(low) + " to " +
-                     std::to_string(high)};
-  }
-  return *value;
-}
-
 // "K,L": two squad positions, 0 for an empty seat.
 std::optional<PairPlayers> PairOption(const Arguments& args, const std::string& name) {
   const std::optional<std::string> value = args.Optional(name);

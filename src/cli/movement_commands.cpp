@@ -13,15 +13,6 @@ namespace {
 
 const ErrorSite kMovementSite{"SetMovement", OwnerKind::Module, "pontaro"};
 
-int NumberIn(const std::string& text, int low, int high, const std::string& what) {
-  const std::optional<int> value = ToInt(text);
-  if (!value || *value < low || *value > high) {
-    throw UsageError{what + " must be a number from " + std::to_string(low) + " to " +
-                     std::to_string(high)};
-  }
-  return *value;
-}
-
 int OptionIn(const Arguments& args, const std::string& name, int low, int high) {
   return NumberIn(args.Required(name, 10), low, high, "--" + name);
 }

@@ -13,15 +13,6 @@ namespace {
 
 const ErrorSite kNamesSite{"StoreNames", OwnerKind::Form, "frmNames"};
 
-int NumberIn(const std::string& text, int low, int high, const std::string& what) {
-  const std::optional<int> value = ToInt(text);
-  if (!value || *value < low || *value > high) {
-    throw UsageError{what + " must be a number from " + std::to_string(low) + " to " +
-                     std::to_string(high)};
-  }
-  return *value;
-}
-
 struct PlayerEntry {
   int position = 0;
   std::string text;  // ANSI

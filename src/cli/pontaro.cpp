@@ -224,6 +224,15 @@ int EventNumberArgument(const std::string& word) {
   return *n;
 }
 
+int NumberIn(const std::string& text, int low, int high, const std::string& what) {
+  const std::optional<int> value = ToInt(text);
+  if (!value || *value < low || *value > high) {
+    throw UsageError{what + " must be a number from " + std::to_string(low) + " to " +
+                     std::to_string(high)};
+  }
+  return *value;
+}
+
 int EventNotInUse(int n) {
   std::cerr << "Event " << n << " is not in use\n";
   return kExitFailed;

@@ -18,15 +18,6 @@ const ErrorSite kEntrySite{"txtScore_KeyPress", OwnerKind::Form, "frmScores"};
 constexpr const char* kScoreUsage =
     "usage: score N --board B --line K ENTRY [--section S] [--session S] | score N --file FILE";
 
-int NumberIn(const std::string& text, int low, int high, const std::string& what) {
-  const std::optional<int> value = ToInt(text);
-  if (!value || *value < low || *value > high) {
-    throw UsageError{what + " must be a number from " + std::to_string(low) + " to " +
-                     std::to_string(high)};
-  }
-  return *value;
-}
-
 // A line of a file that cannot be applied: reported with its number, not a usage error.
 struct BadLine {
   std::string text;

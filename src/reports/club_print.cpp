@@ -8,9 +8,7 @@
 
 namespace pontaro {
 
-void ClubPrint(Program& program, const ReportRun& run, const ReportTarget& target,
-               const ReportHooks& hooks) {
-  const ClubPrintOptions& parts = run.club_print;
+RanksRequest RanksRequestOf(const ReportRun& run, const ReportTarget& target) {
   RanksRequest ranks;
   ranks.file = target.file;
   ranks.layout = target.layout;
@@ -19,14 +17,21 @@ void ClubPrint(Program& program, const ReportRun& run, const ReportTarget& targe
   ranks.low_session = target.low_session;
   ranks.high_session = target.high_session;
   ranks.options = run.ranks;
+  ranks.filter = run.category_filter;
+  ranks.note = run.note;
+  ranks.line_print = target.line_print;
+  return ranks;
+}
+
+void ClubPrint(Program& program, const ReportRun& run, const ReportTarget& target,
+               const ReportHooks& hooks) {
+  const ClubPrintOptions& parts = run.club_print;
+  RanksRequest ranks = RanksRequestOf(run, target);
   ranks.cross_table = parts.cross_table;
   ranks.match_scores = parts.match_scores && hooks.match_scores;
   ranks.travellers = parts.travellers && hooks.travellers;
   ranks.score_cards = parts.score_cards && hooks.score_cards;
-  ranks.filter = run.category_filter;
-  ranks.note = run.note;
   ranks.club_print = true;
-  ranks.line_print = target.line_print;
   ReportRanks(program, ranks);
 
   ReportTarget appended = target;

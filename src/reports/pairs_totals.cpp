@@ -32,18 +32,6 @@ class MethodScope {
   decltype(EventRecord::ScoringMethod) saved_{};
 };
 
-// Narrows the event to one session and restores the full list however the pass ends.
-class SessionScope {
- public:
-  SessionScope(Program& program, int s) : program_(program) { SetSession(program, s); }
-  ~SessionScope() { RestoreAllSessions(program_); }
-  SessionScope(const SessionScope&) = delete;
-  SessionScope& operator=(const SessionScope&) = delete;
-
- private:
-  Program& program_;
-};
-
 // A section of the current list: its teams follow `offset` teams of the sections
 // before it; an opponent sits `shift` teams away when scored across two sections.
 struct Place {
@@ -231,34 +219,18 @@ PairsTotals GetPairsTotals(Program& program, PairsView view, int low_session, in
 }
 
 Ranking GetPairsRanks(const PairsTotals& totals, int low, int high) {
-  Ranking ranking;
   high = std::min(high, totals.Players());
   const std::size_t size = static_cast<std::size_t>(std::max(high, 0)) + 1;
-  ranking.comp_ranked.assign(size, 0);
-  ranking.rank_tied.assign(size, 0);
-  ranking.equal_comp_rank.assign(size, 1);
-  if (low < 1 || high < low) return ranking;
-
   std::vector<double> keys(size, 0.0);
-  for (int k = low; k <= high; ++k) {
+  for (int k = std::max(low, 1); k <= high; ++k) {
     keys[static_cast<std::size_t>(k)] = totals.Average(k).value_or(kNoBoardsKey);
   }
-  std::vector<double> sorted = keys;
-  QuickSortDown(sorted, low, high);
-
-  // Equal averages stand in position order from the first position of their key and
-  // share its rank.
-  std::vector<int> placed(size, 0);
-  const auto first = sorted.begin() + low;
-  const auto last = sorted.begin() + high + 1;
-  for (int k = low; k <= high; ++k) {
-    const double key = keys[static_cast<std::size_t>(k)];
-    const auto at = std::lower_bound(first, last, key, std::greater<double>());
-    const int j = static_cast<int>(at - sorted.begin());
-    const int position = j + placed[static_cast<std::size_t>(j)]++;
-    ranking.comp_ranked[static_cast<std::size_t>(position)] = k;
-    ranking.rank_tied[static_cast<std::size_t>(k)] = j;
-    ranking.equal_comp_rank[static_cast<std::size_t>(j)] = placed[static_cast<std::size_t>(j)];
+  // Equal averages share the rank of the first of them.
+  Ranking ranking = RankByKeys(keys, low, high);
+  std::vector<int> group(size, 0);
+  for (int k = std::max(low, 1); k <= high; ++k) {
+    const auto j = static_cast<std::size_t>(ranking.RankTied(k));
+    ranking.equal_comp_rank[j] = ++group[j];
   }
   return ranking;
 }

@@ -56,28 +56,16 @@ void QuickSortUp(std::vector<double>& values, int low, int high) {
   QuickSort(values, low, high, std::less<double>());
 }
 
-Ranking GetRanks(const Totals& totals, int low, int high) {
+Ranking RankByKeys(const std::vector<double>& keys, int low, int high) {
   Ranking ranking;
-  high = std::min(high, totals.teams);
-  const std::size_t size = static_cast<std::size_t>(std::max(high, 0)) + 1;
+  const std::size_t size = keys.size();
   ranking.comp_ranked.assign(size, 0);
   ranking.rank_tied.assign(size, 0);
   ranking.equal_comp_rank.assign(size, 1);
-  if (low < 1 || high < low) return ranking;
+  if (low < 1 || high < low || static_cast<std::size_t>(high) >= size) return ranking;
 
-  // Wins and draws count in whole two-thousandths, so 2 wins and 1 win + 2 draws
-  // give exactly the same key.
-  std::vector<double> keys(size, 0.0);
-  for (int k = low; k <= high; ++k) {
-    const TeamTotal& team = totals.Team(k);
-    keys[static_cast<std::size_t>(k)] =
-        static_cast<double>(RankingFigure(team)) + (2.0 * team.wins + team.draws) / 2000.0;
-  }
   std::vector<double> sorted = keys;
   QuickSortDown(sorted, low, high);
-
-  // Teams with equal keys stand in team-number order from the first position of
-  // their key.
   std::vector<int> placed(size, 0);
   const auto first = sorted.begin() + low;
   const auto last = sorted.begin() + high + 1;
@@ -89,6 +77,22 @@ Ranking GetRanks(const Totals& totals, int low, int high) {
     ranking.comp_ranked[static_cast<std::size_t>(position)] = k;
     ranking.rank_tied[static_cast<std::size_t>(k)] = j;
   }
+  return ranking;
+}
+
+Ranking GetRanks(const Totals& totals, int low, int high) {
+  high = std::min(high, totals.teams);
+  const std::size_t size = static_cast<std::size_t>(std::max(high, 0)) + 1;
+  // Wins and draws count in whole two-thousandths, so 2 wins and 1 win + 2 draws
+  // give exactly the same key.
+  std::vector<double> keys(size, 0.0);
+  for (int k = std::max(low, 1); k <= high; ++k) {
+    const TeamTotal& team = totals.Team(k);
+    keys[static_cast<std::size_t>(k)] =
+        static_cast<double>(RankingFigure(team)) + (2.0 * team.wins + team.draws) / 2000.0;
+  }
+  Ranking ranking = RankByKeys(keys, low, high);
+  if (low < 1 || high < low) return ranking;
 
   // Shared places go by the ranking figure alone.
   for (int p = low; p <= high;) {

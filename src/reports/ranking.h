@@ -28,6 +28,10 @@ struct Ranking {
 // Ranking figure of a team: total plus carry-forward, or -32000 when missing.
 float RankingFigure(const TeamTotal& team);
 
+// Positions low..high by key, highest first: equal keys stand in the order of their
+// numbers from the first position of their key, which is the rank each of them shows.
+Ranking RankByKeys(const std::vector<double>& keys, int low, int high);
+
 // Ranks teams low..high from the totals: by ranking figure plus wins / 1000 and
 // draws / 2000, then team number; teams level on the figure share the rank of the
 // first of them, and a two-team group is put in the order of its match.

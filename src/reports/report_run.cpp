@@ -202,18 +202,7 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
             if (target.layout == ReportLayout::Scroll) WriteJavaScript(program, target.file, true);
             break;
           case ReportMenu::Ranks: {
-            RanksRequest ranks;
-            ranks.file = target.file;
-            ranks.layout = target.layout;
-            ranks.header = true;
-            ranks.section = run.section;
-            ranks.low_session = target.low_session;
-            ranks.high_session = target.high_session;
-            ranks.options = run.ranks;
-            ranks.filter = run.category_filter;
-            ranks.note = run.note;
-            ranks.line_print = line_print;
-            ReportRanks(program, ranks);
+            ReportRanks(program, RanksRequestOf(run, target));
             if (target.layout == ReportLayout::Scroll) WriteJavaScript(program, target.file, true);
             break;
           }

@@ -74,18 +74,6 @@ int Lines(const EventRecord& section, int board) {
   return std::clamp<int>(section.ResultsPerBoard(board), 0, kMaxLinesPerBoard);
 }
 
-// Restores the full component list however a session's pass ends.
-class SessionScope {
- public:
-  SessionScope(Program& program, int s) : program_(program) { SetSession(program, s); }
-  ~SessionScope() { RestoreAllSessions(program_); }
-  SessionScope(const SessionScope&) = delete;
-  SessionScope& operator=(const SessionScope&) = delete;
-
- private:
-  Program& program_;
-};
-
 // Team totals of the sections of the current list, numbered within that list.
 void TeamTotals(Program& program, const std::vector<BoardScores>& scored, Totals& totals) {
   EventStore& store = program.store;
