@@ -14,11 +14,13 @@
 
 #include "platform/error_trap.h"
 #include "reports/flex_export.h"
+#include "reports/print_file.h"
 #include "reports/report_writer.h"
 #include "reports/text_to_pdf.h"
 #include "ui/ansi_text.h"
 #include "ui/form_position.h"
 #include "ui/frm_grid_print_setup.h"
+#include "ui/qt_output_windows.h"
 
 namespace pontaro {
 
@@ -171,8 +173,10 @@ frmFlex::frmFlex(Program& program, GridModel grid, const std::string& title,
       report_name_(report_name) {
   setObjectName(QStringLiteral("frmFlex"));
   setWindowTitle(ToQString(title));
+  // The system's browser, or the program's own window when the scorer chose it.
   browser_ = [this](const std::filesystem::path& page) {
-    program_.shell.OpenDocument(page.string());
+    QtOutputWindows windows(program_);
+    OpenBrowser(program_, windows, page);
   };
 
   auto* layout = new QVBoxLayout(this);
