@@ -17,16 +17,17 @@ constexpr const char* kLinksUsage =
     "usage: links N --same-positions | links N --session S --add "
     "FROMSECT:LOW-HIGH=TOSECT:LOW-HIGH[,...]";
 
-uint8_t Byte(const std::string& text, const std::string& spec) {
+uint8_t Byte(const std::string& text, const std::string& link_text) {
   const std::optional<int> value = ToInt(Trim(text));
-  if (!value || *value < 0 || *value > 255) throw UsageError{"bad link: " + spec};
+  if (!value || *value < 0 || *value > 255) throw UsageError{"bad link: " + link_text};
   return static_cast<uint8_t>(*value);
 }
 
 // A section of session s by its place in the session (1, 2 ...) or by its name.
-uint8_t SectionPlace(EventStore& store, int s, const std::string& text, const std::string& spec) {
+uint8_t SectionPlace(EventStore& store, int s, const std::string& text,
+                     const std::string& link_text) {
   const std::string wanted = Trim(text);
-  if (ToInt(wanted)) return Byte(wanted, spec);
+  if (ToInt(wanted)) return Byte(wanted, link_text);
   const std::vector<int> list = SessionComponents(store, store.CurrentEvent(), s);
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (ToLower(Trim(store.Events(list[i]).SectionName)) == ToLower(wanted)) {
@@ -37,30 +38,30 @@ uint8_t SectionPlace(EventStore& store, int s, const std::string& text, const st
 }
 
 // "SECT:LOW-HIGH" into its three parts.
-void ReadSide(EventStore& store, int s, const std::string& side, const std::string& spec,
+void ReadSide(EventStore& store, int s, const std::string& side, const std::string& link_text,
               uint8_t& section, uint8_t& low, uint8_t& high) {
   const std::size_t colon = side.find(':');
   const std::size_t dash = side.find('-', colon == std::string::npos ? 0 : colon);
   if (colon == std::string::npos || dash == std::string::npos) {
-    throw UsageError{"bad link: " + spec};
+    throw UsageError{"bad link: " + link_text};
   }
-  section = SectionPlace(store, s, side.substr(0, colon), spec);
-  low = Byte(side.substr(colon + 1, dash - colon - 1), spec);
-  high = Byte(side.substr(dash + 1), spec);
+  section = SectionPlace(store, s, side.substr(0, colon), link_text);
+  low = Byte(side.substr(colon + 1, dash - colon - 1), link_text);
+  high = Byte(side.substr(dash + 1), link_text);
 }
 
 std::vector<LinkEntry> ReadLinks(EventStore& store, int s, const std::string& text) {
   std::vector<LinkEntry> rows;
   std::istringstream list(text);
-  std::string spec;
-  while (std::getline(list, spec, ',')) {
-    if (Trim(spec).empty()) continue;
-    const std::size_t equals = spec.find('=');
-    if (equals == std::string::npos) throw UsageError{"bad link: " + spec};
+  std::string link_text;
+  while (std::getline(list, link_text, ',')) {
+    if (Trim(link_text).empty()) continue;
+    const std::size_t equals = link_text.find('=');
+    if (equals == std::string::npos) throw UsageError{"bad link: " + link_text};
     LinkEntry entry;
-    ReadSide(store, s, spec.substr(0, equals), spec, entry.FromSection, entry.FromLow,
+    ReadSide(store, s, link_text.substr(0, equals), link_text, entry.FromSection, entry.FromLow,
              entry.FromHigh);
-    ReadSide(store, s + 1, spec.substr(equals + 1), spec, entry.ToSection, entry.ToLow,
+    ReadSide(store, s + 1, link_text.substr(equals + 1), link_text, entry.ToSection, entry.ToLow,
              entry.ToHigh);
     rows.push_back(entry);
   }

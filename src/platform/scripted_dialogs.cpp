@@ -2,13 +2,21 @@
 
 namespace pontaro {
 
-void ScriptedDialogs::Message(const std::string& text) { shown_.push_back(text); }
+void ScriptedDialogs::Message(const std::string& text) {
+  shown_.push_back(text);
+}
 
-Answer ScriptedDialogs::Ask(const std::string& text, bool, Icon) { return NextAnswer(text); }
+Answer ScriptedDialogs::Ask(const std::string& text, bool, Icon) {
+  return NextAnswer(text);
+}
 
-Answer ScriptedDialogs::AskYesNoCancel(const std::string& text) { return NextAnswer(text); }
+Answer ScriptedDialogs::AskYesNoCancel(const std::string& text) {
+  return NextAnswer(text);
+}
 
-Answer ScriptedDialogs::AskOkCancel(const std::string& text) { return NextAnswer(text); }
+Answer ScriptedDialogs::AskOkCancel(const std::string& text) {
+  return NextAnswer(text);
+}
 
 std::string ScriptedDialogs::ChooseOpenFile(const std::string& filter, const std::string&) {
   return NextText(filter);

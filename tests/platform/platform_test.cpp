@@ -15,8 +15,11 @@ TEST(Ansi, RoundTripsWindows1252AndReplacesTheRest) {
     std::string ansi;
   } cases[] = {
       {"Plain", "Plain"},
-      {"Caf\xC3\xA9", "Caf\xE9"},           // e acute, Latin-1 range
-      {"\xE2\x82\xAC" "5", "\x80" "5"},     // euro sign lives at 0x80
+      {"Caf\xC3\xA9", "Caf\xE9"},  // e acute, Latin-1 range
+      {"\xE2\x82\xAC"
+       "5",
+       "\x80"
+       "5"},                                       // euro sign lives at 0x80
       {"\xE2\x80\x9Cq\xE2\x80\x9D", "\x93q\x94"},  // curly quotes
   };
   for (const auto& c : cases) {
