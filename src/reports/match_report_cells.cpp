@@ -89,6 +89,7 @@ std::string MatchMethodName(int method) {
     case kMethodTeamof8XImps:
       return "Team of 8 CrossImps";
     case kMethodTeamof8AddImps:
+    case kMethodTeamof8Add:
       return "Team of 8 Agg";
     case kMethodTeamof8AddModifiedImps:
       return "Team of 8 AggM";

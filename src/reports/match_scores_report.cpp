@@ -6,6 +6,7 @@
 
 #include "reports/match_report_cells.h"
 #include "reports/match_report_sessions.h"
+#include "scoring/imps.h"
 #include "scoring/vp_convert.h"
 
 namespace pontaro {
@@ -13,6 +14,10 @@ namespace {
 
 bool Comparable(int score) {
   return !IsMissing(score) && std::abs(score) <= 7600;
+}
+
+bool TeamOfEight(int method) {
+  return method >= kMethodTeamof8ImpAdd && method <= kMethodTeamof8Add;
 }
 
 // One board of a match seen by team t (NS at `own` position) against o.
@@ -25,6 +30,11 @@ struct MatchBoard {
   float opponent_imps = kNoPoints;
   std::string own_contract;
   std::string other_contract;
+  // Team of 8: the same two tables in the second section.
+  int own_b = 1;
+  int other_b = 1;
+  std::string own_contract_b;
+  std::string other_contract_b;
 };
 
 class MatchScoresPrinter {
@@ -43,8 +53,12 @@ class MatchScoresPrinter {
     for (int t = 1; t <= section.Teams; ++t) {
       if (!pass.Chosen(scope_.team, position, t)) continue;
       if (!writer_.html_mode()) writer_.Line(program_.report_header);
-      writer_.PrintHeader(event, pass.session > 0 ? pass.session : event.Session, position, false,
-                          {section.SectionName});
+      // A team-of-8 match is played in two mirror sections: the heading names both.
+      const bool eight = event.TeamOf8 != 0 && sections.Count() >= 2;
+      std::vector<std::string> names = {section.SectionName};
+      if (eight) names.push_back(sections.Section(2).SectionName);
+      writer_.PrintHeader(event, pass.session > 0 ? pass.session : event.Session, position, eight,
+                          names);
       writer_.Title(4, ScoringLine(event, across, pass.totals->boards_per_match));
       if (!writer_.html_mode()) writer_.Line("");
       writer_.BeginTable(TableFont::Normal);
@@ -70,7 +84,15 @@ class MatchScoresPrinter {
       row.board = b;
       row.own = scores->scores(o, t, b, position);
       row.other = scores->scores(t, o, b, partner);
-      if (IsMissing(row.own) && IsMissing(row.other)) continue;
+      const bool eight = TeamOfEight(method_) && pass.sections->Count() >= 2;
+      if (eight) {
+        row.own_b = scores->scores(o, t, b, 2);
+        row.other_b = scores->scores(t, o, b, 2);
+      }
+      if (IsMissing(row.own) && IsMissing(row.other) && IsMissing(row.own_b) &&
+          IsMissing(row.other_b)) {
+        continue;
+      }
       const int own_line = scores->scores.Line(o, t, b, position);
       const int other_line = scores->scores.Line(t, o, b, partner);
       if (own_line > 0) {
@@ -93,6 +115,12 @@ class MatchScoresPrinter {
             ContractsPerBoard(program_.store, sections, scores->scores, o, t, b, position);
         row.other_contract =
             ContractsPerBoard(program_.store, sections, scores->scores, t, o, b, partner);
+        if (eight) {
+          row.own_contract_b =
+              ContractsPerBoard(program_.store, sections, scores->scores, o, t, b, 2);
+          row.other_contract_b =
+              ContractsPerBoard(program_.store, sections, scores->scores, t, o, b, 2);
+        }
       }
       boards.push_back(row);
     }
@@ -100,6 +128,10 @@ class MatchScoresPrinter {
   }
 
   int Columns() const {
+    if (TeamOfEight(method_)) {
+      return 5 + (expanded_ ? 4 : 0) + static_cast<int>(PartHeadings().size()) +
+             (method_ == kMethodTeamof8Add ? 0 : 1);
+    }
     int columns = 3 + (expanded_ ? 2 : 0);
     switch (method_) {
       case kMethodImps:
@@ -125,6 +157,10 @@ class MatchScoresPrinter {
     writer_.HeadingColSpanLeft(title, Columns());
     writer_.EndRow();
 
+    if (TeamOfEight(method_)) {
+      EightBlock(pass, position, t, o, boards);
+      return;
+    }
     writer_.BeginHeadingRow();
     writer_.HeadingCell("Bd");
     if (expanded_) {
@@ -198,6 +234,114 @@ class MatchScoresPrinter {
       writer_.EndRow();
     }
     TotalRow(pass, position, partner, t, o, points, imps, won, lost);
+    writer_.Line("");
+    if (scope_.line_print) writer_.BreakCandidate();
+  }
+
+  // The columns between the scores and the board's IMPs, by team-of-8 method.
+  std::vector<std::string> PartHeadings() const {
+    switch (method_) {
+      case kMethodTeamof8ImpAdd:
+        return {" ImpA", " ImpB"};
+      case kMethodTeamof8XImps:
+        return {" ImpAA", " ImpAB", " ImpBA", " ImpBB"};
+      default:
+        return {" Total"};
+    }
+  }
+
+  // The parts of a board from t's side: the two sections' IMPs, the four cross
+  // comparisons or the sum of the four results; empty when a result cannot be compared.
+  std::vector<std::string> Parts(const MatchBoard& row) const {
+    const int a = row.own;
+    const int b = row.own_b;
+    const int ea = row.other;
+    const int eb = row.other_b;
+    const auto imps = [](int own, int other) {
+      return Comparable(own) && Comparable(other) ? std::to_string(Imps(own - other)) : "";
+    };
+    switch (method_) {
+      case kMethodTeamof8ImpAdd:
+        return {imps(a, ea), imps(b, eb)};
+      case kMethodTeamof8XImps:
+        return {imps(a, ea), imps(a, eb), imps(b, ea), imps(b, eb)};
+      default: {
+        const bool all = Comparable(a) && Comparable(b) && Comparable(ea) && Comparable(eb);
+        return {all ? std::to_string(a + b - ea - eb) : ""};
+      }
+    }
+  }
+
+  // A team-of-8 match: both tables of each side, the parts and the board's result.
+  void EightBlock(const SessionPass& pass, int position, int t, int o,
+                  const std::vector<MatchBoard>& boards) {
+    const std::vector<std::string> parts = PartHeadings();
+    const bool imps_column = method_ != kMethodTeamof8Add;
+    writer_.BeginHeadingRow();
+    writer_.HeadingCell("Bd");
+    if (expanded_) {
+      for (const char* heading : {"  NSAContr", "  NSBContr", "  EWAContr", "  EWBContr"}) {
+        writer_.HeadingCell(heading);
+      }
+    }
+    for (const char* heading : {"   NSA", "   NSB", "   EWA", "   EWB"}) {
+      writer_.HeadingCell(heading);
+    }
+    for (const std::string& heading : parts) writer_.HeadingCell(heading);
+    if (imps_column) writer_.HeadingCell(" Imps");
+    writer_.EndRow();
+
+    float net = 0;
+    float won = 0;
+    float lost = 0;
+    for (const MatchBoard& row : boards) {
+      writer_.BeginRow();
+      writer_.ValueLeft(RightAlign(std::to_string(row.board), 2));
+      if (expanded_) {
+        for (const std::string* contract :
+             {&row.own_contract, &row.own_contract_b, &row.other_contract, &row.other_contract_b}) {
+          writer_.ValueLeft(LeftAlign(*contract, 10));
+        }
+      }
+      writer_.ValueLeft(PrintScore(row.own, false));
+      writer_.ValueLeft(PrintScore(row.own_b, false));
+      writer_.ValueLeft(PrintScore(row.other, true));
+      writer_.ValueLeft(PrintScore(row.other_b, true));
+      const bool scored = row.points != kNoPoints;
+      // An assigned or weighted result makes the board an adjusted one: its result
+      // stands alone instead of the parts.
+      const bool adjusted = !IsMissing(row.own) && !IsMissing(row.own_b) && !IsMissing(row.other) &&
+                            !IsMissing(row.other_b) &&
+                            !(Comparable(row.own) && Comparable(row.own_b) &&
+                              Comparable(row.other) && Comparable(row.other_b));
+      const std::vector<std::string> values = Parts(row);
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        writer_.ValueLeft(RightAlign(adjusted ? "" : values[i], static_cast<int>(parts[i].size())));
+      }
+      std::string result = scored ? NumberText(row.points) : "";
+      if (imps_column) writer_.ValueLeft(RightAlign(result, 5));
+      if (adjusted && scored) writer_.ValueLeft(" (AdjNS = " + result + ")");
+      if (scored) {
+        net += row.points;
+        if (row.points > 0) won += row.points;
+        if (row.points < 0) lost -= row.points;
+      }
+      writer_.EndRow();
+    }
+
+    const Totals& totals = *pass.totals;
+    std::string text =
+        "TOTAL " +
+        LeftAlign(NumberText(net) + "(" + NumberText(won) + "-" + NumberText(lost) + ")", 19);
+    if (totals.results_are_vps && static_cast<int>(boards.size()) == totals.boards_per_match) {
+      const int tt = pass.TotalsTeam(t + pass.Offset(position));
+      const int to = pass.TotalsTeam(o + pass.Offset(position));
+      text += "  VPs = " + NumberText(totals.matches.Result(tt, to)) + "-" +
+              NumberText(totals.matches.Result(to, tt));
+    }
+    writer_.BeginRow();
+    writer_.ValueColSpanLeft(text, Columns());
+    writer_.EndRow();
     writer_.Line("");
     if (scope_.line_print) writer_.BreakCandidate();
   }

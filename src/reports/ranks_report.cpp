@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "app/text.h"
 #include "names/combined_names.h"
@@ -61,6 +62,43 @@ std::vector<int> SectionEvents(EventStore& store) {
   return sections;
 }
 
+// The chosen section as an event number; 0 for all.
+int ChosenSectionEvent(EventStore& store, int section) {
+  const std::vector<int> sections = SectionEvents(store);
+  return section > 0 && section <= static_cast<int>(sections.size())
+             ? sections[static_cast<std::size_t>(section - 1)]
+             : 0;
+}
+
+// The session and section line, then the director, scorer, note and received scores.
+void PrintRanksHeader(Program& program, ReportWriter& writer, const RanksTable& table,
+                      int section_event) {
+  EventStore& store = program.store;
+  const EventRecord& event = store.Events(store.CurrentEvent());
+  const bool multi = event.EventKind == kKindMultiSession;
+  const int session =
+      table.low_session == table.high_session ? (multi ? table.low_session : event.Session) : 0;
+  std::vector<std::string> names;
+  if (section_event != 0) names.push_back(Trim(store.Events(section_event).SectionName));
+  writer.PrintHeader(event, session, section_event != 0 ? table.section : 0, false, names);
+  std::string line;
+  if (!Trim(event.Director).empty()) line += "Director: " + Trim(event.Director);
+  if (!Trim(event.Scorer).empty()) line += "  Scorer: " + Trim(event.Scorer);
+  if (!Trim(table.note).empty()) line += "  Note: " + Trim(table.note);
+  const ReceivedScores received = SetReceivedScores(store);
+  line += "   Received " + std::to_string(received.received) + " of " +
+          std::to_string(received.expected) + " scores.";
+  writer.Title(4, line);
+  if (!writer.html_mode()) writer.Line("");
+}
+
+// The pairs view a run's scoring method asks for, if any.
+std::optional<PairsView> PairsViewOf(int method) {
+  if (method == kMethodButlerPairs) return PairsView::kButler;
+  if (method == kMethodCrossImpPairs) return PairsView::kCrossImps;
+  return std::nullopt;
+}
+
 }  // namespace
 
 int ScoreWidth(const EventRecord& event) {
@@ -83,10 +121,7 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
   const int width = ScoreWidth(event);
 
   // Which teams are printed.
-  const std::vector<int> sections = SectionEvents(store);
-  const int section_event = table.section > 0 && table.section <= static_cast<int>(sections.size())
-                                ? sections[static_cast<std::size_t>(table.section - 1)]
-                                : 0;
+  const int section_event = ChosenSectionEvent(store, table.section);
   std::vector<bool> printed(static_cast<std::size_t>(n) + 1, true);
   printed[0] = false;
   for (int t = 1; t <= n; ++t) {
@@ -105,23 +140,7 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
   }
   auto is_printed = [&](int t) { return t > 0 && t <= n && printed[static_cast<std::size_t>(t)]; };
 
-  // The header.
-  if (table.header) {
-    const int session =
-        table.low_session == table.high_session ? (multi ? table.low_session : event.Session) : 0;
-    std::vector<std::string> names;
-    if (section_event != 0) names.push_back(Trim(store.Events(section_event).SectionName));
-    writer.PrintHeader(event, session, section_event != 0 ? table.section : 0, false, names);
-    std::string line;
-    if (!Trim(event.Director).empty()) line += "Director: " + Trim(event.Director);
-    if (!Trim(event.Scorer).empty()) line += "  Scorer: " + Trim(event.Scorer);
-    if (!Trim(table.note).empty()) line += "  Note: " + Trim(table.note);
-    const ReceivedScores received = SetReceivedScores(store);
-    line += "   Received " + std::to_string(received.received) + " of " +
-            std::to_string(received.expected) + " scores.";
-    writer.Title(4, line);
-    if (!writer.html_mode()) writer.Line("");
-  }
+  if (table.header) PrintRanksHeader(program, writer, table, section_event);
 
   // Names of every team.
   NameLookup lookup(program);
@@ -321,6 +340,71 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
   writer.EndTable();
 }
 
+void PrintPairsRanks(Program& program, ReportWriter& writer, const PairsTotals& totals,
+                     const RanksTable& table) {
+  EventStore& store = program.store;
+  const EventRecord& event = store.Events(store.CurrentEvent());
+  const bool butler = totals.view == PairsView::kButler;
+  const bool multi_range = event.EventKind == kKindMultiSession &&
+                           table.high_session > table.low_session && table.options.session_totals;
+
+  if (table.header) {
+    PrintRanksHeader(program, writer, table, ChosenSectionEvent(store, table.section));
+  }
+
+  NameLookup lookup(program);
+  const CombinedNames names = CombineNames(store, store.CurrentEvent(), lookup);
+  auto short_name = [&](int position) {
+    const int t = PairsTotals::TeamOf(position);
+    if (t < 1 || t > names.Count()) return std::string();
+    return Trim(
+        names.Team(t).players[static_cast<std::size_t>(PairsTotals::PlayerOf(position) - 1)].name);
+  };
+  // Cross-IMPs are fractions; Butler IMPs are whole.
+  auto score_text = [&](double value) { return butler ? FigureText(value) : TwoDecimals(value); };
+
+  writer.BeginTable(TableFont::Ranks);
+  writer.BeginHeadingRow();
+  writer.HeadingCentre("Rank ");
+  writer.HeadingCentre("Player");
+  writer.HeadingLeft(std::string(20, ' ') + " Names");
+  if (multi_range) {
+    for (int s = table.low_session; s <= table.high_session; ++s) {
+      writer.HeadingCentre(RightIn(std::to_string(s) + " Sess", 8));
+    }
+  }
+  writer.HeadingCentre(butler ? "   Total" : "   XImps");
+  writer.HeadingCentre("  Boards");
+  writer.HeadingCentre(butler ? " ButlerPts" : " XImps/Bd");
+  writer.EndHeadingRow();
+
+  const int players = totals.Players();
+  const Ranking ranking = GetPairsRanks(totals, 1, players);
+  for (int p = 1; p <= players; ++p) {
+    const int k = ranking.CompRanked(p);
+    if (k < 1 || k > players) continue;
+    const PlayerTotal& player = totals.Player(k);
+    if (player.boards <= 0) continue;
+    writer.BeginRow();
+    writer.ValueCentre(ranking.RankShown(k).substr(0, 1) +
+                       RightIn(std::to_string(ranking.RankTied(k)), 3));
+    writer.ValueCentre(" " + RightIn(std::to_string(PairsTotals::TeamOf(k)), 3) + "/" +
+                       LeftIn(std::to_string(PairsTotals::PlayerOf(k)), 2));
+    const std::string name = short_name(k);
+    writer.ValueLeft(LeftIn(name.empty() ? " " : name, 25));
+    if (multi_range) {
+      for (int s = table.low_session; s <= table.high_session; ++s) {
+        writer.ValueCentre(RightIn(score_text(player.SessionScore(s)), 8));
+      }
+    }
+    writer.ValueCentre(RightIn(score_text(totals.Score(k)), 8));
+    writer.ValueCentre(RightIn(std::to_string(player.boards), 8));
+    writer.ValueCentre(RightIn(TwoDecimals(totals.Average(k).value_or(0)), butler ? 10 : 9));
+    writer.EndRow();
+  }
+  writer.EndTable();
+}
+
 void ReportRanks(Program& program, const RanksRequest& request) {
   EventStore& store = program.store;
   const int current = store.CurrentEvent();
@@ -365,6 +449,22 @@ void ReportRanks(Program& program, const RanksRequest& request) {
   table.note = request.note;
   table.current_opponent = request.current_opponent;
 
+  // A pairs view is the run's method on the combined event; a section made current below
+  // keeps its own, so the view is decided here.
+  const std::optional<PairsView> pairs = PairsViewOf(event.ScoringMethod);
+  auto print_table = [&](const RanksTable& one) {
+    if (pairs) {
+      PrintPairsRanks(program, writer,
+                      GetPairsTotals(program, *pairs, request.low_session, request.high_session),
+                      one);
+    } else {
+      PrintRanks(program, writer,
+                 GetTotals(program, request.low_session, request.high_session,
+                           request.options.exclude_adjusts),
+                 one);
+    }
+  };
+
   if (event.EventKind == kKindMultiSection && event.InSectionRanking != kFalse) {
     // Each section ranked on its own: the section is made current while its table is written.
     const std::vector<int> sections = SectionEvents(store);
@@ -374,10 +474,7 @@ void ReportRanks(Program& program, const RanksRequest& request) {
       one.section = 0;
       store.SetCurrentEvent(sections[i]);
       try {
-        PrintRanks(program, writer,
-                   GetTotals(program, request.low_session, request.high_session,
-                             request.options.exclude_adjusts),
-                   one);
+        print_table(one);
       } catch (...) {
         store.SetCurrentEvent(current);
         throw;
@@ -385,10 +482,7 @@ void ReportRanks(Program& program, const RanksRequest& request) {
       store.SetCurrentEvent(current);
     }
   } else {
-    PrintRanks(program, writer,
-               GetTotals(program, request.low_session, request.high_session,
-                         request.options.exclude_adjusts),
-               table);
+    print_table(table);
   }
 
   if (request.header) writer.Footer(program.clock.Now(), kProductName, program.version);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "reports/pairs_totals.h"
 #include "reports/ranking.h"
 #include "reports/report_file.h"
 #include "reports/report_run.h"
@@ -51,6 +52,10 @@ struct RanksTable {
   std::vector<int> current_opponent;
 };
 void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const RanksTable& table);
+// The players' ranks table of a pairs view ("Butler Pairs", "Ximp Pairs"): players with
+// boards, ranked on their score per board.
+void PrintPairsRanks(Program& program, ReportWriter& writer, const PairsTotals& totals,
+                     const RanksTable& table);
 
 // The score width of match-result columns: 6 for WBF continuous VPs and Aggregate, 5 for
 // the point methods, else 4.

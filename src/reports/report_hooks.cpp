@@ -4,6 +4,7 @@
 
 #include "platform/error_trap.h"
 #include "reports/match_scores_report.h"
+#include "reports/movement_report.h"
 #include "reports/report_writer.h"
 #include "reports/score_cards_report.h"
 #include "reports/travellers_report.h"
@@ -65,6 +66,14 @@ ReportHooks StandardReportHooks() {
     options.group_sections = run.travellers.group_sections;
     ReportTravellers(program, writer, scope, options);
   });
+  // These two write their own files: never part of a club print.
+  hooks.movement = [](Program& program, const ReportRun&, const ReportTarget& target) {
+    ReportMovement(program, target.file, target.layout, target.low_session, target.high_session,
+                   target.line_print);
+  };
+  hooks.vp_scale = [](Program& program, const ReportRun&, const ReportTarget& target) {
+    ReportVPScale(program, target.file, target.layout);
+  };
   return hooks;
 }
 

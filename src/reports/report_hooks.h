@@ -4,7 +4,8 @@
 
 namespace pontaro {
 
-// The hooks for the match scores, IMP scoreboard, score cards and travellers writers.
+// The hooks for the match scores, IMP scoreboard, score cards, travellers, movement and VP
+// scale writers.
 ReportHooks StandardReportHooks();
 
 }  // namespace pontaro

@@ -193,6 +193,7 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
   outcome.layout = target.layout;
   outcome.print_kind = KindOf(run.menu);
 
+  bool written = true;
   const bool ok =
       ErrorTrap(program.dialogs, {"cmdDisplay_Click", OwnerKind::Form, "frmReports"}, [&] {
         switch (run.menu) {
@@ -240,12 +241,18 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
           case ReportMenu::History:
             RunHook(hooks.history, program, run, target);
             break;
-          case ReportMenu::VPScale:
+          case ReportMenu::VPScale: {
+            // A scale that cannot be drawn says why and writes nothing: an older file
+            // must not be shown in its place.
+            std::error_code ignored;
+            std::filesystem::remove(target.file, ignored);
             RunHook(hooks.vp_scale, program, run, target);
+            written = std::filesystem::exists(target.file);
             break;
+          }
         }
       });
-  if (!ok) return outcome;
+  if (!ok || !written) return outcome;
   outcome.written = true;
 
   if (button == ReportButton::Print) {

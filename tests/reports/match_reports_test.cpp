@@ -266,6 +266,153 @@ TEST_F(MatchReportFiles, MatchScoresTravellersAndScoreCardsAsWorkedOutByHand) {
   }
 }
 
+// Team 1 over the four boards of MatchReportFiles: Ann and Bob play board 1 NS (4S=
+// by N, heart lead; 4S by E at the other table, so spades were declared from both
+// sides), Ann and Eve board 2; boards 3 and 4 carry no player numbers. Team 1 has an
+// adjustment of -3.
+TEST_F(MatchReportFiles, ScoreCardLayouts) {
+  EventRecord& event = store().Events(1);
+  event.TeamAdjust(1) = -3;
+  event.EventDate = "14/12/2026";
+  event.EventName = "Teams Night";
+  event.PlayerNames(1, 1) = "Ann";
+  event.PlayerNames(1, 2) = "Bob";
+  event.PlayerNames(1, 5) = "Eve";
+  ContractLine& first = store().Contracts(1).Contract(1, 1);
+  first = {2, 1, 0, 0, EncodeContract("4S"), 'N', EncodeLead("H5"), EncodeResult("="), {}};
+  ContractLine& other = store().Contracts(1).Contract(1, 2);
+  other.ContractCode = EncodeContract("4S");
+  other.Declarer = 'E';
+  store().Contracts(1).Contract(2, 1).Player1NS = 5;
+  store().Contracts(1).Contract(2, 1).Player2NS = 1;
+
+  const auto with = [](int which) {
+    ScoreCardOptions options;
+    options.expanded = which == 1;
+    options.condensed = which == 2;
+    options.partner_names = which == 3;
+    options.exclude_adjusts = which == 4;
+    return options;
+  };
+  const struct {
+    int options;  // 0 compact, 1 expanded, 2 condensed, 3 partner names, 4 exclude adjusts
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  } cases[] = {
+      {0, {"NS: Adj = -3 3 Team Section Rank = 1", "Score    420   620 60/40  -420"}, {}},
+      {1,
+       {"BD VUL  DIR  CONTRACT  BY LEAD SCORE   IMPs /ROUND    OPPs\r\n",
+        " 1 -    NS   4S=*       N H5     420     11     11       2\r\n",
+        " 3 EW   NS                     60/40      3     14       2\r\n",
+        " 4 All  EW                       Art    -11      3       2\r\n"},
+       {"Board "}},
+      {2,
+       {"TEAM 1 NS Oaks" + std::string(30, ' ') + "     TEAM 1 EW Oaks\r\n",
+        "14/12/2026 Teams Night",
+        " 1    2    420     11" + std::string(23, ' ') + "      1    2    170     11\r\n",
+        "Adjust -3", "IMPs 3", "Section Rank 1"},
+       {"====", "Board "}},
+      {3,
+       {"Score    420    --    --    --\r\n", "Ann-Bob: Adj = -3 11 Team Section Rank = 1",
+        "Ann-Eve: Adj = -3 0 Team Section Rank = 1", "NS: Adj = -3 -8 Team Section Rank = 1",
+        "EW: Adj = -3 3 Team Section Rank = 1"},
+       {}},
+      {4, {"NS: 3 Team Section Rank = 1", "EW: 3 Team Section Rank = 1"}, {"Adj"}},
+  };
+  for (const auto& c : cases) {
+    MatchReportScope scope;
+    scope.team = 1;
+    const std::string text = Write(ReportLayout::Text, [&](ReportWriter& writer) {
+      ReportScoreCards(program(), writer, scope, with(c.options));
+    });
+    for (const std::string& line : c.present) {
+      EXPECT_NE(text.find(line), std::string::npos) << c.options << ": " << line << "\n" << text;
+    }
+    for (const std::string& line : c.absent) {
+      EXPECT_EQ(text.find(line), std::string::npos) << c.options << ": " << line << "\n" << text;
+    }
+  }
+}
+
+// A team-of-8 match over two mirror sections. Board 1: section A 420 and -420 (team 1
+// NS first), section B -50 and -100; board 2 an assigned 60/40 at team 1's table B.
+class TeamOfEightMatchScores : public TotalsFixture {
+ protected:
+  void SetUp() override {
+    EventRecord& event = Section(3, 4);
+    event.EventKind = kKindMultiSection;
+    event.Components(1) = 1;
+    event.Components(2) = 2;
+    event.ComponentCount = 2;
+    event.TeamOf8 = kTrue;
+    event.NoVPConversion = 1;
+    Section(1, 2).SectionName = "A";
+    Section(2, 2).SectionName = "B";
+    Match(1, 1, 1, 2, 420, -420);
+    Match(2, 1, 1, 2, -50, -100);
+    Match(1, 2, 1, 2, 100, 100);
+    Match(2, 2, 1, 2, Assigned(60, 40), -100);
+    store().SetCurrentEvent(3);
+  }
+};
+
+TEST_F(TeamOfEightMatchScores, BothTablesOfEachSideAndTheMethodsParts) {
+  const struct {
+    int method;
+    const char* scoring;
+    const char* heading;
+    const char* board1;
+    const char* total;
+  } cases[] = {
+      {kMethodTeamof8ImpAdd, "Scoring: Team of 8 Imps.",
+       "Bd   NSA   NSB   EWA   EWB ImpA ImpB Imps", " 1   420   -50   420   100   13    2   15",
+       "TOTAL 18(18-0)"},
+      {kMethodTeamof8XImps, "Scoring: Team of 8 CrossImps.",
+       "Bd   NSA   NSB   EWA   EWB ImpAA ImpAB ImpBA ImpBB Imps",
+       " 1   420   -50   420   100    13    11     9     2   35", "TOTAL 46(46-0)"},
+      {kMethodTeamof8AddImps, "Scoring: Team of 8 Agg.", "Bd   NSA   NSB   EWA   EWB Total Imps",
+       " 1   420   -50   420   100   890   13", "TOTAL 18(18-0)"},
+      {kMethodTeamof8Add, "Scoring: Team of 8 Agg.", "Bd   NSA   NSB   EWA   EWB Total\r\n",
+       " 1   420   -50   420   100   890\r\n", "TOTAL 1120(1120-0)"},
+  };
+  for (const auto& c : cases) {
+    store().Events(3).ScoringMethod = static_cast<uint8_t>(c.method);
+    std::ostringstream out;
+    ReportWriter writer(out, ReportLayout::Text);
+    MatchReportScope scope;
+    scope.team = 1;
+    ReportMatchScores(program(), writer, scope, false);
+    const std::string text = out.str();
+    EXPECT_NE(text.find(c.scoring), std::string::npos) << c.method << "\n" << text;
+    EXPECT_NE(text.find(c.heading), std::string::npos) << c.method << "\n" << text;
+    EXPECT_NE(text.find(c.board1), std::string::npos) << c.method << "\n" << text;
+    EXPECT_NE(text.find(c.total), std::string::npos) << c.method << "\n" << text;
+    // The assigned score replaces the parts with the board's adjusted result.
+    EXPECT_NE(text.find(" 2   100 60/40  -100   100"), std::string::npos) << text;
+    EXPECT_NE(text.find(" (AdjNS = "), std::string::npos) << c.method << "\n" << text;
+    EXPECT_NE(text.find("Section A/B"), std::string::npos) << text;
+    EXPECT_EQ(text.find("NSA", text.find("TOTAL")), std::string::npos) << text;
+    EXPECT_EQ(text.find("VPs ="), std::string::npos) << text;
+  }
+
+  // Converted to VPs, a match shown in full adds both teams' VPs; a part of it does not.
+  store().Events(3).ScoringMethod = kMethodTeamof8ImpAdd;
+  store().Events(3).NoVPConversion = 0;
+  store().Events(3).VPScale = 3;
+  for (const int high_board : {2, 1}) {
+    std::ostringstream out;
+    ReportWriter writer(out, ReportLayout::Text);
+    MatchReportScope scope;
+    scope.team = 1;
+    scope.high_board = high_board;
+    ReportMatchScores(program(), writer, scope, false);
+    EXPECT_EQ(
+        out.str().find("TOTAL 18(18-0)" + std::string(11, ' ') + "  VPs = ") != std::string::npos,
+        high_board == 2)
+        << out.str();
+  }
+}
+
 TEST(AssignedScores, OneLinePerSlotInRange) {
   EventRecord section = SectionWithSplit(2, {{60, 420, "Both"}, {40, -100, "NS  "}});
   section.WeightedScores(2).Board = 3;

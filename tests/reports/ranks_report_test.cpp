@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "reports/club_print.h"
@@ -251,6 +252,142 @@ TEST_F(ResultsReports, DispatchNamesTheFileAndChoosesTheChannel) {
   ReportRun run;
   run.menu = ReportMenu::CrossTable;
   EXPECT_TRUE(DispatchReport(program(), run, ReportButton::Print).paginate);
+}
+
+// One section of four teams, one board: 1 v 2 score 420 and -50, 3 v 4 score 170 and
+// 420. Butler IMPs per player (one board each): team 1 players 1-2 +3, 3-4 +8; team 2
+// -3 and -8; team 3 players 1-2 -4, player 3 -3, player 4 not recorded; team 4 +4 and
+// +3. Cross-IMPs: 1/1 5.33, 1/3 8.67, 2/1 -5.33, 2/3 -8.67, 3/1 -2, 3/3 -5.33, 4/1 2,
+// 4/3 5.33 (partners alike).
+class PairsRanksReport : public testing::TotalsFixture {
+ protected:
+  void SetUp() override {
+    EventRecord& event = Section(1, 4);
+    event.SectionName = "A";
+    event.ScoringMethod = kMethodImps;
+    const char* names[] = {"Ann Able", "Bob Baker", "Cy Cole", "Di Dane"};
+    for (int p = 1; p <= 4; ++p) event.PlayerNames(1, p) = names[p - 1];
+    event.PlayerNames(4, 1) = "Zed Zane";
+    store().SetCurrentEvent(1);
+    Match(1, 1, 1, 2, 420, -50);
+    Match(1, 1, 3, 4, 170, 420);
+    Seats(1, 1, 2, 1, 2);
+    Seats(2, 3, 4, 3, 4);
+    Seats(3, 1, 2, 1, 2);
+    Seats(4, 3, 4, 3, 0);
+    program().report_header = "Pontaro Club Pairs Night";
+    program().version = "1.0.0";
+    program().paths.reports_folder = test_.folder.path();
+  }
+
+  void Seats(int line, int ns1, int ns2, int ew1, int ew2) {
+    ContractLine& seats = store().Contracts(1).Contract(1, line);
+    seats.Player1NS = static_cast<uint8_t>(ns1);
+    seats.Player2NS = static_cast<uint8_t>(ns2);
+    seats.Player1EW = static_cast<uint8_t>(ew1);
+    seats.Player2EW = static_cast<uint8_t>(ew2);
+  }
+
+  // The lines of the run's file from the table's first frame line on.
+  std::vector<std::string> TableLines(const ReportRun& run, ReportButton button, const char* file) {
+    const ReportOutcome outcome = DispatchReport(program(), run, button);
+    EXPECT_TRUE(outcome.written) << test_.dialogs.LastShown();
+    EXPECT_EQ(outcome.file, test_.folder.path() / file);
+    EXPECT_EQ(store().Events(1).ScoringMethod, kMethodImps);
+    const std::string text = ReadFileBytes(outcome.file);
+    std::vector<std::string> lines;
+    bool in_table = false;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = text.find("\r\n", at);
+      const std::string line = text.substr(at, end - at);
+      at = end == std::string::npos ? text.size() : end + 2;
+      in_table = in_table || line.rfind("Rank", 0) == 0 || line.rfind("=====", 0) == 0;
+      if (in_table) lines.push_back(line);
+    }
+    return lines;
+  }
+};
+
+TEST_F(PairsRanksReport, ButlerRanksPlayersWithBoardsByAverage) {
+  ReportRun run;
+  run.butler_pairs = true;
+  const std::string frame(63, '=');
+  const std::vector<std::string> expected = {
+      frame,
+      "Rank Player                     Names   Total  Boards ButlerPts",
+      frame,
+      "=  1   1/3 Cy Cole                         8       1      8.00",
+      "=  1   1/4 Di Dane                         8       1      8.00",
+      "=  3   4/1 Zed Zane                        4       1      4.00",
+      "=  3   4/2                                 4       1      4.00",
+      "=  5   1/1 Ann Able                        3       1      3.00",
+      "=  5   1/2 Bob Baker                       3       1      3.00",
+      "=  5   4/3                                 3       1      3.00",
+      "=  5   4/4                                 3       1      3.00",
+      "=  9   2/1                                -3       1     -3.00",
+      "=  9   2/2                                -3       1     -3.00",
+      "=  9   3/3                                -3       1     -3.00",
+      "= 12   3/1                                -4       1     -4.00",
+      "= 12   3/2                                -4       1     -4.00",
+      "= 14   2/3                                -8       1     -8.00",
+      "= 14   2/4                                -8       1     -8.00",
+      frame,
+      "(printed 10:30:00 14/12/2026 Pontaro Teams1.0.0)",
+  };
+  EXPECT_EQ(TableLines(run, ReportButton::Display, "ButlerRanks1.txt"), expected);
+}
+
+TEST_F(PairsRanksReport, XimpCsvShowsFractionsAndPerBoardAverage) {
+  ReportRun run;
+  run.ximp_pairs = true;
+  run.print_to = PrintTo::CsvFile;
+  const std::vector<std::string> lines = TableLines(run, ReportButton::Display, "XImpRanks1.csv");
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Rank,Player,Names,XImps,Boards,XImps/Bd,");
+  EXPECT_EQ(lines[1], "=  1,1/3,Cy Cole,8.67,1,8.67,");
+  EXPECT_EQ(lines[2], "=  1,1/4,Di Dane,8.67,1,8.67,");
+  EXPECT_EQ(lines[3], "=  3,1/1,Ann Able,5.33,1,5.33,");
+  // The EW player 4 of team 3 has no boards and is left out; 15 players remain.
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find('/') == 6; }),
+            15);
+}
+
+// Two sessions of two teams linked to the same positions: each player of team 1 makes
+// 6 Butler IMPs in session 1 and 8 in session 2 (one board each), team 2 the opposite.
+class PairsRanksTwoSessions : public testing::TotalsFixture {};
+
+TEST_F(PairsRanksTwoSessions, SessionTotalsPrecedeTheTotal) {
+  EventRecord& control = MultiSession({{1, 2}, {2, 2}});
+  control.ScoringMethod = kMethodButlerPairs;
+  SamePositions(1, 2);
+  Match(1, 1, 1, 2, 420, -50);
+  Match(2, 1, 1, 2, 620, -100);
+  for (int n = 1; n <= 2; ++n) {
+    for (int line = 1; line <= 2; ++line) {
+      ContractLine& seats = store().Contracts(n).Contract(1, line);
+      const uint8_t first = line == 1 ? 1 : 3;
+      seats.Player1NS = seats.Player1EW = first;
+      seats.Player2NS = seats.Player2EW = static_cast<uint8_t>(first + 1);
+    }
+  }
+  RanksRequest request;
+  request.file = test_.folder.path() / "pairs.out";
+  request.header = false;
+  request.low_session = 1;
+  request.high_session = 2;
+  request.options.session_totals = true;
+  ReportRanks(program(), request);
+  const std::string text = ReadFileBytes(request.file);
+
+  const std::string heading =
+      "Rank Player                     Names  1 Sess  2 Sess   Total  Boards ButlerPts";
+  const std::string blank_name(25, ' ');
+  for (const std::string& line :
+       {heading, "=  1   1/1 " + blank_name + "       6       8      14       2      7.00",
+        "=  5   2/4 " + blank_name + "      -6      -8     -14       2     -7.00"}) {
+    EXPECT_NE(text.find(line + "\r\n"), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "reports/movement_report.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+
+#include "app/text.h"
+#include "platform/error_trap.h"
+#include "reports/flex_export.h"
+#include "reports/grid_vp_scale.h"
+#include "reports/report_writer.h"
+#include "reports/scroll_page.h"
+#include "reports/totals.h"
+#include "scoring/vp_scale_drawing.h"
+#include "setup/links.h"
+#include "setup/move_cards.h"
+#include "setup/movement.h"
+
+namespace pontaro {
+
+void ReportMovement(Program& program, const std::filesystem::path& file, ReportLayout layout,
+                    int low_session, int high_session, bool printing) {
+  EventStore& store = program.store;
+  const int current = store.CurrentEvent();
+  const EventRecord& event = store.Events(current);
+  const bool multi = event.EventKind == kKindMultiSession;
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) throw ProgramError{kErrorFileAccess, "Path/File access error"};
+    ReportWriter writer(out, layout, LoadReportStyle(program.settings));
+    if (writer.html_mode()) writer.PrintHTMHeader("Movement", false, event.Country);
+    writer.ReportHeading(program.report_header, "Movement");
+
+    const int low = multi ? std::max(low_session, 1) : 1;
+    const int high = multi ? high_session : 1;
+    bool first = true;
+    for (int s = low; s <= high; ++s) {
+      for (const int n : SessionComponents(store, current, s)) {
+        const EventRecord& section = store.Events(n);
+        if (!first && printing) writer.ForcedBreak();
+        first = false;
+        writer.Title(2, "Session " + std::to_string(section.Session) + " Section " +
+                            Trim(section.SectionName));
+        if (!writer.html_mode()) writer.Line("");
+        // The cards are laid out in fixed pitch; a page keeps their columns in a <PRE>.
+        if (writer.html_mode()) writer.Line("<PRE>");
+        for (const std::string& line : MoveCardsText(EventMovement(section))) writer.Line(line);
+        if (writer.html_mode()) writer.Line("</PRE>");
+      }
+    }
+    writer.EndPage();
+  }
+  if (layout == ReportLayout::Scroll) WriteJavaScript(program, file, true);
+}
+
+bool ReportVPScale(Program& program, const std::filesystem::path& file, ReportLayout layout) {
+  EventStore& store = program.store;
+  const EventRecord& event = store.Events(store.CurrentEvent());
+  const int boards = SetBoardsPerMatch(store, SetLinks(store), 0);
+  const std::optional<VPScaleGrid> scale =
+      DisplayVPScalesTM(program.dialogs, event.ScoringMethod, event.VPScale, boards);
+  if (!scale) return false;
+  const GridModel grid = VPScaleGridModel(*scale);
+  switch (layout) {
+    case ReportLayout::HtmlTable:
+      FlexToHTM(file, grid, false, LoadReportStyle(program.settings));
+      break;
+    case ReportLayout::Csv:
+      FlexToCSV(file, grid);
+      break;
+    default:
+      FlexToTxt(file, grid, 2);
+      break;
+  }
+  return true;
+}
+
+}  // namespace pontaro
