@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "app/text.h"
@@ -36,6 +37,54 @@ MatchImps CountMatch(const SessionPass& pass, int position, int partner, int t, 
   return match;
 }
 
+// A three-team group: each team's boards, net IMPs and matches won, drawn and lost
+// against the other two.
+void PrintTriangles(ReportWriter& writer, const SessionPass& pass, const EventRecord& section,
+                    int position, int chosen) {
+  if (writer.csv_mode()) writer.Line("Group,Tm,Name,Bds,IMPs,W,D,L");
+  for (int first = 1, group = 1; first <= section.Teams; first += 3, ++group) {
+    const int last = std::min(first + 2, static_cast<int>(section.Teams));
+    bool wanted = chosen == 0;
+    for (int t = first; t <= last; ++t) wanted = wanted || pass.Chosen(chosen, position, t);
+    if (!wanted) continue;
+    if (!writer.csv_mode()) {
+      writer.Line(LeftAlign("[ID]  Group " + std::to_string(group), 30) + " (bds)  (IMPs) W D L");
+    }
+    for (int t = first; t <= last; ++t) {
+      int boards = 0;
+      float imps = 0;
+      int won = 0;
+      int drawn = 0;
+      int lost = 0;
+      for (int o = first; o <= last; ++o) {
+        if (o == t) continue;
+        // Either table of a match carries the board's IMPs for both teams.
+        const MatchImps own = CountMatch(pass, position, position, t, o);
+        const MatchImps other = CountMatch(pass, position, position, o, t);
+        if (own.compared + other.compared == 0) continue;
+        boards += own.compared;
+        const float net = own.won - own.lost;
+        imps += net;
+        if (net > 0) ++won;
+        if (net == 0) ++drawn;
+        if (net < 0) ++lost;
+      }
+      const std::string name = UpperCase(TeamNameOf(section, t));
+      if (writer.csv_mode()) {
+        writer.Line(std::to_string(group) + "," + std::to_string(t) + "," + name + "," +
+                    std::to_string(boards) + "," + NumberText(imps) + "," + std::to_string(won) +
+                    "," + std::to_string(drawn) + "," + std::to_string(lost));
+        continue;
+      }
+      writer.Line(LeftAlign("[" + std::to_string(t) + "]  " + name, 30) + " " +
+                  RightAlign(std::to_string(boards), 5) + "  " + RightAlign(NumberText(imps), 6) +
+                  " " + std::to_string(won) + " " + std::to_string(drawn) + " " +
+                  std::to_string(lost));
+    }
+    writer.Line("");
+  }
+}
+
 }  // namespace
 
 void ReportIMPScoreboard(Program& program, ReportWriter& writer, const MatchReportScope& scope) {
@@ -52,6 +101,11 @@ void ReportIMPScoreboard(Program& program, ReportWriter& writer, const MatchRepo
       const EventRecord& section = pass.sections->Section(position);
       const int partner = pass.sections->Partner(position);
       const EventRecord& other_section = pass.sections->Section(partner);
+      // Three-team matches are run as events named for them.
+      if (Trim(current.EventName).find("riangle") != std::string::npos) {
+        PrintTriangles(writer, pass, section, position, scope.team);
+        continue;
+      }
       if (writer.csv_mode()) {
         writer.Line("NS Tm,EW Tm,NS Name,EW Name,NS IMPs, EW IMPs");
       } else {

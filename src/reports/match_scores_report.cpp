@@ -1,6 +1,7 @@
 #include "reports/match_scores_report.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,16 @@ namespace {
 
 bool Comparable(int score) {
   return !IsMissing(score) && std::abs(score) <= 7600;
+}
+
+// The points each side scored on a board (fouled boards by their plus score), for the
+// aggregates of the quotient scoring; weighted and assigned scores add nothing.
+void AddAggregates(int score, int& ns_side, int& ew_side) {
+  if (IsMissing(score)) return;
+  if (score <= -12400 && score > -20000) score += 20000;
+  if (std::abs(score) > 7600) return;
+  if (score > 0) ns_side += score;
+  if (score < 0) ew_side -= score;
 }
 
 bool TeamOfEight(int method) {
@@ -193,7 +204,10 @@ class MatchScoresPrinter {
     float lost = 0;
     float points = 0;
     float imps = 0;
+    Aggregates aggregates;
     for (const MatchBoard& row : boards) {
+      AddAggregates(row.own, aggregates.own, aggregates.other);
+      AddAggregates(row.other, aggregates.other, aggregates.own);
       writer_.BeginRow();
       writer_.ValueLeft(RightAlign(std::to_string(row.board), 2));
       if (expanded_) {
@@ -233,7 +247,8 @@ class MatchScoresPrinter {
       }
       writer_.EndRow();
     }
-    TotalRow(pass, position, partner, t, o, points, imps, won, lost);
+    TotalRow(pass, position, partner, t, o, points, imps, won, lost, aggregates,
+             static_cast<int>(boards.size()));
     writer_.Line("");
     if (scope_.line_print) writer_.BreakCandidate();
   }
@@ -346,8 +361,44 @@ class MatchScoresPrinter {
     if (scope_.line_print) writer_.BreakCandidate();
   }
 
+  struct Aggregates {
+    int own = 0;
+    int other = 0;
+  };
+
+  // A row of text under the method's columns, the leading columns left empty.
+  void TrailingRow(const std::string& text) {
+    writer_.BeginRow();
+    writer_.ValueLeft("  ");
+    if (expanded_) {
+      Empty(10);
+      Empty(10);
+    }
+    Empty(8);
+    Empty(8);
+    writer_.ValueColSpanLeft(text, Columns() - 3 - (expanded_ ? 2 : 0));
+    writer_.EndRow();
+  }
+
+  // "Agg a/b Swing sum/difference[ AggQ = q]": the quotient behind the aggregate VPs.
+  static std::string AggregateRow(const Aggregates& aggregates) {
+    const int sum = aggregates.own + aggregates.other;
+    const int difference = std::abs(aggregates.own - aggregates.other);
+    std::string text = "Agg " + std::to_string(aggregates.own) + "/" +
+                       std::to_string(aggregates.other) + " Swing " + std::to_string(sum) + "/" +
+                       std::to_string(difference);
+    if (difference != 0) {
+      const double quotient = static_cast<double>(sum) / difference;
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%.1f",
+                    aggregates.own < aggregates.other ? -quotient : quotient);
+      text += std::string(" AggQ = ") + buffer;
+    }
+    return text;
+  }
+
   void TotalRow(const SessionPass& pass, int position, int partner, int t, int o, float points,
-                float imps, float won, float lost) {
+                float imps, float won, float lost, const Aggregates& aggregates, int listed) {
     const Totals& totals = *pass.totals;
     const int tt = pass.TotalsTeam(t + pass.Offset(position));
     const int to = pass.TotalsTeam(o + pass.Offset(partner));
@@ -381,10 +432,17 @@ class MatchScoresPrinter {
                NumberText(their_points + theirs);
         break;
       }
-      case kMethodPachaboPre2015:
-        text = " Total Points = " + NumberText(points) + " - " +
-               NumberText(totals.matches.Score(to, tt));
+      case kMethodPachaboPre2015: {
+        const float their_points = totals.matches.Score(to, tt);
+        const auto mine = static_cast<float>(std::lround(AggQToVPs(
+            static_cast<float>(aggregates.own), static_cast<float>(aggregates.other), listed)));
+        const auto theirs = static_cast<float>(std::lround(AggQToVPs(
+            static_cast<float>(aggregates.other), static_cast<float>(aggregates.own), listed)));
+        text = " Total Points = " + NumberText(points) + " - " + NumberText(their_points) +
+               " AQVPs = " + NumberText(mine) + " - " + NumberText(theirs) +
+               "  VPs = " + NumberText(points + mine) + " - " + NumberText(their_points + theirs);
         break;
+      }
       default: {
         const float theirs = totals.matches.Score(to, tt);
         text = " Total Agg = " + NumberText(points) + " - " + NumberText(theirs) + " = " +
@@ -392,16 +450,8 @@ class MatchScoresPrinter {
         break;
       }
     }
-    writer_.BeginRow();
-    writer_.ValueLeft("  ");
-    if (expanded_) {
-      Empty(10);
-      Empty(10);
-    }
-    Empty(8);
-    Empty(8);
-    writer_.ValueColSpanLeft(text, Columns() - 3 - (expanded_ ? 2 : 0));
-    writer_.EndRow();
+    TrailingRow(text);
+    if (method_ == kMethodPachaboPre2015) TrailingRow(AggregateRow(aggregates));
   }
 
   Program& program_;

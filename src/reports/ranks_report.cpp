@@ -9,6 +9,7 @@
 #include "names/name_lookup.h"
 #include "platform/error_trap.h"
 #include "reports/report_numbers.h"
+#include "reports/round_pairs.h"
 #include "scoring/board_scoring.h"
 #include "scoring/received_scores.h"
 #include "setup/prizes.h"
@@ -213,6 +214,20 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
       writer.HeadingCentre(RightIn(std::to_string(t) + " T", width));
     }
   }
+  // The by-team columns take the place of the by-round ones when both are asked for.
+  const bool by_round = options.round_match_scores && !options.team_match_scores;
+  const RoundTables rounds = by_round ? SetArrayPair(store) : RoundTables();
+  const int first_round_session = multi ? table.low_session : 1;
+  const int last_round_session = multi ? table.high_session : 1;
+  if (by_round) {
+    writer.HeadingCentre(" ");
+    int number = 0;
+    for (int s = first_round_session; s <= last_round_session; ++s) {
+      for (int r = 1; r <= rounds.RoundsInSession(s); ++r) {
+        writer.HeadingCentre(RightIn(std::to_string(++number) + " R", width));
+      }
+    }
+  }
   if (options.wins_draws) {
     writer.HeadingCentre(" Wins");
     writer.HeadingCentre(" Draws");
@@ -295,6 +310,19 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
                                        ? ResultText(event, cell->result)
                                        : std::string("--"),
                                    width));
+      }
+    }
+    if (by_round) {
+      writer.ValueCentre(" ");
+      for (int s = first_round_session; s <= last_round_session; ++s) {
+        for (int r = 1; r <= rounds.RoundsInSession(s); ++r) {
+          const int o = rounds.Opponent(t, s, r);
+          const MatchCell* cell = o > 0 && o != t ? totals.matches.Find(t, o) : nullptr;
+          writer.ValueCentre(RightIn(cell != nullptr && cell->boards > 0
+                                         ? ResultText(event, cell->SessionResult(s))
+                                         : std::string("--"),
+                                     width));
+        }
       }
     }
     if (options.wins_draws) {

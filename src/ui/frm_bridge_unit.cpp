@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "platform/ansi.h"
+#include "ui/ansi_text.h"
+#include "units/ftp_upload.h"
 #include "units/unit_anomalies.h"
 #include "units/unit_live_output.h"
 #include "units/unit_setup.h"
@@ -84,6 +86,14 @@ void frmBridgeUnit::Open(const std::filesystem::path& database) {
     results_timer_.stop();
     numbers_timer_.stop();
     BMPrintRanksText(program(), poller_->state(), RanksOptions{});
+    // With a host set, the web page of the ranks goes up for the club's site.
+    if (!ReadFtpUploadSettings(program().settings).host_name.empty()) {
+      BMPrintRanksWeb(program(), poller_->state(), RanksOptions{});
+      BMFTPUploadCL(program(), LiveRanksWebFile(program()), [this](const std::string& line) {
+        log_->addItem(ToQString(line));
+        log_->scrollToBottom();
+      });
+    }
   });
   poller_->SetBatchDone([this](const ProcessOutcome&) {
     if (pages_->currentIndex() == 0) ShowResults();

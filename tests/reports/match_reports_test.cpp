@@ -431,5 +431,94 @@ TEST(AssignedScores, OneLinePerSlotInRange) {
   EXPECT_EQ(none.str(), "");
 }
 
+// Pre-2015 Pachabo: board points plus VPs from the quotient of the two aggregates.
+class PachaboMatchScores : public TotalsFixture {
+ protected:
+  // Each run in an event slot of its own, so the matches do not pile up.
+  std::string Run(int slot, const std::vector<std::pair<int, int>>& boards) {
+    EventRecord& event = Section(slot, 2);
+    event.ScoringMethod = kMethodPachaboPre2015;
+    store().SetCurrentEvent(slot);
+    int board = 0;
+    for (const auto& [score, other] : boards) Match(slot, ++board, 1, 2, score, other);
+    std::ostringstream out;
+    ReportWriter writer(out, ReportLayout::Text);
+    ReportMatchScores(program(), writer, {}, false);
+    return out.str();
+  }
+};
+
+TEST_F(PachaboMatchScores, SecondTotalRowShowsAggregatesSwingAndQuotient) {
+  const struct {
+    std::vector<std::pair<int, int>> boards;  // team 1's NS score, team 2's NS score
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  } cases[] = {
+      {{{420, -170}, {-100, 100}},
+       {" Total Points = 2 - 2 AQVPs = 3 - 0  VPs = 5 - 2\r\n",
+        "Agg 590/200 Swing 790/390 AggQ = 2.0\r\n",
+        " Total Points = 2 - 2 AQVPs = 0 - 3  VPs = 2 - 5",
+        "Agg 200/590 Swing 790/390 AggQ = -2.0\r\n"},
+       {}},
+      // Quotient 3: 2.5 and 0.5 VPs, each rounded to a whole number.
+      {{{400, 0}, {0, 200}},
+       {" AQVPs = 3 - 1  VPs = 5 - 3", "Agg 400/200 Swing 600/200 AggQ = 3.0\r\n"},
+       {}},
+      // A fouled board counts its plus score; level aggregates have no quotient.
+      {{{-19580, 0}, {0, 420}}, {" AQVPs = 2 - 2", "Agg 420/420 Swing 840/0\r\n"}, {"AggQ"}},
+  };
+  int slot = 0;
+  for (const auto& c : cases) {
+    const std::string text = Run(++slot, c.boards);
+    for (const std::string& line : c.present) {
+      EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    for (const std::string& line : c.absent) {
+      EXPECT_EQ(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+  }
+}
+
+// Three-team matches: each team's boards, net IMPs and won, drawn and lost matches.
+TEST_F(TotalsFixture, TriangleScoreboardListsGroupsOfThree) {
+  EventRecord& event = Section(1, 4);
+  event.NoVPConversion = 1;
+  event.EventName = "Spring Triangles";
+  event.TeamNames(1) = "Oaks";
+  event.TeamNames(4) = "Yews";
+  store().SetCurrentEvent(1);
+  Match(1, 1, 1, 2, 420, -170);  // team 1 +11
+  Match(1, 2, 1, 3, 100, 100);   // flat
+  Match(1, 3, 2, 3, -100, 50);   // team 3 +4
+  const struct {
+    int team;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  } cases[] = {
+      {0,
+       {"[ID]  Group 1                  (bds)  (IMPs) W D L\r\n",
+        "[1]  OAKS                          2      11 1 1 0\r\n",
+        "[2]                                2     -15 0 0 2\r\n",
+        "[3]                                2       4 1 1 0\r\n", "[ID]  Group 2",
+        "[4]  YEWS                          0       0 0 0 0\r\n"},
+       {"===", " - "}},
+      {4, {"[4]  YEWS"}, {"Group 1", "[1]"}},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    ReportWriter writer(out, ReportLayout::Text);
+    MatchReportScope scope;
+    scope.team = c.team;
+    ReportIMPScoreboard(program(), writer, scope);
+    const std::string text = out.str();
+    for (const std::string& line : c.present) {
+      EXPECT_NE(text.find(line), std::string::npos) << c.team << ": " << line << "\n" << text;
+    }
+    for (const std::string& line : c.absent) {
+      EXPECT_EQ(text.find(line), std::string::npos) << c.team << ": " << line << "\n" << text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pontaro::testing

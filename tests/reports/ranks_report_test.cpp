@@ -110,6 +110,50 @@ TEST_F(ResultsReports, OptionColumnsAndCsvNames) {
   EXPECT_NE(csv.find("Eve East,"), std::string::npos);
 }
 
+// Round 1: 1-2 and 3-4 (both played); round 2: 1-3 and 2-4, which never met. Team 5
+// sits out. With both by-team and by-round asked for, the by-team columns win.
+TEST_F(ResultsReports, MatchScoresByRoundShowEachRoundsOpponentsResult) {
+  EventRecord& event = store().Events(1);
+  event.Rounds = 2;
+  event.BoardsPerRound = 1;
+  event.LowBoard = 1;
+  const int seats[2][2][2] = {{{1, 2}, {3, 4}}, {{1, 3}, {2, 4}}};
+  for (int r = 1; r <= 2; ++r) {
+    for (int table = 1; table <= 2; ++table) {
+      event.Movement(table, r, 1) = static_cast<uint8_t>(seats[r - 1][table - 1][0]);
+      event.Movement(table, r, 2) = static_cast<uint8_t>(seats[r - 1][table - 1][1]);
+      event.Movement(table, r, 3) = static_cast<uint8_t>(r);
+    }
+  }
+  RanksOptions options;
+  options.round_match_scores = true;
+  options.team_names_only = true;
+  const std::string text = Ranks(ReportLayout::Text, options);
+  EXPECT_NE(text.find(" Bds  1 R 2 R\r\n"), std::string::npos) << text;
+  struct Row {
+    const char* team;
+    const char* cells;
+  };
+  const Row rows[] = {{"North Stars", "   1   12  --\r\n"},
+                      {"Third Rail", "   1   12  --\r\n"},
+                      {"Second Wind", "   1  -12  --\r\n"},
+                      {"Fourth Estate", "   1  -12  --\r\n"}};
+  for (const Row& row : rows) {
+    const std::size_t at = text.find(row.team);
+    ASSERT_NE(at, std::string::npos) << row.team;
+    EXPECT_EQ(text.substr(text.find("\r\n", at) + 2 - std::string(row.cells).size(),
+                          std::string(row.cells).size()),
+              row.cells)
+        << row.team << "\n"
+        << text;
+  }
+
+  options.team_match_scores = true;
+  const std::string by_team = Ranks(ReportLayout::Text, options);
+  EXPECT_EQ(by_team.find(" R "), std::string::npos);
+  EXPECT_NE(by_team.find(" 1 T"), std::string::npos);
+}
+
 TEST_F(ResultsReports, MasterpointsWithoutScaleWarnsAndLeavesColumnsOut) {
   RanksOptions options;
   options.masterpoints = true;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "units/bm_process.h"
+
+namespace pontaro {
+
+// Where the live results go: application "KVR", section "Bridgemate".
+struct FtpUploadSettings {
+  std::string host_name;  // "HostName": a host, optionally with "ftp://" and a folder
+  std::string user_name;  // "UserName"
+  std::string web_page;   // "WebPage": the remote file name
+  std::string password;   // "Password": used for the login only, never logged
+};
+
+FtpUploadSettings ReadFtpUploadSettings(SettingsStore& settings);
+
+// "ftp://" + host (unless it already starts with it) + "/" + the remote name, escaped so
+// that a name with blanks or "#" stays one file name.
+std::string FtpUploadUrl(const std::string& host_name, const std::string& remote_name);
+
+// Seconds as "###,##0.00" (1234.5 -> "1,234.50").
+std::string FormatUploadSeconds(double seconds);
+
+// An error text cut into pieces of 80 characters, as the upload log shows it.
+std::vector<std::string> SplitLogPieces(const std::string& text);
+
+// Uploads the local file (binary, active mode) to the host of the settings under the
+// "WebPage" name (the local file's name when empty). Logs "Connected" after the login,
+// then "CL: Uploaded in " + seconds + " seconds." or the client's error text. True when
+// the file arrived.
+bool BMFTPUploadCL(Program& program, const std::filesystem::path& local_file,
+                   const UnitLogWriter& log);
+bool BMFTPUploadCL(const FtpUploadSettings& settings, const std::filesystem::path& local_file,
+                   const UnitLogWriter& log);
+
+}  // namespace pontaro
