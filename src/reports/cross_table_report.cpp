@@ -13,6 +13,7 @@
 #include "reports/ranks_report.h"
 #include "reports/report_numbers.h"
 #include "scoring/board_scoring.h"
+#include "scoring/board_scoring_sections.h"
 #include "setup/links.h"
 
 namespace pontaro {
@@ -173,23 +174,42 @@ void PrintCrossTable(Program& program, ReportWriter& writer, const Totals& total
                      int session, bool team_order, bool masterpoints, bool line_print) {
   EventStore& store = program.store;
   const EventRecord& event = store.Events(store.CurrentEvent());
+  // Sections scored across meet each other's teams, so the pair shares one table,
+  // printed with the first of the two; team-of-8 scores live in the first section.
+  int partner = section;
+  if (section != 0 && event.IsControlEvent()) {
+    const ScoringSections sections(store);
+    int position = 0;
+    for (int p = 1; p <= sections.Count(); ++p) {
+      if (sections.Event(p) == section) position = p;
+    }
+    if (position > 1 && event.TeamOf8 != kFalse) return;
+    if (position != 0) {
+      const int mirror = sections.Partner(position);
+      if (mirror < position) return;
+      partner = sections.Event(mirror);
+    }
+  }
+  const bool across = partner != section;
   std::vector<int> teams;
   for (int t = 1; t <= totals.teams; ++t) {
+    const int team_section = totals.links.TeamSection(t);
     if (section == 0 || !event.IsControlEvent() || event.TeamOf8 != kFalse ||
-        totals.links.TeamSection(t) == section) {
+        team_section == section || team_section == partner) {
       teams.push_back(t);
     }
   }
+  const std::string suffix = across ? " ACROSS SECTIONS" : "";
   const int method = event.ScoringMethod;
   const bool imp_method = IsImpMethod(method);
   if (imp_method) {
     PrintCrossTableSub(program, writer, totals, teams, section, session, true, team_order,
-                       ImpTableTitle(method), masterpoints && !totals.results_are_vps);
+                       ImpTableTitle(method) + suffix, masterpoints && !totals.results_are_vps);
   }
   const std::string results_title = ResultsTableTitle(method);
   if (!results_title.empty() && (!imp_method || totals.results_are_vps)) {
     PrintCrossTableSub(program, writer, totals, teams, section, session, false, team_order,
-                       results_title, masterpoints);
+                       results_title + suffix, masterpoints);
     if (line_print) writer.BreakCandidate();
   }
 }

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "platform/ansi.h"
+#include "reports/print_file.h"
 #include "ui/ansi_text.h"
+#include "ui/qt_output_windows.h"
 #include "units/ftp_upload.h"
 #include "units/unit_anomalies.h"
 #include "units/unit_live_output.h"
@@ -82,10 +84,9 @@ frmBridgeUnit::~frmBridgeUnit() = default;
 
 void frmBridgeUnit::Open(const std::filesystem::path& database) {
   poller_ = std::make_unique<UnitPoller>(program(), database_, database);
-  poller_->SetLiveOutput([this] {
+  poller_->SetLiveOutput([this, scroll_running = std::make_shared<bool>(false)] {
     results_timer_.stop();
     numbers_timer_.stop();
-    BMPrintRanksText(program(), poller_->state(), RanksOptions{});
     // With a host set, the web page of the ranks goes up for the club's site.
     if (!ReadFtpUploadSettings(program().settings).host_name.empty()) {
       BMPrintRanksWeb(program(), poller_->state(), RanksOptions{});
@@ -93,6 +94,21 @@ void frmBridgeUnit::Open(const std::filesystem::path& database) {
         log_->addItem(ToQString(line));
         log_->scrollToBottom();
       });
+    }
+    // The display comes last so that the files left in the reports folder are its own.
+    const LiveOutput output =
+        BMPrintLiveRanks(program(), poller_->state(), RanksOptions{},
+                         LoadLiveDisplay(program().settings), *scroll_running);
+    if (!output.written) return;
+    if (output.display == LiveDisplay::Notepad) {
+      OpenNotepad(program(), output.shown);
+    } else if (output.display == LiveDisplay::WebTable) {
+      QtOutputWindows windows(program());
+      OpenBrowser(program(), windows, output.shown);
+    } else {
+      // The page scrolls undisturbed until the time is up; the next batch then rewrites it.
+      *scroll_running = true;
+      QTimer::singleShot(output.scroll_ms, this, [scroll_running] { *scroll_running = false; });
     }
   });
   poller_->SetBatchDone([this](const ProcessOutcome&) {

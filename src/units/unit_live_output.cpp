@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "app/text.h"
 #include "reports/cross_table_report.h"
+#include "reports/print_file_settings.h"
 #include "reports/ranks_report.h"
+#include "reports/scroll_page.h"
 #include "units/unit_setup.h"
 
 namespace pontaro {
@@ -52,6 +55,52 @@ void BMPrintRanksWeb(Program& program, const ReceiveState& state, const RanksOpt
   BMWriteLog(program, "Print Ranks");
   ReportRanks(program, LiveRequest(program, state, options, LiveRanksWebFile(program),
                                    ReportLayout::HtmlTable));
+}
+
+namespace {
+constexpr const char* kDisplayKeys[] = {"optNotepad", "optHTM", "optScroll"};
+constexpr LiveDisplay kDisplays[] = {LiveDisplay::Notepad, LiveDisplay::WebTable,
+                                     LiveDisplay::Scrolling};
+}  // namespace
+
+LiveDisplay LoadLiveDisplay(SettingsStore& settings) {
+  for (int i = 0; i < 3; ++i) {
+    if (ToBool(settings.Get("KVR", "Bridgemate", kDisplayKeys[i], "False"))) return kDisplays[i];
+  }
+  return LiveDisplay::Notepad;
+}
+
+void SaveLiveDisplay(SettingsStore& settings, LiveDisplay display) {
+  for (int i = 0; i < 3; ++i) {
+    settings.Set("KVR", "Bridgemate", kDisplayKeys[i], kDisplays[i] == display ? "True" : "False");
+  }
+}
+
+LiveOutput BMPrintLiveRanks(Program& program, const ReceiveState& state,
+                            const RanksOptions& options, LiveDisplay display, bool scroll_running) {
+  LiveOutput output;
+  output.display = display;
+  if (display == LiveDisplay::WebTable) {
+    BMPrintRanksWeb(program, state, options);
+    output.written = true;
+    output.shown = LiveRanksWebFile(program);
+    return output;
+  }
+  if (display == LiveDisplay::Scrolling && scroll_running) return output;
+  BMPrintRanksText(program, state, options);
+  output.written = true;
+  output.shown = LiveRanksTextFile(program);
+  if (display == LiveDisplay::Notepad) return output;
+
+  if (WriteJavaScript(program, output.shown, true)) {
+    std::error_code error;
+    std::filesystem::copy_file(output.shown, LiveRanksWebFile(program),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) BMWriteLog(program, "Path/File access error: " + LiveRanksWebFile(program).string());
+  }
+  output.shown = LiveRanksWebFile(program);
+  output.scroll_ms = std::max(LoadPrinterSettings(program.settings).scroll_time, 0) * 1000;
+  return output;
 }
 
 std::filesystem::path LiveCrossTableTextFile(const Program& program) {
