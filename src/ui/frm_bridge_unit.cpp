@@ -1,10 +1,12 @@
 #include "ui/frm_bridge_unit.h"
 
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -63,6 +65,31 @@ frmBridgeUnit::frmBridgeUnit(Program& program, QWidget* parent)
     if (page == 2) ShowAnomalies();
   });
 
+  auto* display = new QHBoxLayout;
+  opt_notepad_ = new QRadioButton("Notepad", this);
+  opt_notepad_->setObjectName("optNotepad");
+  opt_web_ = new QRadioButton("Web Table", this);
+  opt_web_->setObjectName("optHTM");
+  opt_scroll_ = new QRadioButton("Scrolling", this);
+  opt_scroll_->setObjectName("optScroll");
+  for (QRadioButton* option : {opt_notepad_, opt_web_, opt_scroll_}) display->addWidget(option);
+  display->addSpacing(20);
+  // After each batch the first ticked of these is refreshed (ranks by default).
+  const auto add_box = [this, display](const char* name, const char* caption) {
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(name);
+    display->addWidget(box);
+    return box;
+  };
+  cycle_ranks_ = add_box("chkRanks", "Ranks");
+  cycle_cross_table_ = add_box("chkCrossTable", "CrossTable");
+  cycle_matches_ = add_box("chkMatches", "Matches");
+  web_update_ = add_box("chkWebUpdate", "Web Update");
+  display->addStretch();
+  opt_notepad_->setChecked(true);
+  cycle_ranks_->setChecked(true);
+  layout->addLayout(display);
+
   auto* buttons = new QHBoxLayout;
   connect(AddButton(buttons, "cmdReadAll", "Read All Results"), &QPushButton::clicked, this,
           [this] { ReadAll(); });
@@ -82,34 +109,29 @@ frmBridgeUnit::frmBridgeUnit(Program& program, QWidget* parent)
 
 frmBridgeUnit::~frmBridgeUnit() = default;
 
+LiveDisplay frmBridgeUnit::SelectedDisplay() const {
+  if (opt_web_->isChecked()) return LiveDisplay::WebTable;
+  if (opt_scroll_->isChecked()) return LiveDisplay::Scrolling;
+  return LiveDisplay::Notepad;
+}
+
 void frmBridgeUnit::Open(const std::filesystem::path& database) {
+  switch (LoadLiveDisplay(program().settings)) {
+    case LiveDisplay::Notepad:
+      opt_notepad_->setChecked(true);
+      break;
+    case LiveDisplay::WebTable:
+      opt_web_->setChecked(true);
+      break;
+    case LiveDisplay::Scrolling:
+      opt_scroll_->setChecked(true);
+      break;
+  }
   poller_ = std::make_unique<UnitPoller>(program(), database_, database);
-  poller_->SetLiveOutput([this, scroll_running = std::make_shared<bool>(false)] {
+  poller_->SetLiveOutput([this] {
     results_timer_.stop();
     numbers_timer_.stop();
-    // With a host set, the web page of the ranks goes up for the club's site.
-    if (!ReadFtpUploadSettings(program().settings).host_name.empty()) {
-      BMPrintRanksWeb(program(), poller_->state(), RanksOptions{});
-      BMFTPUploadCL(program(), LiveRanksWebFile(program()), [this](const std::string& line) {
-        log_->addItem(ToQString(line));
-        log_->scrollToBottom();
-      });
-    }
-    // The display comes last so that the files left in the reports folder are its own.
-    const LiveOutput output =
-        BMPrintLiveRanks(program(), poller_->state(), RanksOptions{},
-                         LoadLiveDisplay(program().settings), *scroll_running);
-    if (!output.written) return;
-    if (output.display == LiveDisplay::Notepad) {
-      OpenNotepad(program(), output.shown);
-    } else if (output.display == LiveDisplay::WebTable) {
-      QtOutputWindows windows(program());
-      OpenBrowser(program(), windows, output.shown);
-    } else {
-      // The page scrolls undisturbed until the time is up; the next batch then rewrites it.
-      *scroll_running = true;
-      QTimer::singleShot(output.scroll_ms, this, [scroll_running] { *scroll_running = false; });
-    }
+    LiveOutputAfterBatch();
   });
   poller_->SetBatchDone([this](const ProcessOutcome&) {
     if (pages_->currentIndex() == 0) ShowResults();
@@ -120,6 +142,44 @@ void frmBridgeUnit::Open(const std::filesystem::path& database) {
   poller_->BMStartReceiving(0);
   ShowResults();
   SyncTimers();
+}
+
+void frmBridgeUnit::UploadRanks() {
+  // With a host set, the web page of the ranks goes up for the club's site.
+  if (ReadFtpUploadSettings(program().settings).host_name.empty()) return;
+  BMPrintRanksWeb(program(), poller_->state(), RanksOptions{});
+  BMFTPUploadCL(program(), LiveRanksWebFile(program()), [this](const std::string& line) {
+    log_->addItem(ToQString(line));
+    log_->scrollToBottom();
+  });
+}
+
+void frmBridgeUnit::LiveOutputAfterBatch() {
+  if (!cycle_ranks_->isChecked()) {
+    if (cycle_cross_table_->isChecked()) {
+      BMPrintCrossTable(program(), SelectedDisplay() == LiveDisplay::WebTable);
+    } else if (cycle_matches_->isChecked()) {
+      BMPrintMatchScores(program());
+    } else if (web_update_->isChecked()) {
+      UploadRanks();
+    }
+    return;
+  }
+  if (web_update_->isChecked()) UploadRanks();
+  // The display comes last so that the files left in the reports folder are its own.
+  const LiveOutput output = BMPrintLiveRanks(program(), poller_->state(), RanksOptions{},
+                                             SelectedDisplay(), scroll_running_);
+  if (!output.written) return;
+  if (output.display == LiveDisplay::Notepad) {
+    OpenNotepad(program(), output.shown);
+  } else if (output.display == LiveDisplay::WebTable) {
+    QtOutputWindows windows(program());
+    OpenBrowser(program(), windows, output.shown);
+  } else {
+    // The page scrolls undisturbed until the time is up; the next batch then rewrites it.
+    scroll_running_ = true;
+    QTimer::singleShot(output.scroll_ms, this, [this] { scroll_running_ = false; });
+  }
 }
 
 void frmBridgeUnit::SyncTimers() {
@@ -242,6 +302,7 @@ void frmBridgeUnit::Leave() {
   if (poller_) poller_->Stop("Stop Receiving");
   results_timer_.stop();
   numbers_timer_.stop();
+  SaveLiveDisplay(program().settings, SelectedDisplay());
   CloseWithoutAsking();
   emit returnRequested();
 }

@@ -6,10 +6,13 @@
 
 #include "ui/program_screen.h"
 #include "units/sqlite_unit_database.h"
+#include "units/unit_live_output.h"
 #include "units/unit_poller.h"
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
+class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 
@@ -24,8 +27,11 @@ class frmBridgeUnit : public ProgramScreen {
   explicit frmBridgeUnit(Program& program, QWidget* parent = nullptr);
   ~frmBridgeUnit() override;
 
-  // Shows the screen and starts receiving from the database (BMStartReceiving).
+  // Shows the screen with the saved display choice and starts receiving from the
+  // database (BMStartReceiving).
   void Open(const std::filesystem::path& database);
+  // Where the live ranking goes, as ticked on the screen.
+  LiveDisplay SelectedDisplay() const;
   UnitPoller* poller() { return poller_.get(); }
 
  public slots:
@@ -45,6 +51,8 @@ class frmBridgeUnit : public ProgramScreen {
   void ReadPlayerNumbers();
   void Restart();
   void Leave();
+  void LiveOutputAfterBatch();
+  void UploadRanks();
 
   SqliteUnitDatabase database_;
   std::unique_ptr<UnitPoller> poller_;
@@ -56,6 +64,14 @@ class frmBridgeUnit : public ProgramScreen {
   QTableWidget* status_list_ = nullptr;
   QListWidget* anomalies_ = nullptr;
   QListWidget* log_ = nullptr;
+  QRadioButton* opt_notepad_ = nullptr;
+  QRadioButton* opt_web_ = nullptr;
+  QRadioButton* opt_scroll_ = nullptr;
+  QCheckBox* cycle_ranks_ = nullptr;
+  QCheckBox* cycle_cross_table_ = nullptr;
+  QCheckBox* cycle_matches_ = nullptr;
+  QCheckBox* web_update_ = nullptr;
+  bool scroll_running_ = false;  // the scrolling display is still showing its page
 };
 
 }  // namespace pontaro

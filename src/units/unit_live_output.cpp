@@ -1,9 +1,12 @@
 #include "units/unit_live_output.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "app/text.h"
+#include "platform/error_trap.h"
 #include "reports/cross_table_report.h"
+#include "reports/match_scores_report.h"
 #include "reports/print_file_settings.h"
 #include "reports/ranks_report.h"
 #include "reports/scroll_page.h"
@@ -117,6 +120,21 @@ void BMPrintCrossTable(Program& program, bool web) {
   request.low_session = 1;
   request.high_session = HighSession(program);
   ReportCrossTable(program, request);
+}
+
+std::filesystem::path LiveMatchScoresFile(const Program& program) {
+  return program.paths.reports_folder /
+         ("MatchScores" + std::to_string(program.store.CurrentEvent()) + ".htm");
+}
+
+void BMPrintMatchScores(Program& program) {
+  std::ofstream file(LiveMatchScoresFile(program), std::ios::binary | std::ios::trunc);
+  if (!file) throw ProgramError{kErrorFileAccess, "Path/File access error"};
+  ReportWriter writer(file, ReportLayout::HtmlTable, LoadReportStyle(program.settings));
+  MatchReportScope scope;
+  scope.low_session = 1;
+  scope.high_session = HighSession(program);
+  ReportMatchScores(program, writer, scope, false);
 }
 
 }  // namespace pontaro

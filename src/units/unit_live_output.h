@@ -48,4 +48,9 @@ std::filesystem::path LiveCrossTableWebFile(const Program& program);
 // The cross-table output: as text, or as an HTML table for the web display.
 void BMPrintCrossTable(Program& program, bool web);
 
+// The live match scores: "MatchScores" + event number + ".htm" in the reports folder,
+// every match of every session as an HTML table.
+std::filesystem::path LiveMatchScoresFile(const Program& program);
+void BMPrintMatchScores(Program& program);
+
 }  // namespace pontaro
