@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,48 +21,41 @@ namespace {
 
 constexpr int kBoardsPerBlock = 16;
 
-const char* ResultLabel(int method) {
-  switch (method) {
-    case kMethodPointABoard:
-    case kMethodPachabo:
-    case kMethodPachaboPre2015:
-    case kMethodLederer:
-      return "Points";
-    case kMethodAggregate:
-    case kMethodTeamof8Add:
-      return "Agg   ";
-    case kMethodTeamof8XImps:
-    case kMethodCrossImpPairs:
-      return "XImps ";
-    case kMethodButlerPairs:
-      return "BImps ";
-    default:
-      return "Imps  ";
-  }
-}
+// A card's words for the scoring method: the result column of the compact, condensed and
+// expanded cards, and the words before the total (the IMP methods print the bare number).
+struct CardLabels {
+  const char* result;
+  const char* total;
+  const char* condensed_result;
+  const char* condensed_total;
+  const char* expanded_heading;
+};
 
-// The words before a card's total; the IMP methods print the bare number.
-const char* TotalLabel(int method) {
-  switch (method) {
-    case kMethodPointABoard:
-      return " Total Point-a-Board = ";
-    case kMethodPachabo:
-    case kMethodPachaboPre2015:
-      return " Total Pachabo Points = ";
-    case kMethodAggregate:
-    case kMethodTeamof8Add:
-      return " Total Aggregate = ";
-    case kMethodTeamof8XImps:
-      return " Total XIMPs = ";
-    case kMethodLederer:
-      return " Total Lederer Points = ";
-    case kMethodButlerPairs:
-      return " Total Pair Butler = ";
-    case kMethodCrossImpPairs:
-      return " Total Pair CrossImps = ";
-    default:
-      return "";
-  }
+const CardLabels& LabelsOf(int method) {
+  static constexpr CardLabels kImps{"Imps  ", "", "  Imps", "IMPs ", "   IMPs"};
+  static constexpr CardLabels kAggregate{"Agg   ", " Total Aggregate = ", "Aggreg", "Aggregate ",
+                                         "   AGGR"};
+  static constexpr CardLabels kPachabo{"Points", " Total Pachabo Points = ", "Points",
+                                       "Pachabo VPs ", " POINTs"};
+  // By method code, 0 to 12.
+  static constexpr CardLabels kByMethod[] = {
+      kImps,
+      {"Points", " Total Point-a-Board = ", "Points", "Point-a-Board ", " POINTs"},
+      kPachabo,
+      kAggregate,
+      kImps,
+      {"XImps ", " Total XIMPs = ", " XImps", "XIMPs ", "  XIMPs"},
+      kImps,
+      kImps,
+      kAggregate,
+      kPachabo,
+      {"Points", " Total Lederer Points = ", "Points", "Lederer VPs ", " POINTs"},
+      {"BImps ", " Total Pair Butler = ", " BImps", "Pair Butler ", "  DATUM BIMPs"},
+      {"XImps ", " Total Pair CrossImps = ", " XImps", "Pair XImps ", "  XIMPs"},
+  };
+  static_assert(std::size(kByMethod) == kMethodCrossImpPairs + 1);
+  if (method < 0 || method > kMethodCrossImpPairs) return kImps;
+  return kByMethod[method];
 }
 
 // The score cell of a compact card.
@@ -179,70 +173,6 @@ std::vector<Card> BuildCards(const SessionPass& pass, const ContractsRecord& con
   return cards;
 }
 
-// The condensed card's result column and summary labels.
-const char* CondensedResultLabel(int method) {
-  switch (method) {
-    case kMethodPointABoard:
-    case kMethodPachabo:
-    case kMethodPachaboPre2015:
-    case kMethodLederer:
-      return "Points";
-    case kMethodAggregate:
-    case kMethodTeamof8Add:
-      return "Aggreg";
-    case kMethodTeamof8XImps:
-    case kMethodCrossImpPairs:
-      return " XImps";
-    case kMethodButlerPairs:
-      return " BImps";
-    default:
-      return "  Imps";
-  }
-}
-
-const char* CondensedTotalLabel(int method) {
-  switch (method) {
-    case kMethodPointABoard:
-      return "Point-a-Board ";
-    case kMethodPachabo:
-    case kMethodPachaboPre2015:
-      return "Pachabo VPs ";
-    case kMethodAggregate:
-    case kMethodTeamof8Add:
-      return "Aggregate ";
-    case kMethodTeamof8XImps:
-      return "XIMPs ";
-    case kMethodLederer:
-      return "Lederer VPs ";
-    case kMethodButlerPairs:
-      return "Pair Butler ";
-    case kMethodCrossImpPairs:
-      return "Pair XImps ";
-    default:
-      return "IMPs ";
-  }
-}
-
-const char* ExpandedResultHeading(int method) {
-  switch (method) {
-    case kMethodPointABoard:
-    case kMethodPachabo:
-    case kMethodPachaboPre2015:
-    case kMethodLederer:
-      return " POINTs";
-    case kMethodAggregate:
-    case kMethodTeamof8Add:
-      return "   AGGR";
-    case kMethodTeamof8XImps:
-    case kMethodCrossImpPairs:
-      return "  XIMPs";
-    case kMethodButlerPairs:
-      return "  DATUM BIMPs";
-    default:
-      return "   IMPs";
-  }
-}
-
 std::string PointsText(float points) {
   return points == kNoPoints ? "" : NumberText(points);
 }
@@ -273,7 +203,7 @@ void PrintCompact(ReportWriter& writer, const Card& card, int method) {
       writer.EndRow();
     }
     writer.BeginRow();
-    writer.ValueLeft(ResultLabel(method));
+    writer.ValueLeft(LabelsOf(method).result);
     for (std::size_t i = first; i < last; ++i) {
       writer.ValueLeft(RightAlign(PointsText(boards[i].points), 6));
     }
@@ -293,7 +223,7 @@ void PrintExpanded(ReportWriter& writer, const Card& card, int method) {
     writer.ValueLeft("  DATUM");
     writer.ValueLeft(" BIMPs");
   } else {
-    writer.ValueLeft(ExpandedResultHeading(method));
+    writer.ValueLeft(LabelsOf(method).expanded_heading);
   }
   writer.ValueLeft(" /ROUND");
   writer.ValueLeft("    OPPs");
@@ -338,7 +268,7 @@ std::vector<std::string> CondensedLines(
     lines.push_back(Trim(section.PlayerNames(t, card.player1)) + "-" +
                     Trim(section.PlayerNames(t, card.player2)));
   }
-  lines.push_back(std::string("Bd Opps  Score ") + CondensedResultLabel(method) +
+  lines.push_back(std::string("Bd Opps  Score ") + LabelsOf(method).condensed_result +
                   (butler ? " NDatum" : ""));
   for (const CardBoard& b : card.boards) {
     if (!b.Played()) continue;
@@ -436,7 +366,7 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
         auto summary = [&](const Card& card) {
           std::string text = pair_label(card);
           if (adjustment != 0) text += "Adj = " + NumberText(adjustment) + " ";
-          text += TotalLabel(method);
+          text += LabelsOf(method).total;
           const float total = card.Total();
           const int scored = card.Scored();
           const float average = scored > 0 ? total / static_cast<float>(scored) : 0;
@@ -471,7 +401,7 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
               writer, current, section, session, t, method, cards,
               [&](std::vector<std::string>& lines, const Card& card) {
                 if (adjustment != 0) lines.push_back("Adjust " + NumberText(adjustment));
-                lines.push_back(CondensedTotalLabel(method) + NumberText(card.Total()));
+                lines.push_back(LabelsOf(method).condensed_total + NumberText(card.Total()));
                 if (totals.results_are_vps && ranked) {
                   lines.push_back("  VPs " + NumberText(totals.Team(tt).total));
                 }
