@@ -13,6 +13,8 @@ inline constexpr int kContractsRecordLength = 32000;
 
 // Score values with a meaning of their own.
 inline constexpr int16_t kScoreNotEntered = 1;
+// An arbitral adjustment of 50% to each side (10000 + 100 x NS% + EW%).
+inline constexpr int16_t kScoreArbitral = 15050;
 inline constexpr int16_t kScorePassedOut = 0;
 
 // One table result of a board, seen from North-South.

@@ -13,8 +13,6 @@
 namespace pontaro {
 namespace {
 
-constexpr int kScoreArbitral = 15050;
-
 bool StartsWith(const std::string& text, std::string_view prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }

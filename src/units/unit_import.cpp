@@ -32,8 +32,11 @@ bool LeftUnplayed(const UnitRow& row) {
          contract == "L P";
 }
 
-// "60%-40%": NS 60 and EW 40 as 10000 + 6040; other remarks leave no score (1).
+// "60%-40%": NS 60 and EW 40 as 10000 + 6040. An arbitral "ARB" is 50% each, as when the
+// same row is read live, so an imported database keeps the director's ruling. Other remarks
+// leave no score (1).
 int RemarkScore(const std::string& remarks) {
+  if (Upper(remarks).starts_with("ARB")) return kScoreArbitral;
   if (remarks.size() < 3 || remarks[2] != '%') return kScoreNotEntered;
   const std::string digits =
       remarks.substr(0, 2) + (remarks.size() > 4 ? remarks.substr(4, 2) : "");

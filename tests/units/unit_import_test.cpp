@@ -78,7 +78,7 @@ TEST_F(ImportTest, BuildsTheEventFromMovementResultsAndPlayers) {
   Received(1, 2, 3, 0, 3, "N", "1 NT", "=");  // no NS team
   Received(2, 2, 1, 2, 1, "S", "4 S", "=");
   Received(2, 2, 1, 2, 1, "S", "4 S", "+1");   // the same line, corrected
-  Received(2, 2, 2, 2, 1, "", "", "", "ARB");  // only a percentage split gives a score
+  Received(2, 2, 2, 2, 1, "", "", "", "ARB");  // arbitral 50/50, as when read live
   Received(3, 3, 7, 5, 6, "W", "2 H", "=");    // a table and round the movement lacks
   Player(1, "N", "Ann Able");
   Player(2, "W", "Bob Baker");
@@ -102,7 +102,7 @@ TEST_F(ImportTest, BuildsTheEventFromMovementResultsAndPlayers) {
   const struct {
     int board, ns, ew, score;
   } lines[] = {
-      {1, 1, 2, 420},   {1, 2, 1, 450}, {2, 1, 2, 50},   {2, 2, 1, 1},
+      {1, 1, 2, 420},   {1, 2, 1, 450}, {2, 1, 2, 50},   {2, 2, 1, 15050},
       {3, 3, 4, 16040}, {3, 4, 3, 0},   {7, 5, 6, -110},
   };
   for (const auto& l : lines) {
