@@ -12,6 +12,7 @@
 #include "app/program_folder.h"
 #include "platform/clock.h"
 #include "ui/ansi_text.h"
+#include "ui/keychain_secret_store.h"
 #include "ui/program_windows.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_settings_store.h"
@@ -64,7 +65,9 @@ int main(int argc, char* argv[]) {
   pontaro::QtDialogs dialogs;
   pontaro::QtShell shell(settings);
   pontaro::SystemClock clock;
+  pontaro::KeychainSecretStore secrets;
   pontaro::Program program({settings, dialogs, shell, clock}, home);
+  program.secrets = &secrets;
   program.command_line = pontaro::ToAnsi(options.launch.join(QLatin1Char(' ')));
 
   pontaro::ProgramWindows windows(program);

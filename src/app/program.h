@@ -6,6 +6,7 @@
 
 #include "app/code_tables.h"
 #include "platform/clock.h"
+#include "platform/secret_store.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "platform/user_dialogs.h"
@@ -66,6 +67,11 @@ struct Program {
   UserDialogs& dialogs;
   Shell& shell;
   Clock& clock;
+
+  // Passwords live here, never in the settings. Until the entry point installs the
+  // desktop's store they are kept for this run only.
+  MemorySecretStore run_secrets{MemorySecretStore::Keeping::kThisRunOnly};
+  SecretStore* secrets = &run_secrets;
 
   std::string version = kVersionText;
   ProgramPaths paths;

@@ -38,4 +38,17 @@ bool ToBool(std::string_view text) {
   return number && *number != 0;
 }
 
+std::vector<std::string> SplitFields(const std::string& line, std::size_t limit) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  while (fields.size() + 1 < limit) {
+    const std::size_t comma = line.find(',', start);
+    if (comma == std::string::npos) break;
+    fields.push_back(line.substr(start, comma - start));
+    start = comma + 1;
+  }
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
 }  // namespace pontaro

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pontaro {
 
@@ -13,5 +14,7 @@ std::string ToLower(std::string_view text);
 std::optional<int> ToInt(std::string_view text);
 // Settings hold flags as "True"/"False", "1"/"0" or "-1"/"0".
 bool ToBool(std::string_view text);
+// Split at "," into at most limit fields; the last keeps any further commas.
+std::vector<std::string> SplitFields(const std::string& line, std::size_t limit);
 
 }  // namespace pontaro

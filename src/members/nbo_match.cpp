@@ -9,20 +9,6 @@ namespace pontaro {
 
 namespace {
 
-// Split at "," into at most count fields; the last keeps any further commas.
-std::vector<std::string> SplitFields(const std::string& line, std::size_t count) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  while (fields.size() + 1 < count) {
-    const std::size_t comma = line.find(',', start);
-    if (comma == std::string::npos) break;
-    fields.push_back(line.substr(start, comma - start));
-    start = comma + 1;
-  }
-  fields.push_back(line.substr(start));
-  return fields;
-}
-
 std::string Folded(const std::string& text) {
   return ToLower(Trim(text));
 }

@@ -1,6 +1,8 @@
 #include "ui/frm_bridge_unit.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,12 +14,14 @@
 #include <QVBoxLayout>
 
 #include "platform/ansi.h"
+#include "platform/error_trap.h"
 #include "reports/print_file.h"
 #include "ui/ansi_text.h"
-#include "ui/qt_output_windows.h"
-#include "units/ftp_upload.h"
+#include "ui/background_upload.h"
+#include "ui/upload_settings_box.h"
 #include "units/unit_anomalies.h"
 #include "units/unit_live_output.h"
+#include "units/unit_player_grid.h"
 #include "units/unit_setup.h"
 
 namespace pontaro {
@@ -33,6 +37,23 @@ QTableWidgetItem* Cell(const QString& text) {
   return item;
 }
 
+// A cell holding a number, so that sorting puts 9 before 10. Made empty first: an item
+// already showing the same digits as text would keep the text.
+QTableWidgetItem* NumberCell(qlonglong number) {
+  auto* item = new QTableWidgetItem;
+  item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  item->setData(Qt::DisplayRole, number);
+  return item;
+}
+
+// "Round 1" .. "Round 30" after the list's first item.
+void AddRounds(QComboBox* list, const QString& first) {
+  list->addItem(first);
+  for (int round = 1; round <= kEndOfPlayRound; ++round)
+    list->addItem(QString("Round %1").arg(round));
+  list->setCurrentIndex(0);
+}
+
 }  // namespace
 
 frmBridgeUnit::frmBridgeUnit(Program& program, QWidget* parent)
@@ -41,60 +62,107 @@ frmBridgeUnit::frmBridgeUnit(Program& program, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   status_ = new QLabel("Inactive", this);
   status_->setObjectName("lblStatus");
-  layout->addWidget(status_);
+  auto* receive = new QHBoxLayout;
+  receive->addWidget(status_);
+  receive_round_ = new QComboBox(this);
+  receive_round_->setObjectName("cboReceiveRound");
+  AddRounds(receive_round_, "End of Play");
+  receive->addWidget(receive_round_);
+  add_visitors_ = new QCheckBox("Add Visitors to Player Database", this);
+  add_visitors_->setObjectName("chkAddVisitors");
+  receive->addWidget(add_visitors_);
+  receive->addStretch();
+  layout->addLayout(receive);
+  connect(receive_round_, &QComboBox::currentIndexChanged, this, [this] { ApplyReceiveOptions(); });
+  connect(add_visitors_, &QCheckBox::toggled, this, [this] { ApplyReceiveOptions(); });
 
   pages_ = new QTabWidget(this);
   pages_->setObjectName("tabPages");
   results_ = new QTableWidget(this);
   results_->setObjectName("lstResults");
-  status_list_ = new QTableWidget(this);
+
+  status_page_ = new QWidget(this);
+  auto* status_layout = new QVBoxLayout(status_page_);
+  auto* filter = new QHBoxLayout;
+  status_round_ = new QComboBox(status_page_);
+  status_round_->setObjectName("cboStatusRound");
+  AddRounds(status_round_, "All Rounds");
+  opt_missing_ = new QRadioButton("Missing Scores", status_page_);
+  opt_missing_->setObjectName("optMissingScores");
+  opt_round_data_ = new QRadioButton("Round Data", status_page_);
+  opt_round_data_->setObjectName("optRoundData");
+  auto* choice = new QButtonGroup(status_page_);
+  choice->addButton(opt_missing_);
+  choice->addButton(opt_round_data_);
+  opt_missing_->setChecked(true);
+  entries_ = new QLabel("0", status_page_);
+  entries_->setObjectName("txtEntries");
+  filter->addWidget(status_round_);
+  filter->addWidget(opt_missing_);
+  filter->addWidget(opt_round_data_);
+  filter->addStretch();
+  filter->addWidget(new QLabel("Entries", status_page_));
+  filter->addWidget(entries_);
+  status_layout->addLayout(filter);
+  status_list_ = new QTableWidget(status_page_);
   status_list_->setObjectName("lstStatus");
-  anomalies_ = new QListWidget(this);
+  status_layout->addWidget(status_list_);
+  connect(status_round_, &QComboBox::currentIndexChanged, this, [this] { ShowStatus(); });
+  connect(choice, &QButtonGroup::buttonClicked, this, [this] { ShowStatus(); });
+
+  anomalies_page_ = new QWidget(this);
+  auto* anomalies_layout = new QVBoxLayout(anomalies_page_);
+  anomalies_ = new QListWidget(anomalies_page_);
   anomalies_->setObjectName("lstAnomalies");
   anomalies_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  log_ = new QListWidget(this);
-  log_->setObjectName("lstUploadLog");
+  anomalies_layout->addWidget(anomalies_);
+  auto* anomalies_buttons = new QHBoxLayout;
+  connect(AddButton(anomalies_buttons, "cmdPrintAnomalies", "Print Potential Anomalies"),
+          &QPushButton::clicked, this, [this] { PrintAnomalies(); });
+  anomalies_buttons->addStretch();
+  anomalies_layout->addLayout(anomalies_buttons);
+
+  players_page_ = new QWidget(this);
+  auto* players_layout = new QVBoxLayout(players_page_);
+  players_caption_ = new QLabel(players_page_);
+  players_caption_->setObjectName("lblPlayerNumbersCaption");
+  players_layout->addWidget(players_caption_);
+  players_ = new QTableWidget(players_page_);
+  players_->setObjectName("grdPlayerNumbers");
+  players_->horizontalHeader()->setSectionsClickable(true);
+  connect(players_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int column) { SortPlayerNumbers(column); });
+  players_layout->addWidget(players_);
+  name_source_ = new QLabel(players_page_);
+  name_source_->setObjectName("txtNameSource");
+  players_layout->addWidget(name_source_);
+  live_ = new LiveOutputs(program, this);
+  upload_settings_ = new UploadSettingsBox(program, this);
+  live_->AddUploadSettings(upload_settings_);
+  // Uploads use what is typed in the box and run off the screen's thread.
+  live_->SetUploader(BackgroundUploader([this] { return upload_settings_->Values(); }));
   pages_->addTab(results_, "Results");
-  pages_->addTab(status_list_, "Status");
-  pages_->addTab(anomalies_, "Potential Anomalies");
-  pages_->addTab(log_, "Upload Log");
+  pages_->addTab(status_page_, "Status");
+  pages_->addTab(anomalies_page_, "Potential Anomalies");
+  pages_->addTab(players_page_, "Player Numbers");
+  pages_->addTab(live_->UploadLogPage(), "Upload Log");
   layout->addWidget(pages_);
   connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
-    if (page == 0) ShowResults();
-    if (page == 1) ShowStatus();
-    if (page == 2) ShowAnomalies();
+    QWidget* shown = pages_->widget(page);
+    if (shown == results_) ShowResults();
+    if (shown == status_page_) ShowStatus();
+    if (shown == anomalies_page_) ShowAnomalies();
+    if (shown == players_page_) ShowPlayerNames();
   });
 
-  auto* display = new QHBoxLayout;
-  opt_notepad_ = new QRadioButton("Notepad", this);
-  opt_notepad_->setObjectName("optNotepad");
-  opt_web_ = new QRadioButton("Web Table", this);
-  opt_web_->setObjectName("optHTM");
-  opt_scroll_ = new QRadioButton("Scrolling", this);
-  opt_scroll_->setObjectName("optScroll");
-  for (QRadioButton* option : {opt_notepad_, opt_web_, opt_scroll_}) display->addWidget(option);
-  display->addSpacing(20);
-  // After each batch the first ticked of these is refreshed (ranks by default).
-  const auto add_box = [this, display](const char* name, const char* caption) {
-    auto* box = new QCheckBox(caption, this);
-    box->setObjectName(name);
-    display->addWidget(box);
-    return box;
-  };
-  cycle_ranks_ = add_box("chkRanks", "Ranks");
-  cycle_cross_table_ = add_box("chkCrossTable", "CrossTable");
-  cycle_matches_ = add_box("chkMatches", "Matches");
-  web_update_ = add_box("chkWebUpdate", "Web Update");
-  display->addStretch();
-  opt_notepad_->setChecked(true);
-  cycle_ranks_->setChecked(true);
-  layout->addLayout(display);
+  layout->addWidget(live_->OptionsBox());
+  connect(live_, &LiveOutputs::busy, this, &frmBridgeUnit::SetOutputsBusy);
 
   auto* buttons = new QHBoxLayout;
-  connect(AddButton(buttons, "cmdReadAll", "Read All Results"), &QPushButton::clicked, this,
-          [this] { ReadAll(); });
-  connect(AddButton(buttons, "cmdReadPlayerNumbers", "Read Player Numbers from BCS"),
-          &QPushButton::clicked, this, [this] { ReadPlayerNumbers(); });
+  read_all_ = AddButton(buttons, "cmdReadAll", "Read All Results");
+  connect(read_all_, &QPushButton::clicked, this, [this] { ReadAll(); });
+  read_numbers_ = AddButton(buttons, "cmdReadPlayerNumbers", "Read Player Numbers from BCS");
+  connect(read_numbers_, &QPushButton::clicked, this, [this] { ReadPlayerNumbers(); });
   connect(AddButton(buttons, "cmdRestart", "Restart"), &QPushButton::clicked, this,
           [this] { Restart(); });
   connect(AddButton(buttons, "cmdReturn", "Return"), &QPushButton::clicked, this,
@@ -109,34 +177,21 @@ frmBridgeUnit::frmBridgeUnit(Program& program, QWidget* parent)
 
 frmBridgeUnit::~frmBridgeUnit() = default;
 
-LiveDisplay frmBridgeUnit::SelectedDisplay() const {
-  if (opt_web_->isChecked()) return LiveDisplay::WebTable;
-  if (opt_scroll_->isChecked()) return LiveDisplay::Scrolling;
-  return LiveDisplay::Notepad;
-}
-
 void frmBridgeUnit::Open(const std::filesystem::path& database) {
-  switch (LoadLiveDisplay(program().settings)) {
-    case LiveDisplay::Notepad:
-      opt_notepad_->setChecked(true);
-      break;
-    case LiveDisplay::WebTable:
-      opt_web_->setChecked(true);
-      break;
-    case LiveDisplay::Scrolling:
-      opt_scroll_->setChecked(true);
-      break;
-  }
+  live_->LoadDisplay();
+  upload_settings_->Load();
   poller_ = std::make_unique<UnitPoller>(program(), database_, database);
-  poller_->SetLiveOutput([this] {
-    results_timer_.stop();
-    numbers_timer_.stop();
-    LiveOutputAfterBatch();
-  });
+  ApplyReceiveOptions();
+  live_->SetReceiveState(&poller_->state());
+  poller_->SetLiveOutput([this] { live_->AfterBatch(poller_->state()); });
   poller_->SetBatchDone([this](const ProcessOutcome&) {
-    if (pages_->currentIndex() == 0) ShowResults();
-    if (pages_->currentIndex() == 1) ShowStatus();
+    QWidget* shown = pages_->currentWidget();
+    if (shown == results_) ShowResults();
+    // "Round Data" stays as the scorer last looked at it; missing scores follow the units.
+    if (shown == status_page_ && opt_missing_->isChecked()) ShowStatus();
+    if (shown == anomalies_page_) ShowAnomalies();
   });
+  SetReadButtonsEnabled(true);
   show();
   status_->setText("Active");
   poller_->BMStartReceiving(0);
@@ -144,41 +199,16 @@ void frmBridgeUnit::Open(const std::filesystem::path& database) {
   SyncTimers();
 }
 
-void frmBridgeUnit::UploadRanks() {
-  // With a host set, the web page of the ranks goes up for the club's site.
-  if (ReadFtpUploadSettings(program().settings).host_name.empty()) return;
-  BMPrintRanksWeb(program(), poller_->state(), RanksOptions{});
-  BMFTPUploadCL(program(), LiveRanksWebFile(program()), [this](const std::string& line) {
-    log_->addItem(ToQString(line));
-    log_->scrollToBottom();
-  });
-}
-
-void frmBridgeUnit::LiveOutputAfterBatch() {
-  if (!cycle_ranks_->isChecked()) {
-    if (cycle_cross_table_->isChecked()) {
-      BMPrintCrossTable(program(), SelectedDisplay() == LiveDisplay::WebTable);
-    } else if (cycle_matches_->isChecked()) {
-      BMPrintMatchScores(program());
-    } else if (web_update_->isChecked()) {
-      UploadRanks();
-    }
-    return;
-  }
-  if (web_update_->isChecked()) UploadRanks();
-  // The display comes last so that the files left in the reports folder are its own.
-  const LiveOutput output = BMPrintLiveRanks(program(), poller_->state(), RanksOptions{},
-                                             SelectedDisplay(), scroll_running_);
-  if (!output.written) return;
-  if (output.display == LiveDisplay::Notepad) {
-    OpenNotepad(program(), output.shown);
-  } else if (output.display == LiveDisplay::WebTable) {
-    QtOutputWindows windows(program());
-    OpenBrowser(program(), windows, output.shown);
+void frmBridgeUnit::SetOutputsBusy(bool running) {
+  // No tick runs inside an output; afterwards the timers go back to the poller's intervals.
+  SetReadButtonsEnabled(!running && poller_ && poller_->receiving());
+  findChild<QPushButton*>("cmdRestart")->setEnabled(!running);
+  findChild<QPushButton*>("cmdReturn")->setEnabled(!running);
+  if (running) {
+    results_timer_.stop();
+    numbers_timer_.stop();
   } else {
-    // The page scrolls undisturbed until the time is up; the next batch then rewrites it.
-    scroll_running_ = true;
-    QTimer::singleShot(output.scroll_ms, this, [this] { scroll_running_ = false; });
+    SyncTimers();
   }
 }
 
@@ -203,8 +233,17 @@ void frmBridgeUnit::ResultsTimerTick() {
 
 void frmBridgeUnit::PlayerNumbersTimerTick() {
   if (!poller_ || !poller_->receiving()) return;
-  poller_->PlayerNumbersTick();
+  const int processed = poller_->PlayerNumbersTick();
+  if (processed > 0 && pages_->currentWidget() == players_page_) ShowPlayerNames();
   SyncTimers();
+}
+
+void frmBridgeUnit::ApplyReceiveOptions() {
+  if (!poller_) return;
+  // The list's first item, "End of Play", reads every round.
+  const int chosen = receive_round_->currentIndex();
+  poller_->options().round_limit = chosen <= 0 ? kEndOfPlayRound : chosen;
+  poller_->options().add_visitors = add_visitors_->isChecked();
 }
 
 void frmBridgeUnit::ShowResults() {
@@ -243,7 +282,9 @@ void frmBridgeUnit::ShowResults() {
 }
 
 void frmBridgeUnit::ShowStatus() {
-  const std::vector<StatusRow> rows = BMShowScores(program().store, 0, true);
+  // The filter's first item, "All Rounds", is round 0.
+  const std::vector<StatusRow> rows = BMShowScores(
+      program().store, std::max(0, status_round_->currentIndex()), opt_missing_->isChecked());
   status_list_->clear();
   status_list_->setColumnCount(6);
   status_list_->setHorizontalHeaderLabels({"Table", "Rd", "NS", "EW", "Bd", "Triple"});
@@ -255,12 +296,70 @@ void frmBridgeUnit::ShowStatus() {
     status_list_->setItem(r, 3, Cell(QString::number(rows[r].ew_team)));
     status_list_->setItem(r, 4, Cell(QString::number(rows[r].board)));
   }
-  ShowAnomalies();
+  entries_->setText(QString::number(rows.size()));
 }
 
 void frmBridgeUnit::ShowAnomalies() {
   anomalies_->clear();
   for (const std::string& line : BMShowAnomalies(program().store)) anomalies_->addItem(Ansi(line));
+}
+
+void frmBridgeUnit::PrintAnomalies() {
+  ErrorTrap(program().dialogs, {"cmdPrintAnomalies_Click", OwnerKind::Form, "frmBridgeUnit"},
+            [this] {
+              const std::vector<std::string> lines = BMShowAnomalies(program().store);
+              OpenNotepad(program(), WriteAnomaliesFile(program(), lines));
+            });
+  ShowAnomalies();
+}
+
+void frmBridgeUnit::ShowPlayerNames() {
+  if (!poller_) return;
+  PlayerGrid grid;
+  try {
+    grid = ReadPlayerGrid(program(), database_, poller_->file());
+  } catch (const UnitDatabaseBusy& error) {
+    // The units' program is writing: the grid stays as it was until the next refresh.
+    BMWriteLog(program(), error.what());
+    return;
+  } catch (...) {
+    ShowTrappedError(program().dialogs, {"BMShowPlayerNames", OwnerKind::Form, "frmBridgeUnit"},
+                     std::current_exception());
+    return;
+  }
+  players_caption_->setText(Ansi(grid.caption));
+  name_source_->setText(Ansi(grid.name_source));
+  players_->clear();
+  players_->setColumnCount(static_cast<int>(grid.headings.size()));
+  QStringList headings;
+  for (const std::string& heading : grid.headings) headings << Ansi(heading);
+  players_->setHorizontalHeaderLabels(headings);
+  players_->setRowCount(static_cast<int>(grid.rows.size()));
+  for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r) {
+    for (int c = 0; c < static_cast<int>(grid.rows[r].size()); ++c) {
+      const PlayerGridCell& value = grid.rows[r][c];
+      players_->setItem(r, c,
+                        value.number ? NumberCell(static_cast<qlonglong>(*value.number))
+                                     : Cell(Ansi(value.text)));
+    }
+  }
+  if (players_sort_column_ >= 0) players_->sortItems(players_sort_column_, players_sort_order_);
+}
+
+void frmBridgeUnit::SortPlayerNumbers(int column) {
+  // A second click on the same heading reverses the order.
+  players_sort_order_ = column == players_sort_column_ && players_sort_order_ == Qt::AscendingOrder
+                            ? Qt::DescendingOrder
+                            : Qt::AscendingOrder;
+  players_sort_column_ = column;
+  players_->sortItems(column, players_sort_order_);
+  players_->horizontalHeader()->setSortIndicatorShown(true);
+  players_->horizontalHeader()->setSortIndicator(column, players_sort_order_);
+}
+
+void frmBridgeUnit::SetReadButtonsEnabled(bool enabled) {
+  read_all_->setEnabled(enabled);
+  read_numbers_->setEnabled(enabled);
 }
 
 void frmBridgeUnit::ReadAll() {
@@ -270,9 +369,11 @@ void frmBridgeUnit::ReadAll() {
                             true) != Answer::Yes) {
     return;
   }
+  SetReadButtonsEnabled(false);
   poller_->ReadAllResults();
   ShowResults();
   SyncTimers();
+  SetReadButtonsEnabled(true);
 }
 
 void frmBridgeUnit::ReadPlayerNumbers() {
@@ -282,8 +383,13 @@ void frmBridgeUnit::ReadPlayerNumbers() {
                             true) != Answer::Yes) {
     return;
   }
-  poller_->ReadAllPlayerNumbers();
+  // The poller shows how many entries were processed, or that there were none.
+  SetReadButtonsEnabled(false);
+  if (poller_->ReadAllPlayerNumbers() > 0 && pages_->currentWidget() == players_page_) {
+    ShowPlayerNames();
+  }
   SyncTimers();
+  SetReadButtonsEnabled(true);
 }
 
 void frmBridgeUnit::Restart() {
@@ -296,13 +402,17 @@ void frmBridgeUnit::Restart() {
   if (poller_) poller_->Stop("Restarted");
   status_->setText("Inactive");
   SyncTimers();
+  // Nothing to read until a database is created again and the screen reopened.
+  SetReadButtonsEnabled(false);
+  emit restarted();
 }
 
 void frmBridgeUnit::Leave() {
   if (poller_) poller_->Stop("Stop Receiving");
   results_timer_.stop();
   numbers_timer_.stop();
-  SaveLiveDisplay(program().settings, SelectedDisplay());
+  live_->SaveDisplay();
+  upload_settings_->Save();
   CloseWithoutAsking();
   emit returnRequested();
 }

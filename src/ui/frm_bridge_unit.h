@@ -4,22 +4,27 @@
 #include <filesystem>
 #include <memory>
 
+#include "ui/live_outputs.h"
 #include "ui/program_screen.h"
 #include "units/sqlite_unit_database.h"
 #include "units/unit_live_output.h"
 #include "units/unit_poller.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 
 namespace pontaro {
 
+class UploadSettingsBox;
+
 // The scoring-unit screen's receiving side: the results list, status list, anomalies,
-// player numbers and upload log, and the two timers that drive the core poller.
+// player-numbers grid and upload log, and the two timers that drive the core poller.
 class frmBridgeUnit : public ProgramScreen {
   Q_OBJECT
 
@@ -31,28 +36,37 @@ class frmBridgeUnit : public ProgramScreen {
   // database (BMStartReceiving).
   void Open(const std::filesystem::path& database);
   // Where the live ranking goes, as ticked on the screen.
-  LiveDisplay SelectedDisplay() const;
+  LiveDisplay SelectedDisplay() const { return live_->SelectedDisplay(); }
+  LiveOutputs* live_outputs() { return live_; }
   UnitPoller* poller() { return poller_.get(); }
 
  public slots:
   void ResultsTimerTick();
   void PlayerNumbersTimerTick();
+  // Reloads the player-numbers grid from the database (BMShowPlayerNames), e.g. after
+  // names were sent to the units.
+  void ShowPlayerNames();
 
  signals:
   // "Return": receiving stopped, back to the event menu.
   void returnRequested();
+  // "Restart" confirmed: receiving stopped, a new database may be created.
+  void restarted();
 
  private:
   void ShowResults();
   void ShowStatus();
   void ShowAnomalies();
+  void PrintAnomalies();
+  void ApplyReceiveOptions();
+  void SortPlayerNumbers(int column);
+  void SetReadButtonsEnabled(bool enabled);
   void SyncTimers();
   void ReadAll();
   void ReadPlayerNumbers();
   void Restart();
   void Leave();
-  void LiveOutputAfterBatch();
-  void UploadRanks();
+  void SetOutputsBusy(bool running);
 
   SqliteUnitDatabase database_;
   std::unique_ptr<UnitPoller> poller_;
@@ -63,15 +77,24 @@ class frmBridgeUnit : public ProgramScreen {
   QTableWidget* results_ = nullptr;
   QTableWidget* status_list_ = nullptr;
   QListWidget* anomalies_ = nullptr;
-  QListWidget* log_ = nullptr;
-  QRadioButton* opt_notepad_ = nullptr;
-  QRadioButton* opt_web_ = nullptr;
-  QRadioButton* opt_scroll_ = nullptr;
-  QCheckBox* cycle_ranks_ = nullptr;
-  QCheckBox* cycle_cross_table_ = nullptr;
-  QCheckBox* cycle_matches_ = nullptr;
-  QCheckBox* web_update_ = nullptr;
-  bool scroll_running_ = false;  // the scrolling display is still showing its page
+  LiveOutputs* live_ = nullptr;
+  UploadSettingsBox* upload_settings_ = nullptr;
+  QComboBox* receive_round_ = nullptr;
+  QCheckBox* add_visitors_ = nullptr;
+  QWidget* status_page_ = nullptr;
+  QComboBox* status_round_ = nullptr;
+  QRadioButton* opt_missing_ = nullptr;
+  QRadioButton* opt_round_data_ = nullptr;
+  QLabel* entries_ = nullptr;
+  QWidget* anomalies_page_ = nullptr;
+  QWidget* players_page_ = nullptr;
+  QTableWidget* players_ = nullptr;
+  QLabel* players_caption_ = nullptr;
+  QLabel* name_source_ = nullptr;
+  int players_sort_column_ = -1;
+  Qt::SortOrder players_sort_order_ = Qt::AscendingOrder;
+  QPushButton* read_all_ = nullptr;
+  QPushButton* read_numbers_ = nullptr;
 };
 
 }  // namespace pontaro

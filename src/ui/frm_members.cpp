@@ -7,12 +7,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/text.h"
 #include "members/member_codes.h"
+#include "members/member_csv_import.h"
 #include "members/member_file.h"
 #include "names/member_list_print.h"
 #include "names/name_text.h"
@@ -20,12 +22,14 @@
 #include "ui/ansi_text.h"
 #include "ui/frm_flex.h"
 #include "ui/frm_members_update.h"
+#include "ui/import_progress_bar.h"
 
 namespace pontaro {
 
 namespace {
 
 const ErrorSite kMembersSite{"frmMembers", OwnerKind::Form, "frmMembers"};
+const ErrorSite kImportCsvSite{"cmdImportCSV_Click", OwnerKind::Form, "frmMembers"};
 
 enum DetailColumn {
   kId,
@@ -157,6 +161,15 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
   QPushButton* database = AddButton(buttons, "cmdChangeDB", QStringLiteral("Change Database"));
   QPushButton* back = AddButton(buttons, "cmdReturn", QStringLiteral("Return to Main Menu"));
 
+  auto* transfers = new QHBoxLayout;
+  layout->addLayout(transfers);
+  cmdImportCSV_ = AddButton(transfers, "cmdImportCSV", QStringLiteral("Import PD from CSV File"));
+  prgImport_ = new QProgressBar(this);
+  prgImport_->setObjectName(QStringLiteral("prgImport"));
+  prgImport_->hide();
+  transfers->addWidget(prgImport_, 1);
+  transfers->addStretch();
+
   connect(lstMembers_, &QTableWidget::cellClicked, this,
           [this](int row, int) { ListClicked(row); });
   connect(lstMembers_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -179,6 +192,7 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
   connect(update, &QPushButton::clicked, this, &frmMembers::UpdateDetailsClick);
   connect(database, &QPushButton::clicked, this, &frmMembers::ChangeDatabaseClick);
   connect(back, &QPushButton::clicked, this, &frmMembers::ReturnClick);
+  connect(cmdImportCSV_, &QPushButton::clicked, this, &frmMembers::ImportCsvClick);
 }
 
 void frmMembers::Open() {
@@ -435,6 +449,24 @@ void frmMembers::UpdateDetailsClick() {
     DisplayPlayers(*selected, letter_);
     SelectPlayer(*selected);
   }
+}
+
+void frmMembers::ImportCsvClick() {
+  KeepEdits();
+  // The import lets the screen answer clicks between lines: no second import meanwhile.
+  cmdImportCSV_->setEnabled(false);
+  ImportProgressBar progress(prgImport_);
+  bool imported = false;
+  ErrorTrap(program().dialogs, kImportCsvSite,
+            [&] { imported = ImportPlayersFromCsvFile(program(), progress); });
+  prgImport_->hide();
+  cmdImportCSV_->setEnabled(true);
+  if (!imported) return;
+  bool filtered = false;
+  ErrorTrap(program().dialogs, kImportCsvSite,
+            [&] { filtered = OpensFiltered(program().paths.members_file); });
+  ShowDetails(PlayerDetails{});
+  DisplayPlayers(std::nullopt, filtered ? 'A' : 0);
 }
 
 void frmMembers::PrintClick(MemberListKind kind) {

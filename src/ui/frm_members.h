@@ -12,6 +12,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QTableWidget;
 
 namespace pontaro {
@@ -54,6 +56,7 @@ class frmMembers : public ProgramScreen {
   void ReassignClick();
   void ChangeDatabaseClick();
   void UpdateDetailsClick();
+  void ImportCsvClick();
   void PrintClick(MemberListKind kind);
   void ReturnClick();
 
@@ -71,6 +74,8 @@ class frmMembers : public ProgramScreen {
   QCheckBox* chkPartner_;
   QCheckBox* chkNotes_;
   QCheckBox* chkNoNonMembers_;
+  QPushButton* cmdImportCSV_;
+  QProgressBar* prgImport_;
   QPointer<frmFlex> report_;
   char letter_ = 0;
   bool edited_ = false;

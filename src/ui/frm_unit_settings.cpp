@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -15,13 +16,17 @@
 #include "platform/error_trap.h"
 #include "setup/links.h"
 #include "ui/ansi_text.h"
+#include "ui/import_progress_bar.h"
 #include "units/bcs_program.h"
+#include "units/unit_name_import.h"
 
 namespace pontaro {
 namespace {
 
 const ErrorSite kLoadSite{"Form_Load", OwnerKind::Form, "frmUnitSettings"};
 const ErrorSite kWriteNamesSite{"cmdWriteNames_Click", OwnerKind::Form, "frmUnitSettings"};
+const ErrorSite kCopyNamesSite{"cmdCopyPlayerNames_Click", OwnerKind::Form, "frmUnitSettings"};
+const ErrorSite kCopyNationalSite{"cmdCopyNationalNames_Click", OwnerKind::Form, "frmUnitSettings"};
 
 // Labels of the list options (check boxes carry their own captions).
 QString ListLabel(std::string_view key) {
@@ -94,6 +99,27 @@ frmUnitSettings::frmUnitSettings(Program& program, QWidget* parent)
   setup_grid->addWidget(lblDatabase_, 2, 0, 1, 6);
   setup_grid->addWidget(lblBcsProgram_, 3, 0, 1, 6);
   layout->addWidget(setup);
+
+  // Filling the scorer's player database from the names the control program holds.
+  auto* names = new QGroupBox(QStringLiteral("Player Names"), this);
+  auto* names_grid = new QGridLayout(names);
+  auto* names_buttons = new QHBoxLayout;
+  cmdCopyPlayerNames_ = AddButton(names_buttons, "cmdCopyPlayerNames",
+                                  "Copy BCS Player Names Table to Scorer Database");
+  cmdCopyNationalNames_ = AddButton(names_buttons, "cmdCopyNationalNames", "");
+  txtNationalNames_ = new QLineEdit(names);
+  txtNationalNames_->setObjectName(QStringLiteral("txtNationalNames"));
+  txtNationalNames_->setReadOnly(true);
+  auto* path_row = new QHBoxLayout;
+  path_row->addWidget(txtNationalNames_, 1);
+  QPushButton* browse_names = AddButton(path_row, "cmdBrowseNationalNames", "Browse");
+  prgImport_ = new QProgressBar(names);
+  prgImport_->setObjectName(QStringLiteral("prgImport"));
+  prgImport_->hide();
+  names_grid->addLayout(names_buttons, 0, 0);
+  names_grid->addLayout(path_row, 1, 0);
+  names_grid->addWidget(prgImport_, 2, 0);
+  layout->addWidget(names);
 
   // Every option, in the order of the option table: lists on the left, ticks beside.
   auto* options = new QWidget(this);
@@ -175,6 +201,9 @@ frmUnitSettings::frmUnitSettings(Program& program, QWidget* parent)
   connect(cmdUpdateMovement_, &QPushButton::clicked, this, [this] { UpdateMovement(); });
   connect(cmdWriteNames_, &QPushButton::clicked, this, [this] { WriteNames(); });
   connect(browse, &QPushButton::clicked, this, [this] { BrowseBcsProgram(); });
+  connect(cmdCopyPlayerNames_, &QPushButton::clicked, this, [this] { CopyPlayerNames(); });
+  connect(cmdCopyNationalNames_, &QPushButton::clicked, this, [this] { CopyNationalNames(); });
+  connect(browse_names, &QPushButton::clicked, this, [this] { BrowseNationalNames(); });
   connect(cboBridgeUnit_, &QComboBox::textActivated, this,
           [this](const QString& kind) { ChangeUnitKind(kind); });
 }
@@ -220,6 +249,9 @@ void frmUnitSettings::Open() {
   }
   cboSession_->setEnabled(IsMultiSession() && state_.database_path.empty());
   cboUpdateRound_->setCurrentIndex(1);
+  cmdCopyNationalNames_->setText(
+      ToQString("Copy " + program().nbo + " BCS-Database to Scorer Database"));
+  txtNationalNames_->setText(ToQString(NationalNamesFile(program()).string()));
   ShowKind();
   ShowDatabaseButtons();
   show();
@@ -417,6 +449,39 @@ void frmUnitSettings::BrowseBcsProgram() {
   if (chosen.empty()) return;
   program().settings.Set("KVR", "Bridgemate", "BMFile", chosen);
   ShowKind();
+}
+
+void frmUnitSettings::BMInitialise() {
+  database_ready_ = false;
+  state_.session = 0;
+  cboSession_->setEnabled(IsMultiSession());
+  cboSession_->setCurrentIndex(0);
+  ShowDatabaseButtons();
+}
+
+void frmUnitSettings::CopyPlayerNames() {
+  // The import lets the screen answer clicks between lines: no second import meanwhile.
+  cmdCopyPlayerNames_->setEnabled(false);
+  ImportProgressBar progress(prgImport_);
+  ErrorTrap(program().dialogs, kCopyNamesSite,
+            [&] { CopyUnitPlayerNames(program(), database_, state_.database_path, progress); });
+  prgImport_->hide();
+  cmdCopyPlayerNames_->setEnabled(true);
+}
+
+void frmUnitSettings::CopyNationalNames() {
+  cmdCopyNationalNames_->setEnabled(false);
+  ImportProgressBar progress(prgImport_);
+  SqliteUnitDatabase national;
+  ErrorTrap(program().dialogs, kCopyNationalSite,
+            [&] { CopyNationalPlayerNames(program(), national, progress); });
+  prgImport_->hide();
+  cmdCopyNationalNames_->setEnabled(true);
+}
+
+void frmUnitSettings::BrowseNationalNames() {
+  const std::string chosen = BrowseNationalNamesFile(program());
+  if (!chosen.empty()) txtNationalNames_->setText(ToQString(chosen));
 }
 
 void frmUnitSettings::ChangeUnitKind(const QString& kind) {

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 
 namespace pontaro {
 
@@ -36,6 +37,11 @@ class frmUnitSettings : public ProgramScreen {
   void SetValues(const UnitSettings& values);
 
   const UnitDatabaseState& state() const { return state_; }
+
+ public slots:
+  // The state before any database: "Create Database" enabled, the buttons that need a
+  // database disabled, the session list open again and no session remembered.
+  void BMInitialise();
 
  signals:
   // OK: the options are saved. The database is empty when none was created in this run.
@@ -61,6 +67,9 @@ class frmUnitSettings : public ProgramScreen {
   void UpdateMovement();
   void WriteNames();
   void BrowseBcsProgram();
+  void CopyPlayerNames();
+  void CopyNationalNames();
+  void BrowseNationalNames();
   void ChangeUnitKind(const QString& kind);
 
   SqliteUnitDatabase database_;
@@ -82,6 +91,10 @@ class frmUnitSettings : public ProgramScreen {
   QPushButton* cmdUpdateMovement_ = nullptr;
   QPushButton* cmdWriteNames_ = nullptr;
   QPushButton* cmdResetBridgemates_ = nullptr;
+  QPushButton* cmdCopyPlayerNames_ = nullptr;
+  QPushButton* cmdCopyNationalNames_ = nullptr;
+  QLineEdit* txtNationalNames_ = nullptr;
+  QProgressBar* prgImport_ = nullptr;
 };
 
 }  // namespace pontaro

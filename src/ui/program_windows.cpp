@@ -221,6 +221,10 @@ void ProgramWindows::ShowBridgeUnit(const std::filesystem::path& database) {
     Adopt(bridge_unit_.get());
     connect(bridge_unit_.get(), &frmBridgeUnit::returnRequested, this,
             &ProgramWindows::ShowEventMenu);
+    // A restart stops receiving; the settings screen offers "Create Database" again.
+    connect(bridge_unit_.get(), &frmBridgeUnit::restarted, this, [this] {
+      if (unit_settings_) unit_settings_->BMInitialise();
+    });
   }
   bridge_unit_->Open(database);
   ShowOnly(bridge_unit_.get());

@@ -16,9 +16,13 @@ namespace {
 
 constexpr const char* kLiveApp = "KVR";
 constexpr const char* kLiveSection = "Bridgemate";
+constexpr const char* kPasswordValue = "Password";  // where earlier versions kept it in clear
 constexpr std::size_t kLogPieceLength = 80;
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kAcceptTimeoutMs = 30000;
+// A transfer that stalls (under 1 byte a second for 30 s) is given up, not waited for.
+constexpr long kLowSpeedBytes = 1;
+constexpr long kLowSpeedSeconds = 30;
 
 void InitCurlOnce() {
   static std::once_flag once;
@@ -77,8 +81,38 @@ FtpUploadSettings ReadFtpUploadSettings(SettingsStore& settings) {
   result.host_name = Trim(settings.Get(kLiveApp, kLiveSection, "HostName"));
   result.user_name = settings.Get(kLiveApp, kLiveSection, "UserName");
   result.web_page = Trim(settings.Get(kLiveApp, kLiveSection, "WebPage"));
-  result.password = settings.Get(kLiveApp, kLiveSection, "Password");
   return result;
+}
+
+FtpUploadSettings ReadFtpUploadSettings(SettingsStore& settings, SecretStore& secrets) {
+  FtpUploadSettings result = ReadFtpUploadSettings(settings);
+  // The settings API has no single-value delete; an empty value holds no secret.
+  const std::string left_in_file = settings.Get(kLiveApp, kLiveSection, kPasswordValue);
+  if (!left_in_file.empty()) {
+    result.password = left_in_file;
+    if (secrets.Write(kFtpPasswordKey, left_in_file)) {
+      settings.Set(kLiveApp, kLiveSection, kPasswordValue, "");
+    }
+    return result;
+  }
+  result.password = secrets.Read(kFtpPasswordKey).value_or("");
+  return result;
+}
+
+FtpUploadSettings ReadFtpUploadSettings(Program& program) {
+  return ReadFtpUploadSettings(program.settings, *program.secrets);
+}
+
+bool SaveFtpUploadSettings(SettingsStore& settings, SecretStore& secrets,
+                           const FtpUploadSettings& values) {
+  settings.Set(kLiveApp, kLiveSection, "HostName", values.host_name);
+  settings.Set(kLiveApp, kLiveSection, "UserName", values.user_name);
+  settings.Set(kLiveApp, kLiveSection, "WebPage", values.web_page);
+  if (!settings.Get(kLiveApp, kLiveSection, kPasswordValue).empty()) {
+    settings.Set(kLiveApp, kLiveSection, kPasswordValue, "");
+  }
+  if (values.password.empty()) return secrets.Remove(kFtpPasswordKey);
+  return secrets.Write(kFtpPasswordKey, values.password);
 }
 
 std::string FtpUploadUrl(const std::string& host_name, const std::string& remote_name) {
@@ -115,7 +149,7 @@ std::vector<std::string> SplitLogPieces(const std::string& text) {
 
 bool BMFTPUploadCL(Program& program, const std::filesystem::path& local_file,
                    const UnitLogWriter& log) {
-  return BMFTPUploadCL(ReadFtpUploadSettings(program.settings), local_file, log);
+  return BMFTPUploadCL(ReadFtpUploadSettings(program), local_file, log);
 }
 
 bool BMFTPUploadCL(const FtpUploadSettings& settings, const std::filesystem::path& local_file,
@@ -148,6 +182,8 @@ bool BMFTPUploadCL(const FtpUploadSettings& settings, const std::filesystem::pat
   curl_easy_setopt(handle, CURLOPT_FTPPORT, "-");      // active, on the control link's address
   curl_easy_setopt(handle, CURLOPT_ACCEPTTIMEOUT_MS, kAcceptTimeoutMs);
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytes);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_READFUNCTION, ReadLocalFile);
   curl_easy_setopt(handle, CURLOPT_READDATA, &state);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/program.h"
+#include "platform/secret_store.h"
+#include "platform/settings_store.h"
 #include "units/bm_process.h"
 
 namespace pontaro {
@@ -14,10 +16,25 @@ struct FtpUploadSettings {
   std::string host_name;  // "HostName": a host, optionally with "ftp://" and a folder
   std::string user_name;  // "UserName"
   std::string web_page;   // "WebPage": the remote file name
-  std::string password;   // "Password": used for the login only, never logged
+  std::string password;   // kept in the secret store, used for the login only, never logged
 };
 
+// Where the FTP password is kept in the secret store.
+inline constexpr const char* kFtpPasswordKey = "KVR/Bridgemate/Password";
+
+// The upload settings with the password from the secret store. A "Password" that an
+// earlier version left in the settings file is moved into the store, and blanked in the
+// file only once the store has kept it safely (until then it is still used from there).
+FtpUploadSettings ReadFtpUploadSettings(SettingsStore& settings, SecretStore& secrets);
+FtpUploadSettings ReadFtpUploadSettings(Program& program);
+// Host, user and page only: for checks such as whether a host is set at all.
 FtpUploadSettings ReadFtpUploadSettings(SettingsStore& settings);
+
+// Writes "HostName", "UserName" and "WebPage" to the settings and the password to the
+// secret store; the settings file never keeps a password. True when the password was
+// kept safely, false when it lasts only for this run.
+bool SaveFtpUploadSettings(SettingsStore& settings, SecretStore& secrets,
+                           const FtpUploadSettings& values);
 
 // "ftp://" + host (unless it already starts with it) + "/" + the remote name, escaped so
 // that a name with blanks or "#" stays one file name.

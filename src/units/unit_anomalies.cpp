@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cstdlib>
+#include <fstream>
 
+#include "app/file_helpers.h"
 #include "app/text.h"
+#include "platform/error_trap.h"
+#include "reports/report_writer.h"
 #include "scoring/contract_codes.h"
 #include "store/boards_record.h"
 #include "units/bm_process.h"
@@ -90,6 +94,16 @@ std::vector<std::string> BMShowAnomalies(EventStore& store) {
     }
   }
   return lines;
+}
+
+std::filesystem::path WriteAnomaliesFile(Program& program, const std::vector<std::string>& lines) {
+  MakeFolder(program.paths.reports_folder);
+  const std::filesystem::path path = program.paths.reports_folder / "Temp.txt";
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  for (const std::string& line : lines) file << line << kLineEnd;
+  file.close();
+  if (!file) throw ProgramError(kErrorFileAccess, "Path/File access error: " + path.string());
+  return path;
 }
 
 }  // namespace pontaro

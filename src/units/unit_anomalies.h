@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "store/event_store.h"
 
 namespace pontaro {
@@ -11,5 +13,9 @@ namespace pontaro {
 // first section's session: unusual over- and undertricks, a denomination declared at
 // the two-level or higher by both sides, and boards where both sides scored over 600.
 std::vector<std::string> BMShowAnomalies(EventStore& store);
+
+// "Print Potential Anomalies": writes the lines to "Temp.txt" in the reports folder
+// (replacing it) and returns its path. Throws ProgramError when it cannot be written.
+std::filesystem::path WriteAnomaliesFile(Program& program, const std::vector<std::string>& lines);
 
 }  // namespace pontaro

@@ -1,12 +1,16 @@
 #include "units/unit_poller.h"
 
+#include "app/text.h"
 #include "platform/error_trap.h"
 #include "units/unit_setup.h"
 
 namespace pontaro {
 
 UnitPoller::UnitPoller(Program& program, UnitDatabase& database, std::filesystem::path file)
-    : program_(program), database_(database), file_(std::move(file)) {}
+    : program_(program), database_(database), file_(std::move(file)) {
+  options_.player_numbers.home_table_entry =
+      ToInt(Trim(StoredUnitOption(program_, "HomeTableEntry"))).value_or(0) != 0;
+}
 
 void UnitPoller::BMStartReceiving(std::int64_t now_ms) {
   receiving_ = true;

@@ -20,9 +20,9 @@ inline constexpr int kPlayerNumbersIntervalMs = 10000;
 class UnitPoller {
  public:
   struct Options {
-    int round_limit = kEndOfPlayRound;  // the receive-round list: 30 = "End of Play"
-    bool add_visitors = false;          // "Add Visitors to Player Database"
-    PlayerNumberOptions player_numbers;
+    int round_limit = kEndOfPlayRound;   // the receive-round list: 30 = "End of Play"
+    bool add_visitors = false;           // "Add Visitors to Player Database"
+    PlayerNumberOptions player_numbers;  // "HomeTableEntry" as stored when made
   };
 
   UnitPoller(Program& program, UnitDatabase& database, std::filesystem::path file);

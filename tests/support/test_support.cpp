@@ -25,6 +25,26 @@ TestProgram::TestProgram() : program({settings, dialogs, shell, clock}, folder.p
   program.store.SetPaths({home / "TSEvents.dat", home / "TSBoards.dat", home / "TSContracts.dat"});
 }
 
+void MakeOneBoardEvent(EventStore& store, int16_t ns_score) {
+  store.SetCurrentEvent(1);
+  EventRecord& event = store.Events(1);
+  event.ComponentCount = 1;
+  event.Components(1) = 1;
+  event.SectionName = std::string(1, 'A');  // g++ 12 warns wrongly on a literal here
+  event.Session = 1;
+  event.Rounds = 1;
+  event.BoardsPerRound = 1;
+  event.LowBoard = 1;
+  event.HighBoard = 1;
+  event.Teams = 2;
+  event.Movement(1, 1, 1) = 1;
+  event.Movement(1, 1, 2) = 2;
+  event.Movement(1, 1, 3) = 1;
+  event.ResultsPerBoard(1) = 1;
+  store.Boards(1).Result(1, 1) = ResultLine{1, 2, ns_score};
+  store.BackupEvent(1);
+}
+
 std::string ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

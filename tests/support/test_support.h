@@ -8,6 +8,7 @@
 #include "platform/memory_settings_store.h"
 #include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
+#include "store/boards_record.h"
 
 namespace pontaro::testing {
 
@@ -36,6 +37,10 @@ struct TestProgram {
   FixedClock clock{{2026, 12, 14, 10, 30, 0}};
   Program program;
 };
+
+// Event 1 as one section of two teams playing one round of board 1 at one table, with
+// NS team 1 scoring ns_score (kScoreNotEntered: not yet played); saved to the store's files.
+void MakeOneBoardEvent(EventStore& store, int16_t ns_score);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);

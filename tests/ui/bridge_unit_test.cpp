@@ -2,14 +2,20 @@
 // the results list shows it; Return stops receiving.
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 #include <fstream>
 
+#include "app/text.h"
+#include "scoring/contract_codes.h"
 #include "store/boards_record.h"
+#include "support/test_support.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_bridge_unit.h"
 #include "units/sqlite_unit_database.h"
@@ -29,25 +35,49 @@ std::filesystem::path OneBoardEvent(Fixture& fixture, SqliteUnitDatabase& setup)
   program.store.SetPaths({program.paths.reports_folder / "e.dat",
                           program.paths.reports_folder / "b.dat",
                           program.paths.reports_folder / "c.dat"});
-  program.store.SetCurrentEvent(1);
-  EventRecord& event = program.store.Events(1);
-  event.ComponentCount = 1;
-  event.Components(1) = 1;
-  event.SectionName = std::string(1, 'A');
-  event.Rounds = 1;
-  event.BoardsPerRound = 1;
-  event.LowBoard = 1;
-  event.Movement(1, 1, 1) = 1;
-  event.Movement(1, 1, 2) = 2;
-  event.Movement(1, 1, 3) = 1;
-  event.ResultsPerBoard(1) = 1;
-  program.store.Boards(1).Result(1, 1) = ResultLine{1, 2, kScoreNotEntered};
-  program.store.BackupEvent(1);
+  testing::MakeOneBoardEvent(program.store, kScoreNotEntered);
 
   const std::filesystem::path file = ToPath(fixture.home.path()) / "unit.bws";
   setup.Create(file);
   setup.Close();
   return file;
+}
+
+// A second round for OneBoardEvent: team 1 v 2 again, on board 2, not yet scored.
+void AddSecondRound(Program& program) {
+  EventRecord& event = program.store.Events(1);
+  event.Rounds = 2;
+  event.Movement(1, 2, 1) = 1;
+  event.Movement(1, 2, 2) = 2;
+  event.Movement(1, 2, 3) = 2;
+  event.ResultsPerBoard(2) = 1;
+  program.store.Boards(1).Result(2, 1) = ResultLine{1, 2, kScoreNotEntered};
+  program.store.BackupEvent(1);
+}
+
+// 4 S = by North for team 1 v 2 on the board of that round.
+void AddResult(SqliteUnitDatabase& setup, const std::filesystem::path& file, int round) {
+  UnitConnection db(setup, file);
+  db->Execute(
+      "INSERT INTO ReceivedData (Section, [Table], Round, Board, PairNS, PairEW, [NS/EW], "
+      "Contract, Result, LeadCard, Remarks, Processed, Erased) "
+      "VALUES (1, 1, ?, ?, 1, 2, 'N', '4 S', '=', '', '', 0, 0)",
+      {round, round});
+}
+
+void AddPlayerNumber(SqliteUnitDatabase& setup, const std::filesystem::path& file, int table,
+                     const char* direction, const char* number, const char* name, bool processed) {
+  UnitConnection db(setup, file);
+  db->Execute(
+      "INSERT INTO PlayerNumbers (Section, [Table], Direction, Number, Processed, Round, Name, "
+      "Updated) VALUES (1, ?, ?, ?, ?, 1, ?, 0)",
+      {table, direction, number, processed, name});
+}
+
+QStringList Column(QTableWidget* grid, int column) {
+  QStringList texts;
+  for (int r = 0; r < grid->rowCount(); ++r) texts << grid->item(r, column)->text();
+  return texts;
 }
 
 }  // namespace
@@ -135,6 +165,176 @@ class BridgeUnitScreenTest : public QObject {
     const std::string text{std::istreambuf_iterator<char>(page), {}};
     QVERIFY(text.find("<H2>Match Scores</H2>") != std::string::npos);
     QVERIFY(!std::filesystem::exists(program.paths.reports_folder / "Ranks1.txt"));
+  }
+
+  // A result of a round after the chosen receive round waits in the database until
+  // "End of Play" is chosen.
+  void ReceiveRoundHoldsLaterRoundsBack() {
+    Fixture fixture;
+    Program& program = fixture.program;
+    SqliteUnitDatabase setup;
+    const std::filesystem::path file = OneBoardEvent(fixture, setup);
+    AddSecondRound(program);
+    frmBridgeUnit screen(program);
+    auto* rounds = screen.findChild<QComboBox*>("cboReceiveRound");
+    QVERIFY(rounds);
+    QCOMPARE(rounds->count(), 31);
+    QCOMPARE(rounds->itemText(0), QString("End of Play"));
+    QCOMPARE(rounds->itemText(30), QString("Round 30"));
+    rounds->setCurrentIndex(1);
+    screen.Open(file);
+    QCOMPARE(screen.poller()->options().round_limit, 1);
+
+    AddResult(setup, file, 1);
+    AddResult(setup, file, 2);
+    screen.ResultsTimerTick();
+    QCOMPARE(program.store.Boards(1).Result(1, 1).Score, int16_t{420});
+    QCOMPARE(program.store.Boards(1).Result(2, 1).Score, kScoreNotEntered);
+
+    rounds->setCurrentIndex(0);
+    screen.ResultsTimerTick();
+    QCOMPARE(program.store.Boards(1).Result(2, 1).Score, int16_t{620});  // NS vulnerable
+
+    screen.findChild<QCheckBox*>("chkAddVisitors")->setChecked(true);
+    QVERIFY(screen.poller()->options().add_visitors);
+  }
+
+  // The round filter and the missing/all choice pick the rows; "Entries" counts them.
+  void StatusListFiltersByRoundAndChoice() {
+    Fixture fixture;
+    Program& program = fixture.program;
+    SqliteUnitDatabase setup;
+    const std::filesystem::path file = OneBoardEvent(fixture, setup);
+    AddSecondRound(program);
+    frmBridgeUnit screen(program);
+    screen.Open(file);
+    screen.findChild<QTabWidget*>("tabPages")->setCurrentIndex(1);
+    auto* rounds = screen.findChild<QComboBox*>("cboStatusRound");
+    auto* list = screen.findChild<QTableWidget*>("lstStatus");
+    auto* entries = screen.findChild<QLabel*>("txtEntries");
+    QVERIFY(rounds && list && entries);
+    QCOMPARE(rounds->itemText(0), QString("All Rounds"));
+    QCOMPARE(rounds->itemText(2), QString("Round 2"));
+    QVERIFY(screen.findChild<QRadioButton*>("optMissingScores")->isChecked());
+    QCOMPARE(entries->text(), QString("2"));
+
+    rounds->setCurrentIndex(2);
+    QCOMPARE(entries->text(), QString("1"));
+    QCOMPARE(list->item(0, 0)->text(), QString("A  1"));
+    QCOMPARE(list->item(0, 4)->text(), QString("2"));
+
+    // A result arriving while the page shows takes its row off the missing list.
+    rounds->setCurrentIndex(0);
+    AddResult(setup, file, 1);
+    screen.ResultsTimerTick();
+    QCOMPARE(entries->text(), QString("1"));
+    QCOMPARE(Column(list, 1), QStringList({"2"}));
+
+    screen.findChild<QRadioButton*>("optRoundData")->click();
+    QCOMPARE(entries->text(), QString("2"));
+    QCOMPARE(Column(list, 4), QStringList({"1", "2"}));
+  }
+
+  // The grid shows section names, the name source and the disallowed caption, sorts by a
+  // clicked heading (numbers as numbers) and takes in each player-number batch.
+  void PlayerNumbersGridShowsSectionNamesAndFollowsBatches() {
+    Fixture fixture;
+    Program& program = fixture.program;
+    SqliteUnitDatabase setup;
+    const std::filesystem::path file = OneBoardEvent(fixture, setup);
+    program.store.Events(1).SectionName = "Blue";
+    program.settings.Set("TS", "Settings", "MemberNumbers", "0");
+    program.settings.Set("TS", "Settings", "BM2NameSource", "1");
+    AddPlayerNumber(setup, file, 10, "N", "77", "Zed", true);
+    AddPlayerNumber(setup, file, 9, "S", "12", "Amy", true);
+
+    frmBridgeUnit screen(program);
+    screen.Open(file);
+    auto* pages = screen.findChild<QTabWidget*>("tabPages");
+    QCOMPARE(pages->tabText(3), QString("Player Numbers"));
+    pages->setCurrentIndex(3);
+    auto* grid = screen.findChild<QTableWidget*>("grdPlayerNumbers");
+    QVERIFY(grid);
+    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("Section"));
+    QCOMPARE(Column(grid, 0), QStringList({"Blue", "Blue"}));
+    QCOMPARE(Column(grid, 1), QStringList({"10", "9"}));
+    QCOMPARE(screen.findChild<QLabel*>("lblPlayerNumbersCaption")->text(),
+             QString("Player Number Entry disallowed in BCS Options"));
+    QCOMPARE(screen.findChild<QLabel*>("txtNameSource")->text(), QString("TAV Database"));
+
+    emit grid->horizontalHeader()->sectionClicked(1);
+    QCOMPARE(Column(grid, 1), QStringList({"9", "10"}));
+    QCOMPARE(Column(grid, 7), QStringList({"Amy", "Zed"}));
+
+    AddPlayerNumber(setup, file, 1, "E", "0", "Kim", false);
+    screen.PlayerNumbersTimerTick();
+    QCOMPARE(Column(grid, 1), QStringList({"1", "9", "10"}));
+    QCOMPARE(Trim(program.store.Events(1).PlayerNames(2, 3)), std::string("Kim"));
+  }
+
+  // The button reads every row again and says how many it processed, or that there were
+  // none; both read buttons are usable again afterwards.
+  void ReadPlayerNumbersReportsWhatItProcessed() {
+    Fixture fixture;
+    Program& program = fixture.program;
+    SqliteUnitDatabase setup;
+    const std::filesystem::path file = OneBoardEvent(fixture, setup);
+    frmBridgeUnit screen(program);
+    screen.Open(file);
+    auto* read = screen.findChild<QPushButton*>("cmdReadPlayerNumbers");
+
+    fixture.dialogs.QueueAnswer(Answer::Yes);
+    read->click();
+    QCOMPARE(fixture.dialogs.LastShown(), std::string("No Player Number Entries available"));
+
+    AddPlayerNumber(setup, file, 1, "N", "0", "Ann", true);
+    AddPlayerNumber(setup, file, 1, "S", "0", "n/a", true);
+    fixture.dialogs.QueueAnswer(Answer::Yes);
+    read->click();
+    QCOMPARE(fixture.dialogs.LastShown(), std::string("1 Player Number Entry(s) processed"));
+    QVERIFY(read->isEnabled());
+    QVERIFY(screen.findChild<QPushButton*>("cmdReadAll")->isEnabled());
+  }
+
+  void PrintAnomaliesWritesTempFileAndOpensIt() {
+    Fixture fixture;
+    Program& program = fixture.program;
+    SqliteUnitDatabase setup;
+    const std::filesystem::path file = OneBoardEvent(fixture, setup);
+    program.store.Boards(1).Result(1, 1).Score = 260;
+    program.store.Contracts(1).Contract(1, 1).ResultCode = EncodeResult("+6");
+    frmBridgeUnit screen(program);
+    screen.Open(file);
+
+    screen.findChild<QPushButton*>("cmdPrintAnomalies")->click();
+    const std::filesystem::path temp = program.paths.reports_folder / "Temp.txt";
+    std::ifstream in(temp, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    QCOMPARE(text, std::string("A      Bd 1  NS1 - EW2     6 overtricks\r\n"));
+    QCOMPARE(fixture.shell.shown_files.size(), std::size_t{1});
+    QCOMPARE(fixture.shell.shown_files[0], temp);
+  }
+
+  // A confirmed restart stops receiving and tells the settings screen; No changes nothing.
+  void RestartStopsReceivingAndSignalsOnlyWhenConfirmed() {
+    Fixture fixture;
+    SqliteUnitDatabase setup;
+    const std::filesystem::path file = OneBoardEvent(fixture, setup);
+    frmBridgeUnit screen(fixture.program);
+    screen.Open(file);
+    QSignalSpy restarted(&screen, &frmBridgeUnit::restarted);
+
+    fixture.dialogs.QueueAnswer(Answer::No);
+    screen.findChild<QPushButton*>("cmdRestart")->click();
+    QCOMPARE(restarted.count(), 0);
+    QVERIFY(screen.poller()->receiving());
+
+    fixture.dialogs.QueueAnswer(Answer::Yes);
+    screen.findChild<QPushButton*>("cmdRestart")->click();
+    QCOMPARE(restarted.count(), 1);
+    QVERIFY(!screen.poller()->receiving());
+    QCOMPARE(screen.findChild<QLabel*>("lblStatus")->text(), QString("Inactive"));
+    QVERIFY(!screen.findChild<QPushButton*>("cmdReadAll")->isEnabled());
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -30,6 +31,8 @@ struct Fixture : testing::UiFixture {
     const auto folder = ToPath(home.path());
     program.paths.members_file = folder / "TSMembers.dat";
     program.paths.member_list_download = folder / "TAVMemberList.csv";
+    program.paths.reports_folder = folder / "Reports";
+    program.paths.backups_folder = folder / "Backups";
     std::ofstream(program.paths.members_file).flush();
     AddPlayer("Ann", "Able", "12345");
     AddPlayer("Bob", "Baker", "");
@@ -159,6 +162,21 @@ class MembersScreenTest : public QObject {
     QSignalSpy left(screen_.get(), &frmMembers::returnToMainMenu);
     Click(screen_.get(), "cmdReturn");
     QCOMPARE(left.count(), 1);
+  }
+
+  void CsvImportReplacesThePlayersAndRefillsTheList() {
+    ClickRow(0);
+    const auto csv = ToPath(f_->home.path()) / "players.csv";
+    std::ofstream(csv) << "PID,FIRSTNAME,SURNAME\n2,Dan,Dale\n5,Eve,Earl\n";
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    f_->dialogs.QueueText(csv.string());
+    Click(screen_.get(), "cmdImportCSV");
+    QCOMPARE(f_->dialogs.LastShown(), std::string("2 entry(s) added to Player Database"));
+    QCOMPARE(Surnames(), (QStringList{"Dale", "Earl"}));
+    QCOMPARE(List()->item(1, 0)->text(), QStringLiteral("   5"));
+    QCOMPARE(Detail(kFirstName), QString());
+    QVERIFY(Child<QProgressBar>(screen_.get(), "prgImport")->isHidden());
+    QVERIFY(std::filesystem::exists(f_->program.paths.backups_folder / "Members2026-12-14-1030"));
   }
 
   void NationalListFillsThePlayersDetails() {

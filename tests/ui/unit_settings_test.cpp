@@ -5,9 +5,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QtTest>
+#include <fstream>
 #include <memory>
 
+#include "members/member_file.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_bridge_unit.h"
 #include "ui/frm_event_menu.h"
@@ -209,6 +212,61 @@ class UnitSettingsScreenTest : public QObject {
     f_->dialogs.QueueAnswer(Answer::Yes);
     Click(options, "cmdCancel");
     QVERIFY(TopLevel("frmEventMenu"));
+  }
+
+  void PlayerNamesCopyIntoThePlayerDatabaseAndInitialiseResetsTheButtons() {
+    const auto home = ToPath(f_->home.path());
+    f_->program.paths.members_file = home / "TSMembers.dat";
+    f_->program.paths.reports_folder = home / "Reports";
+    f_->program.paths.backups_folder = home / "Backups";
+    f_->program.paths.databases_folder = home / "Databases";
+    frmUnitSettings screen(f_->program);
+    screen.Open();
+    QCOMPARE(Child<QPushButton>(&screen, "cmdCopyNationalNames")->text(),
+             QString("Copy TAV BCS-Database to Scorer Database"));
+
+    Click(&screen, "cmdCopyPlayerNames");
+    QCOMPARE(f_->dialogs.LastShown(), std::string("Please create the BCS database first"));
+
+    Click(&screen, "cmdCreateDatabase");
+    const auto unit_db = screen.state().database_path;
+    {
+      SqliteUnitDatabase database;
+      UnitConnection db(database, unit_db);
+      db->Execute("INSERT INTO PlayerNames (ID, Name, strID) VALUES (42, 'Ann Able', '42')");
+    }
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    Click(&screen, "cmdCopyPlayerNames");
+    QCOMPARE(f_->dialogs.LastShown(), std::string("1 entry(s) added to Player Database"));
+    QCOMPARE(LiveMembers(f_->program.paths.members_file).at(0).NBONumber, std::string("42"));
+    QVERIFY(Child<QProgressBar>(&screen, "prgImport")->isHidden());
+
+    // The national names file, chosen with Browse.
+    const auto national = home / "Names" / "BMPlayerDB.mdb";
+    std::filesystem::create_directories(national.parent_path());
+    std::ofstream(national).flush();
+    {
+      SqliteUnitDatabase database;
+      UnitConnection db(database, national);
+      db->Execute("CREATE TABLE PlayerNameDatabase (Id TEXT, Name TEXT, StrId TEXT)");
+      db->Execute("INSERT INTO PlayerNameDatabase VALUES ('7', 'Bob Baker', '7')");
+    }
+    f_->dialogs.QueueText(national.string());
+    Click(&screen, "cmdBrowseNationalNames");
+    QCOMPARE(Child<QLineEdit>(&screen, "txtNationalNames")->text(),
+             QString::fromStdString(national.string()));
+    QCOMPARE(f_->settings.Get("RFCM", "Settings", "BMPlayerDBLocation"),
+             national.parent_path().string());
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    Click(&screen, "cmdCopyNationalNames");
+    QCOMPARE(LiveMembers(f_->program.paths.members_file).at(0).Surname, std::string("Baker"));
+
+    QVERIFY(!Child<QPushButton>(&screen, "cmdCreateDatabase")->isEnabled());
+    screen.BMInitialise();
+    QVERIFY(Child<QPushButton>(&screen, "cmdCreateDatabase")->isEnabled());
+    for (const char* name : {"cmdLaunchBCS", "cmdUpdateMovement", "cmdWriteNames"}) {
+      QVERIFY(!Child<QPushButton>(&screen, name)->isEnabled());
+    }
   }
 
   void LaterSessionLosesMemberNumbersAndWithoutDatabaseOkGoesBackToTheMenu() {

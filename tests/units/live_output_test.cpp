@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/text.h"
 #include "support/test_support.h"
@@ -10,6 +12,7 @@
 namespace pontaro {
 namespace {
 
+using testing::MakeOneBoardEvent;
 using testing::ReadFileBytes;
 using testing::TestProgram;
 
@@ -58,23 +61,7 @@ class LiveOutputTest : public ::testing::Test {
     std::filesystem::create_directories(scroll_folder);
     test.settings.Set("KVR", "Bridgemate", "ScrollFolder", scroll_folder.string());
     test.settings.Set("KVR", "Printer", "ScrollTimeS", "7");
-    EventStore& store = test.program.store;
-    store.SetCurrentEvent(1);
-    EventRecord& event = store.Events(1);
-    event.ComponentCount = 1;
-    event.Components(1) = 1;
-    event.SectionName = "A";
-    event.Session = 1;
-    event.Rounds = 1;
-    event.BoardsPerRound = 1;
-    event.LowBoard = 1;
-    event.Teams = 2;
-    event.Movement(1, 1, 1) = 1;
-    event.Movement(1, 1, 2) = 2;
-    event.Movement(1, 1, 3) = 1;
-    event.ResultsPerBoard(1) = 1;
-    store.Boards(1).Result(1, 1) = ResultLine{1, 2, 420};
-    store.BackupEvent(1);
+    MakeOneBoardEvent(test.program.store, 420);
   }
 
   TestProgram test;
@@ -117,6 +104,125 @@ TEST_F(LiveOutputTest, EachDisplayWritesItsOwnFiles) {
   EXPECT_FALSE(busy.written);
   EXPECT_FALSE(std::filesystem::exists(web));
   EXPECT_FALSE(std::filesystem::exists(text));
+}
+
+// What the uploader was handed: the file's name and its bytes at that moment.
+struct SentFile {
+  std::filesystem::path file;
+  std::string bytes;
+};
+
+LiveUpload RecordingUpload(std::vector<SentFile>& sent, std::vector<std::string>& log,
+                           bool arrives = true) {
+  return {[&sent, arrives](const std::filesystem::path& file, const UnitLogWriter& write) {
+            sent.push_back({file, ReadFileBytes(file)});
+            write("CL: Uploaded in 0.01 seconds.");
+            return arrives;
+          },
+          [&log](const std::string& line) { log.push_back(line); }};
+}
+
+// The page goes up in place of the text ranking, scrolling only when "Scrolling" is the
+// display, and the text ranking is back afterwards whether the upload worked or not.
+TEST_F(LiveOutputTest, UploadSendsThePageAndPutsTheTextBack) {
+  struct Case {
+    bool scrolling_ticked;
+    bool arrives;
+  };
+  for (const Case c : {Case{true, true}, Case{false, true}, Case{false, false}}) {
+    SCOPED_TRACE(std::to_string(c.scrolling_ticked) + std::to_string(c.arrives));
+    std::vector<SentFile> sent;
+    std::vector<std::string> log;
+    PrintRanksCall call;  // "Test Upload": upload only
+    call.upload = true;
+    call.scrolling_ticked = c.scrolling_ticked;
+    const LiveOutput output =
+        BMPrintRanks(test.program, state, {}, call, RecordingUpload(sent, log, c.arrives));
+
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].file, LiveRanksTextFile(test.program));
+    EXPECT_TRUE(Has(sent[0].bytes, "<BODY onLoad=\"beginscroll()\">"));
+    EXPECT_EQ(Has(sent[0].bytes, "http-equiv=\"Refresh\""), !c.scrolling_ticked);
+    EXPECT_EQ(log, std::vector<std::string>{"CL: Uploaded in 0.01 seconds."});
+    EXPECT_EQ(output.uploaded, c.arrives);
+    EXPECT_FALSE(output.written);
+
+    const std::string text = ReadFileBytes(LiveRanksTextFile(test.program));
+    EXPECT_FALSE(text.empty());
+    EXPECT_FALSE(Has(text, "<"));
+    EXPECT_EQ(ReadFileBytes(LiveUploadTempFile(test.program)), text);
+    EXPECT_FALSE(std::filesystem::exists(LiveRanksWebFile(test.program)));
+  }
+}
+
+TEST_F(LiveOutputTest, FailingUploaderStillLeavesTheTextRanking) {
+  const LiveUpload upload{[](const std::filesystem::path&, const UnitLogWriter&) -> bool {
+                            throw std::runtime_error("connection reset");
+                          },
+                          {}};
+  PrintRanksCall call;
+  call.notepad = true;
+  call.upload = true;
+  EXPECT_THROW(BMPrintRanks(test.program, state, {}, call, upload), std::runtime_error);
+  const std::string text = ReadFileBytes(LiveRanksTextFile(test.program));
+  EXPECT_FALSE(text.empty());
+  EXPECT_FALSE(Has(text, "<"));
+}
+
+// Cycling ranks on the scrolling display with "Web Update": the server and the screen get
+// the same scrolling page, and the text ranking is what the page was made from.
+TEST_F(LiveOutputTest, ScrollingDisplayWithUpload) {
+  std::vector<SentFile> sent;
+  std::vector<std::string> log;
+  PrintRanksCall call;
+  call.scroll = true;
+  call.scrolling_ticked = true;
+  call.upload = true;
+  const LiveOutput output = BMPrintRanks(test.program, state, {}, call, RecordingUpload(sent, log));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(output.written);
+  EXPECT_TRUE(output.uploaded);
+  EXPECT_EQ(output.shown, LiveRanksWebFile(test.program));
+  EXPECT_EQ(output.scroll_ms, 7000);
+  EXPECT_EQ(ReadFileBytes(LiveRanksWebFile(test.program)), sent[0].bytes);
+
+  // A scroll still running keeps its page, but the upload goes ahead.
+  std::filesystem::remove(LiveRanksWebFile(test.program));
+  call.scroll_running = true;
+  const LiveOutput busy = BMPrintRanks(test.program, state, {}, call, RecordingUpload(sent, log));
+  EXPECT_EQ(sent.size(), 2u);
+  EXPECT_FALSE(busy.written);
+  EXPECT_FALSE(std::filesystem::exists(LiveRanksWebFile(test.program)));
+}
+
+TEST_F(LiveOutputTest, TravellersForEachDisplay) {
+  const std::filesystem::path text = test.program.paths.reports_folder / "Travellers1.txt";
+  const std::filesystem::path web = test.program.paths.reports_folder / "Travellers1.htm";
+  EXPECT_EQ(LiveTravellersFile(test.program, false), text);
+  EXPECT_EQ(LiveTravellersFile(test.program, true), web);
+
+  const LiveOutput notepad = BMPrintLiveTravellers(test.program, LiveDisplay::Notepad, false);
+  EXPECT_EQ(notepad.shown, text);
+  const std::string report = ReadFileBytes(text);
+  EXPECT_TRUE(Has(report, "420"));  // the board's one result
+  EXPECT_FALSE(Has(report, "<"));
+  EXPECT_FALSE(std::filesystem::exists(web));
+
+  const LiveOutput table = BMPrintLiveTravellers(test.program, LiveDisplay::WebTable, false);
+  EXPECT_EQ(table.shown, web);
+  EXPECT_TRUE(Has(ToLower(ReadFileBytes(web)), "<table"));
+  EXPECT_TRUE(Has(ReadFileBytes(web), "420"));
+
+  const LiveOutput scroll = BMPrintLiveTravellers(test.program, LiveDisplay::Scrolling, false);
+  EXPECT_EQ(scroll.shown, web);
+  EXPECT_EQ(scroll.scroll_ms, 7000);
+  EXPECT_TRUE(Has(ReadFileBytes(web), "beginscroll()"));
+  EXPECT_TRUE(Has(ReadFileBytes(web), "420"));
+
+  std::filesystem::remove(web);
+  EXPECT_FALSE(BMPrintLiveTravellers(test.program, LiveDisplay::Scrolling, true).written);
+  EXPECT_FALSE(std::filesystem::exists(web));
+  EXPECT_TRUE(test.dialogs.Shown().empty());
 }
 
 }  // namespace
