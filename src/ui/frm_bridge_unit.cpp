@@ -147,13 +147,7 @@ frmBridgeUnit::frmBridgeUnit(Program& program, QWidget* parent)
   pages_->addTab(players_page_, "Player Numbers");
   pages_->addTab(live_->UploadLogPage(), "Upload Log");
   layout->addWidget(pages_);
-  connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
-    QWidget* shown = pages_->widget(page);
-    if (shown == results_) ShowResults();
-    if (shown == status_page_) ShowStatus();
-    if (shown == anomalies_page_) ShowAnomalies();
-    if (shown == players_page_) ShowPlayerNames();
-  });
+  connect(pages_, &QTabWidget::currentChanged, this, [this] { ShowCurrentPage(); });
 
   layout->addWidget(live_->OptionsBox());
   connect(live_, &LiveOutputs::busy, this, &frmBridgeUnit::SetOutputsBusy);
@@ -195,8 +189,17 @@ void frmBridgeUnit::Open(const std::filesystem::path& database) {
   show();
   status_->setText("Active");
   poller_->BMStartReceiving(0);
-  ShowResults();
+  // Names may have been sent to the units on the settings screen meanwhile.
+  ShowCurrentPage();
   SyncTimers();
+}
+
+void frmBridgeUnit::ShowCurrentPage() {
+  QWidget* shown = pages_->currentWidget();
+  if (shown == results_) ShowResults();
+  if (shown == status_page_) ShowStatus();
+  if (shown == anomalies_page_) ShowAnomalies();
+  if (shown == players_page_) ShowPlayerNames();
 }
 
 void frmBridgeUnit::SetOutputsBusy(bool running) {

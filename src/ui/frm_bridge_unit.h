@@ -54,6 +54,7 @@ class frmBridgeUnit : public ProgramScreen {
   void restarted();
 
  private:
+  void ShowCurrentPage();
   void ShowResults();
   void ShowStatus();
   void ShowAnomalies();
