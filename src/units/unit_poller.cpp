@@ -1,6 +1,5 @@
 #include "units/unit_poller.h"
 
-#include "app/text.h"
 #include "platform/error_trap.h"
 #include "units/unit_setup.h"
 
@@ -8,8 +7,7 @@ namespace pontaro {
 
 UnitPoller::UnitPoller(Program& program, UnitDatabase& database, std::filesystem::path file)
     : program_(program), database_(database), file_(std::move(file)) {
-  options_.player_numbers.home_table_entry =
-      ToInt(Trim(StoredUnitOption(program_, "HomeTableEntry"))).value_or(0) != 0;
+  options_.player_numbers.home_table_entry = StoredUnitOption(program_, "HomeTableEntry") != "0";
 }
 
 void UnitPoller::BMStartReceiving(std::int64_t now_ms) {

@@ -221,5 +221,24 @@ TEST_F(ReadTest, PlayerNumbersSeatRoundOneByDirectionAndFindPlayersAgainLater) {
   EXPECT_EQ(poller.PlayerNumbersTick(), 0) << "taken rows are marked processed";
 }
 
+// With entry at the home table, a player keyed in before round 1 (round 0) belongs to the
+// team whose number is the table's; otherwise that table has no team and the row is passed.
+TEST_F(ReadTest, HomeTableEntryNamesTheTeamOfTheTableNumber) {
+  for (const char* home_table : {"0", "1"}) {
+    test.program.settings.Set("TS", "Settings", "HomeTableEntry", home_table);
+    {
+      UnitConnection db(database, file);
+      db->Execute(
+          "INSERT INTO PlayerNumbers (Section, [Table], Direction, Number, Processed, Round, "
+          "Name, Updated) VALUES (1, 2, 'N', '0', 0, 0, 'Di Home', 0)");
+    }
+    UnitPoller poller(test.program, database, file);
+    poller.PlayerNumbersTick();
+    EXPECT_EQ(test.program.store.Events(1).PlayerNames(2, 1),
+              std::string(home_table) == "1" ? "Di Home" : "")
+        << home_table;
+  }
+}
+
 }  // namespace
 }  // namespace pontaro
