@@ -212,6 +212,18 @@ class UnitSettingsScreenTest : public QObject {
     f_->dialogs.QueueAnswer(Answer::Yes);
     Click(options, "cmdCancel");
     QVERIFY(TopLevel("frmEventMenu"));
+
+    // "Restart" on the receiving screen offers "Create Database" again.
+    Click(TopLevel("frmEventMenu"), "cmdBridgeUnit");
+    Click(TopLevel("frmUnitSettings"), "cmdOK");
+    receiving = TopLevel("frmBridgeUnit");
+    QVERIFY(receiving);
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    Click(receiving, "cmdRestart");
+    QCOMPARE(Child<QLabel>(receiving, "lblStatus")->text(), QString("Inactive"));
+    Click(receiving, "cmdReturn");
+    Click(TopLevel("frmEventMenu"), "cmdBridgeUnit");
+    QVERIFY(Child<QPushButton>(TopLevel("frmUnitSettings"), "cmdCreateDatabase")->isEnabled());
   }
 
   void PlayerNamesCopyIntoThePlayerDatabaseAndInitialiseResetsTheButtons() {
