@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/current_event.h"
+#include "reports/section_places.h"
 #include "reports/totals.h"
 #include "scoring/board_scoring.h"
 #include "setup/links.h"
@@ -31,41 +32,6 @@ class MethodScope {
   int event_;
   decltype(EventRecord::ScoringMethod) saved_{};
 };
-
-// A section of the current list: its teams follow `offset` teams of the sections
-// before it; an opponent sits `shift` teams away when scored across two sections.
-struct Place {
-  int position = 0;
-  int event = 0;
-  int offset = 0;
-  int shift = 0;
-};
-
-std::vector<Place> ReadPlaces(EventStore& store) {
-  const ScoringSections sections(store);
-  const bool team_of_8 = store.Events(store.CurrentEvent()).TeamOf8 != 0;
-  std::vector<Place> places;
-  int offset = 0;
-  for (int j = 1; j <= sections.Count(); ++j) {
-    const EventRecord& section = sections.Section(j);
-    if (section.AcrossSectionsScoring != 0 && sections.Count() != 2) break;
-    int shift = 0;
-    if (section.AcrossSectionsScoring != 0) shift = j % 2 == 1 ? section.Teams : -section.Teams;
-    places.push_back({j, sections.Event(j), offset, shift});
-    offset += section.Teams;
-    if (team_of_8) break;
-  }
-  return places;
-}
-
-int PositionsRead(const std::vector<Place>& places, EventStore& store) {
-  int count = 0;
-  for (const Place& place : places) {
-    count = std::max(count,
-                     place.offset + std::clamp<int>(store.Events(place.event).Teams, 0, kMaxTeams));
-  }
-  return count;
-}
 
 PairsTotals EmptyTotals(PairsView view, int teams) {
   PairsTotals totals;
@@ -102,10 +68,10 @@ void AddSide(PairsTotals& totals, int team, int first, int second, float points)
 }
 
 // Player totals of the sections of the current list, teams numbered within it.
-void CountPlayers(EventStore& store, const std::vector<Place>& places,
+void CountPlayers(EventStore& store, const std::vector<SectionPlace>& places,
                   const std::vector<BoardScores>& scored, PairsTotals& totals) {
   for (const BoardScores& board : scored) {
-    for (const Place& place : places) {
+    for (const SectionPlace& place : places) {
       if (place.position > static_cast<int>(board.sections.size())) break;
       const BoardsRecord& results = store.Boards(place.event);
       const ContractsRecord& contracts = store.Contracts(place.event);
@@ -173,14 +139,14 @@ PairsTotals GetPairsTotals(Program& program, PairsView view, int low_session, in
   int n = links.Teams();
   if (multi) {
     const SessionScope scope(program, 1);
-    n = std::max(n, PositionsRead(ReadPlaces(store), store));
+    n = std::max(n, PositionsRead(ReadSections(store), store));
   } else {
-    n = std::max(n, PositionsRead(ReadPlaces(store), store));
+    n = std::max(n, PositionsRead(ReadSections(store), store));
   }
   PairsTotals totals = EmptyTotals(view, n);
 
   if (!multi) {
-    CountPlayers(store, ReadPlaces(store), GetMatchPoints(store), totals);
+    CountPlayers(store, ReadSections(store), GetMatchPoints(store), totals);
     for (int k = 1; k <= totals.Players(); ++k)
       SetSessionScore(totals.Player(k), 1, totals.Score(k));
     return totals;
@@ -190,7 +156,7 @@ PairsTotals GetPairsTotals(Program& program, PairsView view, int low_session, in
   for (int s = std::max(low_session, 1); s <= std::min(high_session, sessions); ++s) {
     const SessionScope scope(program, s);
     if (store.Events(store.CurrentEvent()).ComponentCount == 0) continue;
-    const std::vector<Place> places = ReadPlaces(store);
+    const std::vector<SectionPlace> places = ReadSections(store);
     PairsTotals local = EmptyTotals(view, PositionsRead(places, store));
     CountPlayers(store, places, GetMatchPoints(store), local);
     if (!local.all_seats_known) totals.all_seats_known = false;

@@ -8,6 +8,7 @@
 #include "app/text.h"
 #include "names/combined_names.h"
 #include "names/name_lookup.h"
+#include "reports/section_places.h"
 #include "scoring/rounding.h"
 #include "scoring/vp_convert.h"
 
@@ -32,42 +33,6 @@ bool ResultsAreVPs(const EventRecord& event) {
     return true;
   }
   return IsImpMethod(method) && event.NoVPConversion == 0;
-}
-
-// A section of the current list as the totals read it: its teams follow `offset`
-// teams of the sections before it; an opponent sits `shift` teams away when the
-// section is scored across two parallel sections.
-struct SectionPlace {
-  int position = 0;
-  int event = 0;
-  int offset = 0;
-  int shift = 0;
-};
-
-std::vector<SectionPlace> ReadSections(EventStore& store) {
-  const ScoringSections sections(store);
-  const bool team_of_8 = CurrentRecord(store).TeamOf8 != 0;
-  std::vector<SectionPlace> places;
-  int offset = 0;
-  for (int j = 1; j <= sections.Count(); ++j) {
-    const EventRecord& section = sections.Section(j);
-    // Parallel-section scoring only makes sense over exactly two sections.
-    if (section.AcrossSectionsScoring != 0 && sections.Count() != 2) break;
-    int shift = 0;
-    if (section.AcrossSectionsScoring != 0) shift = j % 2 == 1 ? section.Teams : -section.Teams;
-    places.push_back({j, sections.Event(j), offset, shift});
-    offset += section.Teams;
-    if (team_of_8) break;  // the first section carries the team-of-8 scores
-  }
-  return places;
-}
-
-int PositionsRead(EventStore& store) {
-  int count = 0;
-  for (const SectionPlace& place : ReadSections(store)) {
-    count = std::max(count, place.offset + store.Events(place.event).Teams);
-  }
-  return count;
 }
 
 int Lines(const EventRecord& section, int board) {
@@ -215,7 +180,7 @@ void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
     CollectQuotient(store, scored, links, s, true, won, lost);
     if (s < low || s > high) continue;
 
-    Totals local(PositionsRead(store));
+    Totals local(PositionsRead(ReadSections(store), store));
     local.boards_per_match = totals.boards_per_match;
     TeamTotals(program, scored, local);
     for (int i = 1; i <= local.teams; ++i) {
@@ -667,9 +632,9 @@ Totals GetTotals(Program& program, int low_session, int high_session, bool exclu
   int n = links.Teams();
   if (multi) {
     const SessionScope scope(program, 1);
-    n = std::max(n, PositionsRead(store));
+    n = std::max(n, PositionsRead(ReadSections(store), store));
   } else {
-    n = std::max(n, PositionsRead(store));
+    n = std::max(n, PositionsRead(ReadSections(store), store));
   }
   Totals totals(n);
   totals.links = std::move(links);
