@@ -136,13 +136,7 @@ PairsTotals GetPairsTotals(Program& program, PairsView view, int low_session, in
   const bool multi = event.EventKind == kKindMultiSession;
   const TeamLinks links = SetLinks(store);
 
-  int n = links.Teams();
-  if (multi) {
-    const SessionScope scope(program, 1);
-    n = std::max(n, PositionsRead(ReadSections(store), store));
-  } else {
-    n = std::max(n, PositionsRead(ReadSections(store), store));
-  }
+  const int n = CountedPositions(program, links.Teams());
   PairsTotals totals = EmptyTotals(view, n);
 
   if (!multi) {

@@ -1,7 +1,9 @@
 #include "reports/section_places.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "app/current_event.h"
 #include "scoring/board_scoring_sections.h"
 
 namespace pontaro {
@@ -30,6 +32,15 @@ int PositionsRead(const std::vector<SectionPlace>& places, EventStore& store) {
                      place.offset + std::clamp<int>(store.Events(place.event).Teams, 0, kMaxTeams));
   }
   return count;
+}
+
+int CountedPositions(Program& program, int linked_teams) {
+  EventStore& store = program.store;
+  std::optional<SessionScope> first_session;
+  if (store.Events(store.CurrentEvent()).EventKind == kKindMultiSession) {
+    first_session.emplace(program, 1);
+  }
+  return std::max(linked_teams, PositionsRead(ReadSections(store), store));
 }
 
 }  // namespace pontaro

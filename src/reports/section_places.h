@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/program.h"
 #include "store/event_store.h"
 
 namespace pontaro {
@@ -22,5 +23,9 @@ std::vector<SectionPlace> ReadSections(EventStore& store);
 
 // How many team positions those sections number.
 int PositionsRead(const std::vector<SectionPlace>& places, EventStore& store);
+
+// The teams the totals number: the linked teams, or the positions of the current list
+// (of session 1 for a multi-session event), whichever is more.
+int CountedPositions(Program& program, int linked_teams);
 
 }  // namespace pontaro

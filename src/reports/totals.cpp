@@ -629,13 +629,7 @@ Totals GetTotals(Program& program, int low_session, int high_session, bool exclu
   const bool multi = IsMultiSession(event);
   TeamLinks links = SetLinks(store);
 
-  int n = links.Teams();
-  if (multi) {
-    const SessionScope scope(program, 1);
-    n = std::max(n, PositionsRead(ReadSections(store), store));
-  } else {
-    n = std::max(n, PositionsRead(ReadSections(store), store));
-  }
+  const int n = CountedPositions(program, links.Teams());
   Totals totals(n);
   totals.links = std::move(links);
   totals.results_are_vps = ResultsAreVPs(event);
