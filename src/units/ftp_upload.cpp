@@ -74,9 +74,8 @@ void LogError(const UnitLogWriter& log, const std::string& text) {
   for (const std::string& piece : SplitLogPieces(text)) log(piece);
 }
 
-}  // namespace
-
-FtpUploadSettings ReadFtpUploadSettings(SettingsStore& settings) {
+// Host, user and page: what the settings file holds.
+FtpUploadSettings ReadPlainUploadSettings(SettingsStore& settings) {
   FtpUploadSettings result;
   result.host_name = Trim(settings.Get(kLiveApp, kLiveSection, "HostName"));
   result.user_name = settings.Get(kLiveApp, kLiveSection, "UserName");
@@ -84,8 +83,10 @@ FtpUploadSettings ReadFtpUploadSettings(SettingsStore& settings) {
   return result;
 }
 
+}  // namespace
+
 FtpUploadSettings ReadFtpUploadSettings(SettingsStore& settings, SecretStore& secrets) {
-  FtpUploadSettings result = ReadFtpUploadSettings(settings);
+  FtpUploadSettings result = ReadPlainUploadSettings(settings);
   // The settings API has no single-value delete; an empty value holds no secret.
   const std::string left_in_file = settings.Get(kLiveApp, kLiveSection, kPasswordValue);
   if (!left_in_file.empty()) {

@@ -27,8 +27,6 @@ inline constexpr const char* kFtpPasswordKey = "KVR/Bridgemate/Password";
 // file only once the store has kept it safely (until then it is still used from there).
 FtpUploadSettings ReadFtpUploadSettings(SettingsStore& settings, SecretStore& secrets);
 FtpUploadSettings ReadFtpUploadSettings(Program& program);
-// Host, user and page only: for checks such as whether a host is set at all.
-FtpUploadSettings ReadFtpUploadSettings(SettingsStore& settings);
 
 // Writes "HostName", "UserName" and "WebPage" to the settings and the password to the
 // secret store; the settings file never keeps a password. True when the password was
