@@ -251,10 +251,7 @@ void LiveOutputs::AfterBatch(const ReceiveState& state) {
   const Run run(*this);
   const LiveDisplay display = SelectedDisplay();
   if (cycle_ranks_->isChecked()) {
-    PrintRanksCall call;
-    call.notepad = display == LiveDisplay::Notepad;
-    call.web_table = display == LiveDisplay::WebTable;
-    call.scroll = display == LiveDisplay::Scrolling;
+    PrintRanksCall call = RanksCallFor(display, scroll_running());
     call.upload = web_update_->isChecked();
     Show(PrintRanks(call));
   } else if (cycle_cross_table_->isChecked()) {

@@ -56,12 +56,6 @@ void BMPrintRanksText(Program& program, const ReceiveState& state, const RanksOp
               LiveRequest(program, state, options, LiveRanksTextFile(program), ReportLayout::Text));
 }
 
-void BMPrintRanksWeb(Program& program, const ReceiveState& state, const RanksOptions& options) {
-  BMWriteLog(program, "Print Ranks");
-  ReportRanks(program, LiveRequest(program, state, options, LiveRanksWebFile(program),
-                                   ReportLayout::HtmlTable));
-}
-
 namespace {
 constexpr const char* kDisplayKeys[] = {"optNotepad", "optHTM", "optScroll"};
 constexpr LiveDisplay kDisplays[] = {LiveDisplay::Notepad, LiveDisplay::WebTable,
@@ -173,15 +167,19 @@ LiveOutput BMPrintRanks(Program& program, const ReceiveState& state, const Ranks
   return output;
 }
 
-LiveOutput BMPrintLiveRanks(Program& program, const ReceiveState& state,
-                            const RanksOptions& options, LiveDisplay display, bool scroll_running) {
+PrintRanksCall RanksCallFor(LiveDisplay display, bool scroll_running) {
   PrintRanksCall call;
   call.notepad = display == LiveDisplay::Notepad;
   call.web_table = display == LiveDisplay::WebTable;
   call.scroll = display == LiveDisplay::Scrolling;
   call.scrolling_ticked = call.scroll;
   call.scroll_running = scroll_running;
-  return BMPrintRanks(program, state, options, call, {});
+  return call;
+}
+
+LiveOutput BMPrintLiveRanks(Program& program, const ReceiveState& state,
+                            const RanksOptions& options, LiveDisplay display, bool scroll_running) {
+  return BMPrintRanks(program, state, options, RanksCallFor(display, scroll_running), {});
 }
 
 namespace {

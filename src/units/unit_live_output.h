@@ -18,9 +18,6 @@ std::filesystem::path LiveRanksWebFile(const Program& program);   // "Ranks" + n
 // by the caller (UnitPoller runs it between ticks).
 void BMPrintRanksText(Program& program, const ReceiveState& state, const RanksOptions& options);
 
-// The web-table display: the ranking written as an HTML table to the web file.
-void BMPrintRanksWeb(Program& program, const ReceiveState& state, const RanksOptions& options);
-
 // Where the live ranking is shown: KVR/Bridgemate "optNotepad", "optHTM", "optScroll"
 // ("True"/"False"), the first one ticked; Notepad when none is.
 enum class LiveDisplay { Notepad, WebTable, Scrolling };
@@ -51,6 +48,9 @@ struct PrintRanksCall {
   bool scrolling_ticked = false;  // "Scrolling" is the display: the uploaded page scrolls
   bool scroll_running = false;    // the scrolling display is still showing its page
 };
+
+// The call that shows the ranking on this display, nothing uploaded.
+PrintRanksCall RanksCallFor(LiveDisplay display, bool scroll_running);
 
 // The uploader and the log it writes to (the screen's upload log).
 struct LiveUpload {
