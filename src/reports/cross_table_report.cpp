@@ -115,9 +115,9 @@ void PrintCrossTableSub(Program& program, ReportWriter& writer, const Totals& to
   writer.BeginTable(TableFont::Normal);
   if (writer.html_mode()) {
     writer.Title(3, session_line);
-    writer.Line("<TR BGCOLOR=\"" + writer.style().table_colour + "\">");
+    writer.Markup("<TR BGCOLOR=\"" + writer.style().table_colour + "\">");
     writer.HeadingColSpanLeft(title + " SCORE MATRIX", n + (masterpoints ? 7 : 5));
-    writer.Line("</TR>");
+    writer.Markup("</TR>");
     writer.BeginHeadingRow();
   }
   writer.HeadingCentre(beside_results ? "    " : "Rank");
@@ -225,10 +225,10 @@ void ReportCrossTable(Program& program, const CrossTableRequest& request) {
   if (!writer.html_mode()) {
     writer.Line(Trim(program.report_header));
   } else if (request.club_print) {
-    writer.Line("<h2><b><a name=CrossTable>CrossTable</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
-    writer.Line("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
-    writer.Line("<a href='#ScoreCards'>ScoreCards</a>");
-    writer.Line("<br>");
+    writer.Markup("<h2><b><a name=CrossTable>CrossTable</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
+    writer.Markup("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
+    writer.Markup("<a href='#ScoreCards'>ScoreCards</a>");
+    writer.Markup("<br>");
   } else {
     writer.PrintHTMHeader("Cross Table", false, event.Country);
     writer.Title(2, program.report_header);

@@ -93,8 +93,7 @@ void ReportIMPScoreboard(Program& program, ReportWriter& writer, const MatchRepo
     writer.PrintHTMHeader("Match Scores", false, event.Country);
   }
   // The scoreboard is fixed-width text; HTML keeps its blanks inside <PRE>.
-  const bool pre = writer.html_mode();
-  if (pre) writer.Line("<PRE>");
+  writer.Markup("<PRE>");
   ForEachSession(program, scope, [&](const SessionPass& pass) {
     const EventRecord& current = program.store.Events(program.store.CurrentEvent());
     for (const int position : ScopePositions(current, *pass.sections, scope)) {
@@ -138,7 +137,7 @@ void ReportIMPScoreboard(Program& program, ReportWriter& writer, const MatchRepo
       }
     }
   });
-  if (pre) writer.Line("</PRE>");
+  writer.Markup("</PRE>");
   if (!scope.club_print) writer.EndPage();
 }
 

@@ -465,10 +465,10 @@ class MatchScoresPrinter {
 
 void MatchScoresAnchor(ReportWriter& writer) {
   if (!writer.html_mode()) return;
-  writer.Line("<h2><b><a name=MatchScores>MatchScores</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
-  writer.Line("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
-  writer.Line("<a href='#ScoreCards'>ScoreCards</a>");
-  writer.Line("<br>");
+  writer.Markup("<h2><b><a name=MatchScores>MatchScores</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
+  writer.Markup("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
+  writer.Markup("<a href='#ScoreCards'>ScoreCards</a>");
+  writer.Markup("<br>");
 }
 
 void ReportMatchScores(Program& program, ReportWriter& writer, const MatchReportScope& scope,

@@ -43,9 +43,9 @@ void ReportMovement(Program& program, const std::filesystem::path& file, ReportL
                             Trim(section.SectionName));
         if (!writer.html_mode()) writer.Line("");
         // The cards are laid out in fixed pitch; a page keeps their columns in a <PRE>.
-        if (writer.html_mode()) writer.Line("<PRE>");
+        writer.Markup("<PRE>");
         for (const std::string& line : MoveCardsText(EventMovement(section))) writer.Line(line);
-        if (writer.html_mode()) writer.Line("</PRE>");
+        writer.Markup("</PRE>");
       }
     }
     writer.EndPage();

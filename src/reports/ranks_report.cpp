@@ -454,7 +454,7 @@ void ReportRanks(Program& program, const RanksRequest& request) {
       if (request.travellers)
         links += "<a href='#Travellers'>Travellers</a>&nbsp;&nbsp;&nbsp;&nbsp;";
       if (request.score_cards) links += "<a href='#ScoreCards'>ScoreCards</a>";
-      writer.Line(links + "<br>");
+      writer.Markup(links + "<br>");
     } else if (request.header) {
       writer.Title(2, "Ranks");
     }

@@ -5,6 +5,7 @@
 
 #include "app/dates.h"
 #include "app/text.h"
+#include "reports/html_escape.h"
 #include "reports/pagination.h"
 
 namespace pontaro {
@@ -52,7 +53,8 @@ std::string GetHtmlHeader(const std::string& title, const ReportStyle& style) {
   return "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">" + nl +
          "<html xmlns=\"http://www.w3.org/1999/xhtml\">" + nl + "<head>" + nl +
          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />" + nl +
-         "<title>" + title + "</title>" + nl + "<style media=\"screen\" type=\"text/css\">" + nl +
+         "<title>" + EscapeHtml(title) + "</title>" + nl +
+         "<style media=\"screen\" type=\"text/css\">" + nl +
          "\tbody {font-family:Arial, Helvetica, sans-serif; font-size:0.8em; color:#000000; "
          "background-color:#ffffff;}" +
          nl +
@@ -99,8 +101,8 @@ ReportWriter::ReportWriter(std::ostream& out, ReportLayout layout, ReportStyle s
 std::string ReportWriter::Cell(std::string_view text) const {
   if (text_mode()) return std::string(text);
   std::string trimmed = Trim(text);
-  if (html_mode() && trimmed.empty()) return "&nbsp;";
-  return trimmed;
+  if (!html_mode()) return trimmed;
+  return trimmed.empty() ? "&nbsp;" : EscapeHtml(trimmed);
 }
 
 void ReportWriter::Html(std::string_view open, std::string_view text, std::string_view close) {
@@ -148,6 +150,10 @@ void ReportWriter::HeadingColSpanLeft(std::string_view text, int columns) {
 
 void ReportWriter::HeadingColSpan(std::string_view text, int columns) {
   html_mode() ? Html(Spanned("<TH COLSPAN=", columns), text, "</TH>") : CsvOrText(text, columns);
+}
+
+void ReportWriter::HeadingColSpanMarkup(std::string_view html, int columns) {
+  if (html_mode()) out_ << Spanned("<TH COLSPAN=", columns) << html << "</TH>";
 }
 
 void ReportWriter::ValueCentre(std::string_view text) {
@@ -251,7 +257,11 @@ void ReportWriter::EndTable() {
 }
 
 void ReportWriter::Line(std::string_view text) {
-  WriteLine(text);
+  html_mode() ? WriteLine(EscapeHtml(text)) : WriteLine(text);
+}
+
+void ReportWriter::Markup(std::string_view html) {
+  if (html_mode()) WriteLine(html);
 }
 
 void ReportWriter::ForcedBreak() {
@@ -272,7 +282,7 @@ void ReportWriter::PrintHTMHeader(const std::string& title, bool refresh,
   WriteLine(std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
             (chinese ? "gb2312" : "iso-8859-1") + "\">");
   if (refresh) WriteLine("<meta http-equiv=\"Refresh\" content=\"5\" /> ");
-  WriteLine("<TITLE>" + title + "</TITLE>");
+  WriteLine("<TITLE>" + EscapeHtml(title) + "</TITLE>");
   WriteLine("<STYLE TYPE=\"text/css\">");
   WriteLine(
       "H1 {text-align:center;font-family:Arial;font-weight:bold;    font-size:20pt;    "

@@ -43,7 +43,9 @@ std::string SessionSectionText(const EventRecord& event, int session, int sectio
                                const std::vector<std::string>& section_names);
 
 // Writes one report run. Reports emit cells, rows and tables; the writer renders
-// them for the run's layout, so no report writes HTML, commas or fill itself.
+// them for the run's layout, so no report writes HTML, commas or fill itself. Every text
+// a report hands over may come from data: in HTML it is escaped here (see EscapeHtml).
+// Only Markup and HeadingColSpanMarkup write program-made HTML as it is.
 class ReportWriter {
  public:
   ReportWriter(std::ostream& out, ReportLayout layout, ReportStyle style = {});
@@ -63,6 +65,8 @@ class ReportWriter {
   void HeadingColSpanLeft(std::string_view text, int columns);
   // A heading cell across `columns`, centred as heading cells are by default.
   void HeadingColSpan(std::string_view text, int columns);
+  // The same cell holding program-made HTML, written as it is (HTML only).
+  void HeadingColSpanMarkup(std::string_view html, int columns);
 
   void ValueCentre(std::string_view text);
   void ValueLeft(std::string_view text);
@@ -90,8 +94,10 @@ class ReportWriter {
   void EndTable();
   const std::string& HeadingLine() const { return heading_line_; }
 
-  // A line written as it is.
+  // A line of text: as it is, escaped in HTML.
   void Line(std::string_view text);
+  // A line of program-made HTML, written as it is; nothing in the other modes.
+  void Markup(std::string_view html);
   // Page-break lines, text mode only.
   void ForcedBreak();
   void BreakCandidate();

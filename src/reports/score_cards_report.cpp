@@ -297,7 +297,7 @@ void PrintCondensed(
       }
     }
     const std::size_t rows = std::max(sides[0].size(), sides[1].size());
-    if (writer.html_mode()) writer.Line("<PRE>");
+    writer.Markup("<PRE>");
     for (std::size_t r = 0; r < rows; ++r) {
       const std::string left =
           r < sides[0].size() ? sides[0][r] : std::string(kCondensedWidth, ' ');
@@ -307,7 +307,7 @@ void PrintCondensed(
       writer.Line(line);
     }
     if (writer.html_mode()) {
-      writer.Line("</PRE><HR>");
+      writer.Markup("</PRE><HR>");
     } else {
       writer.Line("");
     }
@@ -318,10 +318,10 @@ void PrintCondensed(
 
 void ScoreCardsAnchor(ReportWriter& writer) {
   if (!writer.html_mode()) return;
-  writer.Line("<h2><b><a name=ScoreCards>ScoreCards</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
-  writer.Line("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
-  writer.Line("<a href='#MatchScores'>MatchScores</a>");
-  writer.Line("<br>");
+  writer.Markup("<h2><b><a name=ScoreCards>ScoreCards</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
+  writer.Markup("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
+  writer.Markup("<a href='#MatchScores'>MatchScores</a>");
+  writer.Markup("<br>");
 }
 
 void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportScope& scope,
@@ -440,7 +440,7 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
             writer.ValueColSpanLeft(summary(card), columns);
             writer.EndRow();
             if (writer.html_mode()) {
-              writer.Line("</TABLE><HR>");
+              writer.Markup("</TABLE><HR>");
             } else {
               writer.Line("");
               if (scope.line_print) writer.BreakCandidate();
@@ -451,9 +451,9 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
     }
   });
   if (writer.html_mode() && scope.club_print) {
-    writer.Line("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
-    writer.Line("<a href='#MatchScores'>MatchScores</a>&nbsp;&nbsp;&nbsp;&nbsp;");
-    writer.Line("<a href='#ScoreCards'>ScoreCards</a>");
+    writer.Markup("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
+    writer.Markup("<a href='#MatchScores'>MatchScores</a>&nbsp;&nbsp;&nbsp;&nbsp;");
+    writer.Markup("<a href='#ScoreCards'>ScoreCards</a>");
   }
   if (scope.club_print) {
     if (scope.line_print) writer.ForcedBreak();

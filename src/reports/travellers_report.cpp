@@ -216,10 +216,11 @@ class TravellerPrinter {
   void HtmlRow(const SessionPass& pass, int position, const std::vector<BoardColumn>& columns) {
     const int method = program_.store.Events(program_.store.CurrentEvent()).ScoringMethod;
     const int span = 9;
-    writer_.Line("<TABLE><TR>");
+    writer_.Markup("<TABLE><TR>");
     for (const BoardColumn& column : columns) {
-      writer_.Line("<TD WIDTH=33% VALIGN=TOP>");
-      writer_.Line("<TABLE STYLE=\"font-family:Arial;font-size:10pt\">");
+      writer_.Markup("<TD WIDTH=33% VALIGN=TOP>");
+      writer_.Markup("<TABLE STYLE=\"font-family:Arial;font-size:10pt\">");
+      // Made by the program alone (board, vulnerability, dealer), so it may hold markup.
       std::string title = "Board " + std::to_string(column.board) + "&nbsp;" +
                           Trim(VulName(column.board)) + " Dealer&nbsp;" +
                           "NESW"[static_cast<std::size_t>((column.board - 1) % 4)];
@@ -227,10 +228,10 @@ class TravellerPrinter {
         title += " Datum " + std::to_string(column.scores->butler_datum);
       }
       writer_.BeginRow(writer_.style().table_colour);
-      writer_.HeadingColSpan(title, span);
+      writer_.HeadingColSpanMarkup(title, span);
       writer_.EndRow();
       // The hand diagram's place, empty until hand records are printed.
-      writer_.Line("<TR><TD COLSPAN=" + std::to_string(span) + "></TD></TR>");
+      writer_.Markup("<TR><TD COLSPAN=" + std::to_string(span) + "></TD></TR>");
       writer_.BeginHeadingRow();
       writer_.HeadingCell("NS");
       writer_.HeadingCell("EW");
@@ -251,10 +252,10 @@ class TravellerPrinter {
         for (const std::string& cell : cells) writer_.ValueCentre(cell);
         writer_.EndRow();
       }
-      writer_.Line("</TABLE>");
-      writer_.Line("</TD>");
+      writer_.Markup("</TABLE>");
+      writer_.Markup("</TD>");
     }
-    writer_.Line("</TR></TABLE>");
+    writer_.Markup("</TR></TABLE>");
   }
 
   static std::string RightTrimmed(std::string text) {
@@ -363,10 +364,10 @@ void ReportTravellers(Program& program, ReportWriter& writer, const MatchReportS
 
 void TravellersAnchor(ReportWriter& writer) {
   if (!writer.html_mode()) return;
-  writer.Line("<h2><b><a name=Travellers>Travellers</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
-  writer.Line("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
-  writer.Line("<a href='#ScoreCards'>ScoreCards</a>");
-  writer.Line("<br>");
+  writer.Markup("<h2><b><a name=Travellers>Travellers</a>&nbsp;&nbsp;&nbsp;&nbsp;</b></h2>");
+  writer.Markup("<a href='#Ranks'>Ranks</a>&nbsp;&nbsp;&nbsp;&nbsp;");
+  writer.Markup("<a href='#ScoreCards'>ScoreCards</a>");
+  writer.Markup("<br>");
 }
 
 }  // namespace pontaro

@@ -71,6 +71,20 @@ TEST(ReportWriter, EveryCellKindRendersPerMode) {
   }
 }
 
+// Lines of text may hold names: only the program's own markup reaches a page as it is.
+TEST(ReportWriter, TextLinesEscapedMarkupAsItIs) {
+  const auto write = [](ReportWriter& w) {
+    w.Line("<b>Tom & 'Jo' \"T\"</b>");
+    w.Markup("<HR>");
+    w.HeadingColSpanMarkup("A&nbsp;B", 2);
+  };
+  EXPECT_EQ(Render(ReportLayout::HtmlTable, write),
+            "&lt;b&gt;Tom &amp; &#39;Jo&#39; &quot;T&quot;&lt;/b&gt;\r\n<HR>\r\n"
+            "<TH COLSPAN=2>A&nbsp;B</TH>");
+  EXPECT_EQ(Render(ReportLayout::Text, write), "<b>Tom & 'Jo' \"T\"</b>\r\n");
+  EXPECT_EQ(Render(ReportLayout::Csv, write), "<b>Tom & 'Jo' \"T\"</b>\r\n");
+}
+
 void SmallTable(ReportWriter& w) {
   w.BeginTable(TableFont::Ranks);
   w.BeginHeadingRow();
