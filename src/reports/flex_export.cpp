@@ -5,6 +5,7 @@
 
 #include "app/text.h"
 #include "platform/error_trap.h"
+#include "reports/html_escape.h"
 
 namespace pontaro {
 
@@ -56,10 +57,10 @@ std::string TableText(const GridModel& grid, bool marquee, const ReportStyle& st
       page += flavour.excel ? "\t\t\t<th colspan=\"" + std::to_string(grid.Columns()) +
                                   "\" BGCOLOR=" + style.table_colour + ">"
                             : std::string("\t\t\t<th colspan=100%>");
-      page += grid.Text(0, 0) + "</th>" + kNl;
+      page += EscapeHtml(grid.Text(0, 0)) + "</th>" + kNl;
     } else {
       for (int c = 0; c < grid.Columns(); ++c) {
-        page += "\t\t\t<th>" + grid.Text(0, c) + "</th>" + kNl;
+        page += "\t\t\t<th>" + EscapeHtml(grid.Text(0, c)) + "</th>" + kNl;
       }
     }
   }
@@ -85,7 +86,7 @@ std::string TableText(const GridModel& grid, bool marquee, const ReportStyle& st
         default:
           page += ">";
       }
-      const std::string& text = grid.Text(r, c);
+      const std::string text = EscapeHtml(grid.Text(r, c));
       if (Trim(text).empty()) {
         page += "&nbsp;";
       } else if (grid.Bold(r, c)) {

@@ -5,6 +5,7 @@
 #include "app/file_helpers.h"
 #include "app/text.h"
 #include "platform/error_trap.h"
+#include "reports/html_escape.h"
 
 namespace pontaro {
 namespace {
@@ -32,14 +33,16 @@ std::size_t PageWidth(const std::string& report) {
   return width;
 }
 
-// The report as one single-quoted script text.
+// The report as one single-quoted script text, put between tags by the page. Its text may
+// come from data, so it is escaped for HTML first; with no "<" left, nothing in it can
+// close the script block. Then backslashes, quotes and line ends are escaped for the string.
 std::string ScriptText(const std::string& report) {
   std::string text;
-  for (const char c : report) {
+  for (const char c : EscapeHtml(report, HtmlQuotes::Kept)) {
     if (c == '\r') continue;
     if (c == '\n') {
       text += "\\n";
-    } else if (c == '\'' || c == '\\') {
+    } else if (c == '\'' || c == '"' || c == '\\') {
       text += '\\';
       text += c;
     } else {
