@@ -300,5 +300,22 @@ TEST_F(UnitsLiveTest, ImportsAPlayedDatabaseAsANewEvent) {
   EXPECT_NE(Run({"units", "import", (folder_.path() / "none.bws").string()}).exit_code, 0);
 }
 
+TEST_F(UnitsLiveTest, ImportRefusesATeamNumberTheMovementCannotKeep) {
+  const fs::path database = folder_.path() / "wrapped.bws";
+  {
+    SqliteUnitDatabase db;
+    db.Create(database);
+    db.Execute(
+        "INSERT INTO RoundData (Section, [Table], Round, NSPair, EWPair, LowBoard, HighBoard) "
+        "VALUES (1, 1, 1, 258, 2, 1, 3)");
+    db.Close();
+  }
+  const testing::ProcessOutcome imported = Run({"--yes", "units", "import", database.string()});
+  EXPECT_EQ(imported.exit_code, 1);
+  EXPECT_EQ(imported.out, "");
+  EXPECT_NE(imported.err.find("RoundData row 1: NSPair 258 is outside 0..255\n"), std::string::npos)
+      << imported.err;
+}
+
 }  // namespace
 }  // namespace pontaro
