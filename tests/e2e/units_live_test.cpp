@@ -317,5 +317,18 @@ TEST_F(UnitsLiveTest, ImportRefusesATeamNumberTheMovementCannotKeep) {
       << imported.err;
 }
 
+// An event without a movement expects no results: waiting for all of them would never end.
+TEST_F(UnitsLiveTest, RefusesToWaitForAnEventWithoutAMovement) {
+  ASSERT_EQ(Run({"event", "create", "--club", "Hilltop BC", "--name", "Teams", "--date",
+                 "05/01/2010", "--session", "1", "--section", "A"})
+                .out,
+            "1\n");
+  ASSERT_EQ(Run({"units", "create", "1", "--yes"}).exit_code, 0);
+  const testing::ProcessOutcome received =
+      RunFor(30, {"--yes", "units", "receive", "1", "--until-complete"});
+  EXPECT_EQ(received.exit_code, 1);
+  EXPECT_EQ(received.err, "Event 1 has no movement\n");
+}
+
 }  // namespace
 }  // namespace pontaro
