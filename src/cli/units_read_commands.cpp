@@ -46,6 +46,11 @@ int RunUnitsReceive(Program& program, const Arguments& args) {
   const ErrorSite site{"BMStartReceiving", OwnerKind::Form, "frmBridgeUnit"};
   if (!ErrorTrap(program.dialogs, site, [&] { LoadNewEvent(program, n); })) return kExitFailed;
   if (program.store.Events(n).SlotNumber == 0) return EventNotInUse(n);
+  // An event without a movement expects no results, so it could never be complete.
+  if (until_complete && SetReceivedScores(program.store).expected == 0) {
+    std::cerr << "Event " << n << " has no movement\n";
+    return kExitFailed;
+  }
 
   UnitDatabaseState state;
   state.session = session;

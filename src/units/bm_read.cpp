@@ -37,6 +37,28 @@ ReadStatus Failed(Program& program, const std::string& procedure, const std::exc
   return status;
 }
 
+// Runs the updates in one transaction; a failure is logged, never shown.
+template <class Updates>
+bool MarkProcessed(Program& program, UnitDatabase& database, const std::filesystem::path& file,
+                   const char* procedure, const Updates& updates) {
+  try {
+    UnitConnection connection(database, file);
+    connection->Begin();
+    try {
+      updates(*connection);
+      connection->Commit();
+    } catch (...) {
+      connection->Rollback();
+      throw;
+    }
+    return true;
+  } catch (const std::exception& error) {
+    BMWriteLog(program, CommonErrorText(kErrorFileAccess, error.what(),
+                                        {procedure, OwnerKind::Form, "frmBridgeUnit"}));
+    return false;
+  }
+}
+
 }  // namespace
 
 ReceivedRead BMReadResults(Program& program, UnitDatabase& database,
@@ -84,25 +106,26 @@ ReceivedRead BMReadResults(Program& program, UnitDatabase& database,
 bool MarkResultsProcessed(Program& program, UnitDatabase& database,
                           const std::filesystem::path& file, const std::vector<long long>& ids) {
   if (ids.empty()) return true;
-  try {
-    UnitConnection connection(database, file);
-    connection->Begin();
-    try {
-      for (const long long id : ids) {
-        connection->Execute("UPDATE ReceivedData SET Processed = 1 WHERE ID = ?", {id});
-      }
-      connection->Commit();
-    } catch (...) {
-      connection->Rollback();
-      throw;
+  return MarkProcessed(program, database, file, "MarkResultsProcessed", [&](UnitDatabase& db) {
+    for (const long long id : ids) {
+      db.Execute("UPDATE ReceivedData SET Processed = 1 WHERE ID = ?", {id});
     }
-    return true;
-  } catch (const std::exception& error) {
-    BMWriteLog(program,
-               CommonErrorText(kErrorFileAccess, error.what(),
-                               {"MarkResultsProcessed", OwnerKind::Form, "frmBridgeUnit"}));
-    return false;
-  }
+  });
+}
+
+bool MarkPlayerNumbersProcessed(Program& program, UnitDatabase& database,
+                                const std::filesystem::path& file,
+                                const std::vector<PlayerNumberKey>& keys) {
+  if (keys.empty()) return true;
+  return MarkProcessed(
+      program, database, file, "MarkPlayerNumbersProcessed", [&](UnitDatabase& db) {
+        for (const PlayerNumberKey& key : keys) {
+          db.Execute(
+              "UPDATE PlayerNumbers SET Processed = 1 WHERE Section = ? AND [Table] = ? AND "
+              "Direction = ? AND Round = ? AND Number = ? AND Processed = 0",
+              {key.section, key.table, key.direction, key.round, key.number});
+        }
+      });
 }
 
 bool PlayerNumberTaken(const std::string& number, const std::string& name) {
@@ -135,19 +158,19 @@ PlayerNumberRead BMReadPlayerNumbers(Program& program, UnitDatabase& database,
       entry.number = IsNumber(number) ? Trim(number) : "0";
       if (ToInt(entry.number).value_or(0) == 0) entry.name = name;
       if (unprocessed_only) {
-        connection->Execute(
-            "UPDATE PlayerNumbers SET Processed = 1 WHERE Section = ? AND [Table] = ? AND "
-            "Direction = ? AND Round = ? AND Number = ? AND Processed = 0",
+        read.to_mark.push_back(
             {entry.section, entry.table, row.Text("Direction"), entry.round, number});
       }
       read.rows.push_back(std::move(entry));
     }
   } catch (const UnitDatabaseBusy& error) {
     read.rows.clear();
+    read.to_mark.clear();
     read.status = Failed(program, "BMReadPlayerNumbers", error, true);
     return read;
   } catch (const std::exception& error) {
     read.rows.clear();
+    read.to_mark.clear();
     read.status = Failed(program, "BMReadPlayerNumbers", error, false);
     return read;
   }

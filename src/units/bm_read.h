@@ -42,18 +42,33 @@ ReceivedRead BMReadResults(Program& program, UnitDatabase& database,
 bool MarkResultsProcessed(Program& program, UnitDatabase& database,
                           const std::filesystem::path& file, const std::vector<long long>& ids);
 
+// A taken PlayerNumbers row as it stands in the table, which has no ID to find it by.
+struct PlayerNumberKey {
+  int section = 0;
+  int table = 0;
+  std::string direction;
+  int round = 0;
+  std::string number;
+};
+
 struct PlayerNumberRead {
   std::vector<PlayerNumberRow> rows;
+  std::vector<PlayerNumberKey> to_mark;  // unprocessed-only mode: to mark once saved
   ReadStatus status;
 };
 
-// Reads PlayerNumbers (only unprocessed rows when unprocessed_only, and marks those
-// taken), keeps the rows with a usable number or name, and turns numbers into names
-// through the name look-up (adding players found only in the national list when
-// add_visitors).
+// Reads PlayerNumbers (only unprocessed rows when unprocessed_only), keeps the rows with
+// a usable number or name, and turns numbers into names through the name look-up (adding
+// players found only in the national list when add_visitors). Rows are not marked here:
+// MarkPlayerNumbersProcessed marks them once their names are saved.
 PlayerNumberRead BMReadPlayerNumbers(Program& program, UnitDatabase& database,
                                      const std::filesystem::path& file, bool unprocessed_only,
                                      bool add_visitors);
+
+// Marks the rows processed in one transaction; as MarkResultsProcessed.
+bool MarkPlayerNumbersProcessed(Program& program, UnitDatabase& database,
+                                const std::filesystem::path& file,
+                                const std::vector<PlayerNumberKey>& keys);
 
 // Whether a PlayerNumbers row is taken: a numeric number other than 0, or a usable name.
 bool PlayerNumberTaken(const std::string& number, const std::string& name);

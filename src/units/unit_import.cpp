@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 #include "app/dates.h"
 #include "app/event_create.h"
@@ -56,6 +57,43 @@ int LineFor(EventRecord& event, BoardsRecord& boards, int board, int ns, int ew)
   return lines + 1;
 }
 
+// The values a number read from the unit database may take. Team, table and round numbers
+// end up in bytes of the event (the movement, the round count); board numbers must be one
+// of the event's boards, so that the board set and boards per round drawn from them fit too.
+struct FieldRange {
+  std::string_view field;
+  int low;
+  int high;
+};
+constexpr int kByteHigh = 255;
+constexpr FieldRange kSectionRanges[] = {{"Tables", 0, kByteHigh}};
+constexpr FieldRange kRoundDataRanges[] = {
+    {"Table", 0, kByteHigh},  {"Round", 0, kByteHigh},     {"NSPair", 0, kByteHigh},
+    {"EWPair", 0, kByteHigh}, {"LowBoard", 0, kMaxBoards}, {"HighBoard", 0, kMaxBoards}};
+constexpr FieldRange kReceivedDataRanges[] = {{"Table", 0, kByteHigh},
+                                              {"Round", 0, kByteHigh},
+                                              {"Board", 0, kMaxBoards},
+                                              {"PairNS", 0, kByteHigh},
+                                              {"PairEW", 0, kByteHigh}};
+constexpr FieldRange kPlayerNumbersRanges[] = {{"Table", 0, kByteHigh}};
+
+// The first value outside its range, as "RoundData row 3: NSPair 258 is outside 0..255"
+// (rows counted from 1 in the order read); empty when every value fits.
+std::string OutOfRange(std::string_view table, const std::vector<UnitRow>& rows,
+                       std::span<const FieldRange> ranges) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (const FieldRange& range : ranges) {
+      const std::int64_t value = rows[i].Long(range.field);
+      if (value < range.low || value > range.high) {
+        return std::string(table) + " row " + std::to_string(i + 1) + ": " +
+               std::string(range.field) + " " + std::to_string(value) + " is outside " +
+               std::to_string(range.low) + ".." + std::to_string(range.high);
+      }
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 bool BMReadDatabase(Program& program, UnitDatabase& database, const std::filesystem::path& file) {
@@ -71,6 +109,22 @@ bool BMReadDatabase(Program& program, UnitDatabase& database, const std::filesys
     program.dialogs.Message("Only handles single section events");
     return false;
   }
+  const std::vector<UnitRow> round_data = connection->Query("SELECT * FROM RoundData");
+  const std::vector<UnitRow> received = connection->Query("SELECT * FROM ReceivedData ORDER BY ID");
+  const std::vector<UnitRow> player_numbers = connection->Query("SELECT * FROM PlayerNumbers");
+  connection->Close();
+  // Checked before anything is written, so a refused file leaves no half-filled event.
+  for (const std::string& refused :
+       {OutOfRange("Section", sections, kSectionRanges),
+        OutOfRange("RoundData", round_data, kRoundDataRanges),
+        OutOfRange("ReceivedData", received, kReceivedDataRanges),
+        OutOfRange("PlayerNumbers", player_numbers, kPlayerNumbersRanges)}) {
+    if (!refused.empty()) {
+      program.dialogs.Message(refused);
+      return false;
+    }
+  }
+
   if (!sections.empty()) {
     event.Teams = static_cast<int16_t>(std::clamp(sections[0].Int("Tables"), 0, kMaxTeams));
     if (sections[0].Has("Description") && !sections[0]["Description"].IsNull()) {
@@ -86,7 +140,7 @@ bool BMReadDatabase(Program& program, UnitDatabase& database, const std::filesys
   int tables = event.Teams;
   int rounds = 0;
   int per_round = 0;
-  for (const UnitRow& row : connection->Query("SELECT * FROM RoundData")) {
+  for (const UnitRow& row : round_data) {
     const int table = row.Int("Table");
     const int round = row.Int("Round");
     if (per_round == 0) per_round = std::max(0, row.Int("HighBoard") - row.Int("LowBoard") + 1);
@@ -100,7 +154,7 @@ bool BMReadDatabase(Program& program, UnitDatabase& database, const std::filesys
   }
 
   int high_board = 0;
-  for (const UnitRow& row : connection->Query("SELECT * FROM ReceivedData ORDER BY ID")) {
+  for (const UnitRow& row : received) {
     const int board = row.Int("Board");
     const int ns = row.Int("PairNS");
     const int ew = row.Int("PairEW");
@@ -144,7 +198,7 @@ bool BMReadDatabase(Program& program, UnitDatabase& database, const std::filesys
   event.ScoringMethod = 0;
 
   NameLookup lookup(program);
-  for (const UnitRow& row : connection->Query("SELECT * FROM PlayerNumbers")) {
+  for (const UnitRow& row : player_numbers) {
     const std::string number = Trim(row.Text("Number"));
     const int table = row.Int("Table");
     const std::string direction = Trim(row.Text("Direction"));
@@ -156,7 +210,6 @@ bool BMReadDatabase(Program& program, UnitDatabase& database, const std::filesys
     event.PlayerNames(team, static_cast<int>(seat) + 1) =
         lookup.DecodeName(number, lookup.Options().proper_case, false).name.substr(0, 31);
   }
-  connection->Close();
   store.BackupEvent(n);
   return true;
 }

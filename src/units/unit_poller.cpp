@@ -71,12 +71,20 @@ int UnitPoller::ReadAllResults() {
   return ProcessBatch(read.rows);
 }
 
+bool UnitPoller::ProcessPlayerNumbers(const PlayerNumberRead& read) {
+  const UnitLogWriter log = [this](const std::string& text) { BMWriteLog(program_, text); };
+  // Saved first, marked after, as the results.
+  const bool saved =
+      ErrorTrap(program_.dialogs, {"BMProcessPlayerNumbers", OwnerKind::Form, "frmBridgeUnit"},
+                [&] { BMProcessPlayerNumbers(program_, read.rows, options_.player_numbers, log); });
+  if (saved) MarkPlayerNumbersProcessed(program_, database_, file_, read.to_mark);
+  return saved;
+}
+
 int UnitPoller::PlayerNumbersTick() {
   const PlayerNumberRead read =
       BMReadPlayerNumbers(program_, database_, file_, true, options_.add_visitors);
-  if (read.rows.empty()) return 0;
-  const UnitLogWriter log = [this](const std::string& text) { BMWriteLog(program_, text); };
-  BMProcessPlayerNumbers(program_, read.rows, options_.player_numbers, log);
+  if (read.rows.empty() || !ProcessPlayerNumbers(read)) return 0;
   return static_cast<int>(read.rows.size());
 }
 
@@ -89,8 +97,7 @@ int UnitPoller::ReadAllPlayerNumbers() {
     program_.dialogs.Message("No Player Number Entries available");
     return 0;
   }
-  const UnitLogWriter log = [this](const std::string& text) { BMWriteLog(program_, text); };
-  BMProcessPlayerNumbers(program_, read.rows, options_.player_numbers, log);
+  if (!ProcessPlayerNumbers(read)) return -1;
   program_.dialogs.Message(std::to_string(read.rows.size()) + " Player Number Entry(s) processed");
   return static_cast<int>(read.rows.size());
 }

@@ -53,12 +53,13 @@ class UnitPoller {
   // One results tick: read new rows, store them, save, then mark them processed.
   // The number of results stored; a busy database gives 0 and the next tick retries.
   int ResultsTick();
-  // One player-numbers tick (unprocessed rows only).
+  // One player-numbers tick (unprocessed rows only): read, apply, save, then mark them
+  // processed. The number of entries processed; 0 when the save failed.
   int PlayerNumbersTick();
   // "Read All Results" (after the question): every row again.
   int ReadAllResults();
   // "Read Player Numbers from BCS" (after the question): every row, none marked. The
-  // number of entries processed, or -1 when the read failed.
+  // number of entries processed, or -1 when the read or the save failed.
   int ReadAllPlayerNumbers();
 
   // Whether the last results read hit a locked file.
@@ -66,6 +67,8 @@ class UnitPoller {
 
  private:
   int ProcessBatch(const std::vector<ReceivedRow>& rows);
+  // False when the save failed (shown); the rows are then left unmarked.
+  bool ProcessPlayerNumbers(const PlayerNumberRead& read);
   void RunLiveOutput();
 
   Program& program_;

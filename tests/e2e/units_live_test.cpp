@@ -300,5 +300,35 @@ TEST_F(UnitsLiveTest, ImportsAPlayedDatabaseAsANewEvent) {
   EXPECT_NE(Run({"units", "import", (folder_.path() / "none.bws").string()}).exit_code, 0);
 }
 
+TEST_F(UnitsLiveTest, ImportRefusesATeamNumberTheMovementCannotKeep) {
+  const fs::path database = folder_.path() / "wrapped.bws";
+  {
+    SqliteUnitDatabase db;
+    db.Create(database);
+    db.Execute(
+        "INSERT INTO RoundData (Section, [Table], Round, NSPair, EWPair, LowBoard, HighBoard) "
+        "VALUES (1, 1, 1, 258, 2, 1, 3)");
+    db.Close();
+  }
+  const testing::ProcessOutcome imported = Run({"--yes", "units", "import", database.string()});
+  EXPECT_EQ(imported.exit_code, 1);
+  EXPECT_EQ(imported.out, "");
+  EXPECT_NE(imported.err.find("RoundData row 1: NSPair 258 is outside 0..255\n"), std::string::npos)
+      << imported.err;
+}
+
+// An event without a movement expects no results: waiting for all of them would never end.
+TEST_F(UnitsLiveTest, RefusesToWaitForAnEventWithoutAMovement) {
+  ASSERT_EQ(Run({"event", "create", "--club", "Hilltop BC", "--name", "Teams", "--date",
+                 "05/01/2010", "--session", "1", "--section", "A"})
+                .out,
+            "1\n");
+  ASSERT_EQ(Run({"units", "create", "1", "--yes"}).exit_code, 0);
+  const testing::ProcessOutcome received =
+      RunFor(30, {"--yes", "units", "receive", "1", "--until-complete"});
+  EXPECT_EQ(received.exit_code, 1);
+  EXPECT_EQ(received.err, "Event 1 has no movement\n");
+}
+
 }  // namespace
 }  // namespace pontaro

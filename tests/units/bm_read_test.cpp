@@ -57,9 +57,23 @@ class ReadTest : public ::testing::Test {
         {round, round, contract, result, erased});
   }
 
+  void AddPlayerNumber(int table, const std::string& direction, const std::string& number,
+                       const std::string& name, int round) {
+    UnitConnection db(database, file);
+    db->Execute(
+        "INSERT INTO PlayerNumbers (Section, [Table], Direction, Number, Processed, Round, Name, "
+        "Updated) VALUES (1, ?, ?, ?, 0, ?, ?, 0)",
+        {table, direction, number, round, name});
+  }
+
   int Unprocessed() {
     UnitConnection db(database, file);
     return static_cast<int>(db->Query("SELECT ID FROM ReceivedData WHERE Processed = 0").size());
+  }
+
+  int UnprocessedPlayerNumbers() {
+    UnitConnection db(database, file);
+    return static_cast<int>(db->Query("SELECT * FROM PlayerNumbers WHERE Processed = 0").size());
   }
 
   int StoredScore(int board) {
@@ -194,20 +208,11 @@ TEST(PlayerNumberTakenTest, NeedsANumberOrAUsableName) {
 }
 
 TEST_F(ReadTest, PlayerNumbersSeatRoundOneByDirectionAndFindPlayersAgainLater) {
-  {
-    UnitConnection db(database, file);
-    const auto add = [&](const char* direction, const char* number, const char* name, int round) {
-      db->Execute(
-          "INSERT INTO PlayerNumbers (Section, [Table], Direction, Number, Processed, Round, "
-          "Name, Updated) VALUES (1, 1, ?, ?, 0, ?, ?, 0)",
-          {direction, number, round, name});
-    };
-    add("N", "0", "Ann Lee", 1);
-    add("E", "0", "Bo Ek", 1);
-    add("S", "0", "n/a", 1);  // skipped
-    add("E", "0", "Cy Dunn", 2);
-    add("W", "0", "Bo Ek", 2);
-  }
+  AddPlayerNumber(1, "N", "0", "Ann Lee", 1);
+  AddPlayerNumber(1, "E", "0", "Bo Ek", 1);
+  AddPlayerNumber(1, "S", "0", "n/a", 1);  // skipped
+  AddPlayerNumber(1, "E", "0", "Cy Dunn", 2);
+  AddPlayerNumber(1, "W", "0", "Bo Ek", 2);
   UnitPoller poller(test.program, database, file);
   EXPECT_EQ(poller.PlayerNumbersTick(), 4);
   const EventRecord& event = test.program.store.Events(1);
@@ -221,17 +226,31 @@ TEST_F(ReadTest, PlayerNumbersSeatRoundOneByDirectionAndFindPlayersAgainLater) {
   EXPECT_EQ(poller.PlayerNumbersTick(), 0) << "taken rows are marked processed";
 }
 
+TEST_F(ReadTest, PlayerNumbersStayUnprocessedWhenTheNamesCannotBeSaved) {
+  AddPlayerNumber(1, "N", "0", "Ann Lee", 1);
+  UnitPoller poller(test.program, database, file);
+  const StorePaths good = test.program.store.Paths();
+  StorePaths broken = good;
+  broken.events = test.folder.path() / "missing" / "events.dat";
+  test.program.store.SetPaths(broken);
+  EXPECT_EQ(poller.PlayerNumbersTick(), 0);
+  EXPECT_EQ(test.dialogs.Shown().size(), 1u);
+  EXPECT_EQ(UnprocessedPlayerNumbers(), 1);
+
+  test.program.store.SetPaths(good);
+  EXPECT_EQ(poller.PlayerNumbersTick(), 1);
+  EXPECT_EQ(UnprocessedPlayerNumbers(), 0);
+  EventStore disk(good);
+  disk.LoadEvent(1);
+  EXPECT_EQ(Trim(disk.Events(1).PlayerNames(1, 1)), "Ann Lee");
+}
+
 // With entry at the home table, a player keyed in before round 1 (round 0) belongs to the
 // team whose number is the table's; otherwise that table has no team and the row is passed.
 TEST_F(ReadTest, HomeTableEntryNamesTheTeamOfTheTableNumber) {
   for (const char* home_table : {"0", "1"}) {
     test.program.settings.Set("TS", "Settings", "HomeTableEntry", home_table);
-    {
-      UnitConnection db(database, file);
-      db->Execute(
-          "INSERT INTO PlayerNumbers (Section, [Table], Direction, Number, Processed, Round, "
-          "Name, Updated) VALUES (1, 2, 'N', '0', 0, 0, 'Di Home', 0)");
-    }
+    AddPlayerNumber(2, "N", "0", "Di Home", 0);
     UnitPoller poller(test.program, database, file);
     poller.PlayerNumbersTick();
     EXPECT_EQ(test.program.store.Events(1).PlayerNames(2, 1),

@@ -61,6 +61,16 @@ class ImportTest : public ::testing::Test {
     return *disk;
   }
 
+  // The events that reached the files.
+  int SavedEvents() {
+    int saved = 0;
+    EventStore(test.program.store.Paths()).ScanEvents([&](int, const EventRecord& event) {
+      saved += event.SlotNumber != 0;
+      return true;
+    });
+    return saved;
+  }
+
   TestProgram test;
   std::filesystem::path file = test.folder.path() / "unit.bws";
   SqliteUnitDatabase database{50};
@@ -142,12 +152,7 @@ TEST_F(ImportTest, RefusesSeveralSectionsAndUnreadableFiles) {
   EXPECT_EQ(ImportUnitDatabase(test.program, database, file), std::nullopt);
   EXPECT_EQ(test.dialogs.Shown(), (std::vector<std::string>{"Only handles single section events",
                                                             "BCS Database File Import failed"}));
-  int saved = 0;  // nothing reached the files
-  EventStore(test.program.store.Paths()).ScanEvents([&](int, const EventRecord& event) {
-    saved += event.SlotNumber != 0;
-    return true;
-  });
-  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(SavedEvents(), 0);
 
   test.dialogs.ClearShown();
   testing::WriteFileBytes(test.folder.path() / "other.bws", "not a database");
@@ -156,6 +161,51 @@ TEST_F(ImportTest, RefusesSeveralSectionsAndUnreadableFiles) {
   ASSERT_EQ(test.dialogs.Shown().size(), 2u);
   EXPECT_TRUE(test.dialogs.Shown()[0].starts_with("Error ")) << test.dialogs.Shown()[0];
   EXPECT_EQ(test.dialogs.Shown()[1], "BCS Database File Import failed");
+}
+
+// A number the event would keep in a narrower field (a byte of the movement, one of its
+// boards) refuses the whole file, naming where it stands, rather than wrapping round.
+TEST_F(ImportTest, RefusesNumbersTheEventCannotKeep) {
+  Received(1, 1, 1, 1, 2, "N", "4 S", "=");
+  const struct {
+    const char* table;
+    const char* values;
+    const char* message;
+  } cases[] = {
+      {"RoundData", "(Section, [Table], Round, NSPair, EWPair) VALUES (1, 3, 1, 258, 1)",
+       "RoundData row 5: NSPair 258 is outside 0..255"},
+      {"RoundData", "(Section, [Table], Round, NSPair, EWPair) VALUES (1, 3, 1, 1, -255)",
+       "RoundData row 5: EWPair -255 is outside 0..255"},
+      {"RoundData", "(Section, [Table], Round, LowBoard, HighBoard) VALUES (1, 3, 1, 64, 65)",
+       "RoundData row 5: HighBoard 65 is outside 0..64"},
+      {"ReceivedData",
+       "(Section, [Table], Round, Board, PairNS, PairEW) VALUES (1, 1, 1, 1, 258, 2)",
+       "ReceivedData row 2: PairNS 258 is outside 0..255"},
+      {"ReceivedData",
+       "(Section, [Table], Round, Board, PairNS, PairEW) VALUES (1, 1, 1, -1, 1, 2)",
+       "ReceivedData row 2: Board -1 is outside 0..64"},
+      {"ReceivedData",
+       "(Section, [Table], Round, Board, PairNS, PairEW) VALUES (1, 1, 4294967297, 1, 1, 2)",
+       "ReceivedData row 2: Round 4294967297 is outside 0..255"},
+      {"PlayerNumbers", "(Section, [Table], Direction, Number) VALUES (1, 300, 'N', '12')",
+       "PlayerNumbers row 1: Table 300 is outside 0..255"},
+  };
+  for (const auto& c : cases) {
+    std::int64_t added = 0;
+    {
+      UnitConnection db(database, file);
+      db->Execute(std::string("INSERT INTO ") + c.table + " " + c.values);
+      added = db->LastInsertId();
+    }
+    EXPECT_EQ(ImportUnitDatabase(test.program, database, file), std::nullopt) << c.message;
+    EXPECT_EQ(test.dialogs.Shown(),
+              (std::vector<std::string>{c.message, "BCS Database File Import failed"}));
+    EXPECT_EQ(SavedEvents(), 0) << c.message;
+    test.dialogs.ClearShown();
+    UnitConnection db(database, file);
+    db->Execute(std::string("DELETE FROM ") + c.table + " WHERE rowid = ?", {added});
+  }
+  EXPECT_EQ(Imported().Events(1).Movement(1, 1, 1), 1) << "the file imports once put right";
 }
 
 }  // namespace
