@@ -1,5 +1,5 @@
 // The event store's hot paths: the event-list scan over a full store, opening and
-// saving one event, and the record codec on its own.
+// saving one event, a save alone, and the record codec on its own.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -89,6 +89,19 @@ void BM_LoadAndBackupEvent(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadAndBackupEvent)->Arg(1)->Arg(kMaxEvents)->Unit(benchmark::kMicrosecond);
+
+// A score entry's save: one event's three records, on the disk before it returns. Wall
+// time, as the wait for the disk is most of it.
+void BM_SaveEvent(benchmark::State& state) {
+  EventStore store(Store().Paths());
+  store.LoadEvent(1);
+  int16_t score = 0;
+  for (auto _ : state) {
+    store.Boards(1).Result(1, 2).Score = ++score;
+    store.BackupEvent(1);
+  }
+}
+BENCHMARK(BM_SaveEvent)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DecodeEventRecord(benchmark::State& state) {
   EventStore store(Store().Paths());

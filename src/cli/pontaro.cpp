@@ -1,6 +1,7 @@
 // pontaro: the scorer's operations without a screen, for scripts and tests.
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/error_trap.h"
 #include "platform/recording_shell.h"
+#include "store/event_files_hold.h"
 #include "ui/qt_settings_store.h"
 
 namespace pontaro {
@@ -164,6 +166,13 @@ int Run(int argc, char** argv) {
   SystemClock clock;
   Program program({settings, dialogs, shell, clock}, ResolveProgramFolder(args.home));
   if (!CommonInitialise(program)) return kExitFailed;
+
+  // A command reads the event, changes it and writes it back under the event files'
+  // lock, so a second writer waits rather than overwriting. Receiving from the units
+  // runs for long: it takes the lock for each save only, as the screens do.
+  std::optional<EventFilesHold> hold;
+  const bool receiving = words[0] == "units" && words.size() > 1 && words[1] == "receive";
+  if (!receiving && words[0] != "calc" && words[0] != "pdf") hold.emplace(program.store.Paths());
 
   // One line per command family.
   if (words[0] == "report" && words.size() > 2 && IsMatchReportKind(words[2])) {

@@ -26,6 +26,7 @@ inline constexpr int kErrorSubscript = 9;  // subscript out of range
 inline constexpr int kErrorFileNotFound = 53;
 inline constexpr int kErrorBadRecord = 62;  // input past end / unreadable record
 inline constexpr int kErrorBadRecordNumber = 63;
+inline constexpr int kErrorInUse = 70;       // permission denied: another program holds the files
 inline constexpr int kErrorFileAccess = 75;  // path or file access error
 
 enum class OwnerKind { Form, Module };

@@ -6,8 +6,10 @@
 #include <system_error>
 
 #include "platform/error_trap.h"
+#include "store/event_files_hold.h"
 #include "store/record_codec.h"
 #include "store/record_file.h"
+#include "store/record_journal.h"
 
 namespace pontaro {
 
@@ -26,6 +28,13 @@ class TempFiles {
       : events(folder / "TempEvent"),
         boards(folder / "TempBoards"),
         contracts(folder / "TempContracts") {
+    Remove();
+  }
+  // "TSEvents.dat" -> "TSEvents.dat.new", beside each live file.
+  explicit TempFiles(const StorePaths& live)
+      : events(live.events.string() + ".new"),
+        boards(live.boards.string() + ".new"),
+        contracts(live.contracts.string() + ".new") {
     Remove();
   }
   ~TempFiles() { Remove(); }
@@ -62,6 +71,7 @@ std::int64_t CompressKey(const std::string& event_date, int slot_number) {
 CompressResult CompressEvents(const StorePaths& paths,
                               const std::filesystem::path& reports_folder) {
   CompressResult result;
+  const EventFilesHold hold(paths);
 
   // Step 1: the sort key of every event in use.
   struct Entry {
@@ -130,11 +140,14 @@ CompressResult CompressEvents(const StorePaths& paths,
     new_contracts.Close();
   }
 
-  // Step 5: the new files replace the live ones.
+  // Step 5: the new files replace the live ones, all three or none. They are copied
+  // beside the live ones first, where a rename puts them in place.
+  const TempFiles beside(paths);
   const auto overwrite = std::filesystem::copy_options::overwrite_existing;
-  std::filesystem::copy_file(temp.events, paths.events, overwrite);
-  std::filesystem::copy_file(temp.boards, paths.boards, overwrite);
-  std::filesystem::copy_file(temp.contracts, paths.contracts, overwrite);
+  std::filesystem::copy_file(temp.events, beside.events, overwrite);
+  std::filesystem::copy_file(temp.boards, beside.boards, overwrite);
+  std::filesystem::copy_file(temp.contracts, beside.contracts, overwrite);
+  ReplaceFilesWhole(paths, {beside.events, beside.boards, beside.contracts});
   return result;
 }
 

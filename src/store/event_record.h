@@ -20,6 +20,9 @@ inline constexpr int kMaxPlaceAwards = 20;
 inline constexpr int kMaxWeightedScores = 5;
 
 inline constexpr int kEventRecordLength = 32767;
+// Where an event record keeps its SlotNumber (0 for a free slot) and its EventKind.
+inline constexpr int kSlotNumberOffset = 1101;
+inline constexpr int kEventKindOffset = 6452;
 
 // Flags in records: -1 true, 0 false.
 inline constexpr int16_t kTrue = -1;

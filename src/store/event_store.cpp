@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "platform/error_trap.h"
+#include "store/event_files_check.h"
+#include "store/event_files_hold.h"
 #include "store/record_codec.h"
 #include "store/record_file.h"
+#include "store/record_journal.h"
 
 namespace pontaro {
 
@@ -57,7 +60,27 @@ std::vector<int> RecordsOf(const EventRecord& event, int n) {
   return numbers;
 }
 
+// Before a save: files that disagree are not written into, so the loss is not made
+// permanent.
+void CheckBeforeWriting(const StorePaths& paths) {
+  if (const EventFilesProblem problem = CheckEventFiles(paths)) {
+    throw ProgramError(kErrorBadRecord, problem.text + " Nothing was saved.");
+  }
+}
+
 }  // namespace
+
+EventFilesHold::EventFilesHold(const StorePaths& paths, std::chrono::milliseconds wait)
+    : lock_(paths.LockFile(), wait) {
+  if (lock_.busy()) throw ProgramError(kErrorInUse, "Event files are in use by another program");
+  // Without a lock file (a folder that is missing or cannot be written) the files'
+  // own opening reports what is wrong.
+  if (lock_.first()) ReplayJournal(paths);
+}
+
+EventFilesHold EventStore::Hold() const {
+  return EventFilesHold(paths_);
+}
 
 EventStore::EventStore(StorePaths paths) : paths_(std::move(paths)) {}
 
@@ -82,6 +105,7 @@ void EventStore::SetCurrentEvent(int n) {
 
 void EventStore::LoadEvent(int n) {
   CheckEventNumber(n);
+  const EventFilesHold hold(paths_);
 
   // Everything goes into temporaries first: a failed read changes nothing in memory.
   std::vector<int> numbers;
@@ -159,37 +183,28 @@ void EventStore::BackupEvent(int n) {
   Boards(n);
   Contracts(n);
 
-  std::vector<uint8_t> buffer(kEventRecordLength);
-  {
-    RecordFile file(paths_.events, kEventRecordLength, RecordFile::Mode::kReadWrite);
-    for (const int number : numbers) {
-      EncodeEventRecord(Events(number), buffer);
-      file.Write(number, buffer);
-    }
-    file.Close();
+  std::vector<RecordWrite> writes;
+  for (const int number : numbers) {
+    writes.push_back({StoreFile::kEvents, number, EncodeEventRecord(Events(number))});
   }
-  buffer.resize(kBoardsRecordLength);
-  {
-    RecordFile file(paths_.boards, kBoardsRecordLength, RecordFile::Mode::kReadWrite);
-    for (const int number : numbers) {
-      EncodeBoardsRecord(Boards(number), buffer);
-      file.Write(number, buffer);
-    }
-    file.Close();
+  for (const int number : numbers) {
+    std::vector<uint8_t> bytes(kBoardsRecordLength);
+    EncodeBoardsRecord(Boards(number), bytes);
+    writes.push_back({StoreFile::kBoards, number, std::move(bytes)});
   }
-  buffer.resize(kContractsRecordLength);
-  {
-    RecordFile file(paths_.contracts, kContractsRecordLength, RecordFile::Mode::kReadWrite);
-    for (const int number : numbers) {
-      EncodeContractsRecord(Contracts(number), buffer);
-      file.Write(number, buffer);
-    }
-    file.Close();
+  for (const int number : numbers) {
+    std::vector<uint8_t> bytes(kContractsRecordLength);
+    EncodeContractsRecord(Contracts(number), bytes);
+    writes.push_back({StoreFile::kContracts, number, std::move(bytes)});
   }
+  const EventFilesHold hold(paths_);
+  CheckBeforeWriting(paths_);
+  WriteRecordsWhole(paths_, writes);
 }
 
 EventRecord EventStore::ReadEventRecord(int n) const {
   CheckEventNumber(n);
+  const EventFilesHold hold(paths_);
   std::vector<uint8_t> buffer(kEventRecordLength);
   RecordFile file(paths_.events, kEventRecordLength, RecordFile::Mode::kRead);
   EventRecord record;
@@ -200,13 +215,13 @@ EventRecord EventStore::ReadEventRecord(int n) const {
 
 void EventStore::WriteEventRecord(int n, const EventRecord& record) {
   CheckEventNumber(n);
-  const std::vector<uint8_t> bytes = EncodeEventRecord(record);
-  RecordFile file(paths_.events, kEventRecordLength, RecordFile::Mode::kReadWrite);
-  file.Write(n, bytes);
-  file.Close();
+  const EventFilesHold hold(paths_);
+  CheckBeforeWriting(paths_);
+  WriteRecordsWhole(paths_, {{StoreFile::kEvents, n, EncodeEventRecord(record)}});
 }
 
 void EventStore::ScanEvents(const std::function<bool(int, const EventRecord&)>& visit) const {
+  const EventFilesHold hold(paths_);
   RecordFile file(paths_.events, kEventRecordLength, RecordFile::Mode::kRead);
   const int count = std::min(file.RecordCount(), kMaxEvents);
   std::vector<uint8_t> buffer(kEventRecordLength);
@@ -241,16 +256,19 @@ void EventStore::ForgetLoadedEvents() {
 
 void EventStore::DeleteSlot(int n) {
   CheckEventNumber(n);
-  RecordFile file(paths_.events, kEventRecordLength, RecordFile::Mode::kReadWrite);
+  const EventFilesHold hold(paths_);
   std::vector<uint8_t> buffer(kEventRecordLength);
-  if (!file.Read(n, buffer)) return;  // past the end of the file: already free
+  {
+    RecordFile file(paths_.events, kEventRecordLength, RecordFile::Mode::kRead);
+    if (!file.Read(n, buffer)) return;  // past the end of the file: already free
+  }
   EventRecord scratch;
   DecodeEventRecord(buffer, scratch);
   scratch.SlotNumber = 0;
   scratch.Components.Fill(0);
   EncodeEventRecord(scratch, buffer);
-  file.Write(n, buffer);
-  file.Close();
+  CheckBeforeWriting(paths_);
+  WriteRecordsWhole(paths_, {{StoreFile::kEvents, n, std::move(buffer)}});
 }
 
 }  // namespace pontaro

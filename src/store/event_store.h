@@ -8,21 +8,20 @@
 
 #include "store/boards_record.h"
 #include "store/event_record.h"
+#include "store/store_paths.h"
 
 namespace pontaro {
 
-struct StorePaths {
-  std::filesystem::path events;
-  std::filesystem::path boards;
-  std::filesystem::path contracts;
-};
+class EventFilesHold;
 
 // The three record files and their in-memory tables Events, Boards and Contracts.
 // Record n of each file belongs to event n (1..250). A table entry is allocated when
 // first touched (a blank record) and filled from the files only by LoadEvent, so an
 // untouched slot costs nothing.
 // Every operation opens its files, does its work and closes them again; a failed
-// read leaves the in-memory records as they were. Failures throw ProgramError: 62
+// read leaves the in-memory records as they were. Each operation holds the event
+// files' lock; a save writes its records whole (all or none, through the journal)
+// and refuses to write into files that disagree with each other. Failures throw ProgramError: 62
 // for a record cut short or damaged (a SlotNumber other than 0 or its own number, a
 // ComponentCount over 72, a control event naming a component outside 1..250), 75
 // when a file cannot be opened, read or written, 9 for an event number outside 1..250.
@@ -31,6 +30,8 @@ class EventStore {
   explicit EventStore(StorePaths paths = {});
 
   const StorePaths& Paths() const { return paths_; }
+  // The event files' lock, for a read-modify-write that spans several operations.
+  EventFilesHold Hold() const;
   void SetPaths(StorePaths paths) { paths_ = std::move(paths); }
 
   EventRecord& Events(int n);

@@ -58,7 +58,7 @@ void EventFields(Io& io, Record& r) {
   io.S(1045, 10, r.EventDate, "EventDate");
   io.S(1055, 40, r.EventName, "EventName");
   io.S(1095, 6, r.EventCode, "EventCode");
-  io.I2(1101, r.SlotNumber, "SlotNumber");
+  io.I2(kSlotNumberOffset, r.SlotNumber, "SlotNumber");
   io.I2(1103, r.FactorImps, "FactorImps");
   io.I2(1105, r.DeductGreenAwards, "DeductGreenAwards");
   io.R4(1107, r.MatchDrawnGreenAward, "MatchDrawnGreenAward");
@@ -91,7 +91,7 @@ void EventFields(Io& io, Record& r) {
   io.I2(1823, r.ResultsPerBoard, "ResultsPerBoard");  // 64
   io.U1(1951, r.Movement, "Movement");                // 50 x 30 x 3
   io.U1(6451, r.MovementIndex, "MovementIndex");
-  io.U1(6452, r.EventKind, "EventKind");
+  io.U1(kEventKindOffset, r.EventKind, "EventKind");
   io.I2(6453, r.BluePointed, "BluePointed");
   io.U1(6455, r.ChangeToGreenAfterMatch, "ChangeToGreenAfterMatch");
   io.U1(6456, r.ClubFactor, "ClubFactor");

@@ -131,6 +131,12 @@ TEST_F(EventListTest, CreatesWhileASlotIsFreeAndRefusesAFullList) {
     bytes.append(record.begin(), record.end());
   }
   testing::WriteFileBytes(store().Paths().events, bytes);
+  // Their results, blank.
+  testing::WriteFileBytes(store().Paths().boards, "");
+  testing::WriteFileBytes(store().Paths().contracts, "");
+  std::filesystem::resize_file(store().Paths().boards, (kMaxEvents - 1) * kBoardsRecordLength);
+  std::filesystem::resize_file(store().Paths().contracts,
+                               (kMaxEvents - 1) * kContractsRecordLength);
 
   Open();
   EXPECT_EQ(CreateNewEvent(program(), list_), 250);

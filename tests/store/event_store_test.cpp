@@ -42,12 +42,15 @@ TEST(EventStoreFreeSlot, FindsTheLowestFreeNumber) {
     SCOPED_TRACE(c.name);
     StoreFolder folder;
     EventStore store(folder.paths);
-    WriteFileBytes(folder.paths.events, "");
+    // The event file alone, as the event list reads it.
+    std::string events;
     for (std::size_t i = 0; i < c.slots.size(); ++i) {
       EventRecord record = SingleEvent(static_cast<int>(i) + 1);
       record.SlotNumber = static_cast<int16_t>(c.slots[i]);
-      store.WriteEventRecord(static_cast<int>(i) + 1, record);
+      const std::vector<uint8_t> bytes = EncodeEventRecord(record);
+      events.append(bytes.begin(), bytes.end());
     }
+    WriteFileBytes(folder.paths.events, events);
     EXPECT_EQ(store.FreeSlot(), c.free);
   }
 }
