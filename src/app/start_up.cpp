@@ -8,6 +8,7 @@
 #include "app/dates.h"
 #include "app/event_codes.h"
 #include "app/event_create.h"
+#include "app/event_files_repair.h"
 #include "app/launch.h"
 #include "app/mp_ranks.h"
 #include "app/nbo_defaults.h"
@@ -167,6 +168,7 @@ bool CommonInitialise(Program& program) {
     SetFolders(program);
     SetFilePaths(program);
     InstallSuppliedFiles(program.paths);
+    CheckEventFilesAtStart(program);
   });
   return keep_running;
 }

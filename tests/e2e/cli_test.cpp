@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "store/event_record.h"
 #include "support/cli_fixture.h"
 
 namespace pontaro {
@@ -99,11 +100,24 @@ TEST_F(CommandLine, ReportsADamagedEventFileAndKeepsIt) {
   bytes += std::string(100, 'x');  // a cut-off second record
   testing::WriteFileBytes(events, bytes);
 
-  const testing::ProcessOutcome list = Run({"events"});
-  EXPECT_EQ(list.exit_code, 1);
-  EXPECT_EQ(list.out, "1\tSpring Cup\t05/03/16\t1\tRed\t0\t0\t1 -  0\tIm\t\t\n");
-  EXPECT_NE(list.err.find("Error 62 ("), std::string::npos) << list.err;
+  // Reported and kept until the scorer says Yes.
+  const testing::ProcessOutcome asked = Run({"events"});
+  EXPECT_EQ(asked.exit_code, 3);
+  EXPECT_NE(asked.err.find("TSEvents.dat ends in part of a record (100 bytes after record 1)"),
+            std::string::npos)
+      << asked.err;
   EXPECT_EQ(testing::ReadFileBytes(events), bytes);
+
+  // Then cut back to the last whole record, a copy of the file as it was kept.
+  const testing::ProcessOutcome list = Run({"--yes", "events"});
+  EXPECT_EQ(list.exit_code, 0) << list.err;
+  EXPECT_EQ(list.out, "1\tSpring Cup\t05/03/16\t1\tRed\t0\t0\t1 -  0\tIm\t\t\n");
+  EXPECT_EQ(testing::ReadFileBytes(events), bytes.substr(0, kEventRecordLength));
+  bool kept = false;
+  for (const auto& entry : fs::directory_iterator(fs::path(home()) / "Backups")) {
+    kept = kept || testing::ReadFileBytes(entry.path() / "TSEvents.dat") == bytes;
+  }
+  EXPECT_TRUE(kept);
 }
 
 }  // namespace
