@@ -137,6 +137,18 @@ void SetFilePaths(Program& program) {
   paths.log_file = DailyLogPath(paths.reports_folder, program.clock.Now());
 }
 
+// What an error shown in plain words leaves out (the statement, the library's text) goes
+// to the daily log, for whoever looks into the fault.
+void KeepErrorDetailsInLog(Program& program) {
+  program.dialogs.KeepDetailsWith([&program](const std::string& detail) {
+    try {
+      AppendLog(program.paths.log_file, program.clock, detail);
+    } catch (const std::exception&) {
+      // A log that cannot be written must not hide the error already shown.
+    }
+  });
+}
+
 }  // namespace
 
 bool CommonInitialise(Program& program) {
@@ -167,6 +179,7 @@ bool CommonInitialise(Program& program) {
     SetPlayerFile(program);
     SetFolders(program);
     SetFilePaths(program);
+    KeepErrorDetailsInLog(program);
     InstallSuppliedFiles(program.paths);
     CheckEventFilesAtStart(program);
   });

@@ -8,7 +8,8 @@
 namespace pontaro {
 
 // Sets up folders, paths, settings and code tables, in the order the program
-// needs them. Errors are shown with the common message and start-up goes on.
+// needs them, and points the detail of errors shown from then on at the daily log.
+// Errors are shown with the common message and start-up goes on.
 // Returns false when the user chose to end the program (launch parameters).
 bool CommonInitialise(Program& program);
 

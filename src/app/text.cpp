@@ -51,4 +51,33 @@ std::vector<std::string> SplitFields(const std::string& line, std::size_t limit)
   return fields;
 }
 
+namespace {
+
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+}  // namespace
+
+bool HasControlCharacters(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), IsControl);
+}
+
+std::string WithoutControlCharacters(std::string_view text) {
+  std::string kept(text);
+  std::erase_if(kept, IsControl);
+  return kept;
+}
+
+std::optional<std::string> ControlCharacterProblem(std::initializer_list<NamedText> texts) {
+  for (const NamedText& named : texts) {
+    if (HasControlCharacters(named.text)) {
+      return "The " + std::string(named.field) +
+             " may not hold control characters (tab, escape, line breaks)";
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace pontaro

@@ -14,7 +14,7 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitQuestion = 3;
 
-// A command used wrongly: shown with the usage text, exit code 2.
+// A command used wrongly: its one line and "see pontaro --help", exit code 2.
 struct UsageError {
   std::string text;
 };

@@ -24,6 +24,11 @@ int CreateEventCommand(Program& program, const Arguments& args) {
   if (!session || *session < 1 || *session > 30) {
     throw UsageError{"--session must be a number from 1 to 30"};
   }
+  if (const auto problem = ControlCharacterProblem(
+          {{"club name", club}, {"event name", name}, {"section", section}})) {
+    program.dialogs.Message(*problem);
+    return kExitFailed;
+  }
 
   std::optional<int> created;
   const bool ok = ErrorTrap(program.dialogs, {"CreateEvent", OwnerKind::Module, "pontaro"}, [&] {

@@ -68,6 +68,12 @@ int AddCommand(Program& program, const Arguments& args) {
     throw UsageError{"--strat must be A, B, C or D"};
   }
 
+  // Refused before a number is taken for the player.
+  if (const auto problem = ControlCharacterInPlayer(details)) {
+    program.dialogs.Message(*problem);
+    return kExitFailed;
+  }
+
   int id = 0;
   bool saved = false;
   const bool ok = ErrorTrap(program.dialogs, kSite, [&] {

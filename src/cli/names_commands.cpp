@@ -80,7 +80,9 @@ int RunNamesCommand(Program& program, const Arguments& args) {
     for (const PlayerEntry& entry : entries) {
       EnterPlayer(lookup, grid, team, entry.position, entry.text);
     }
-    if (DuplicateName(grid, program.dialogs)) return;
+    if (ControlCharacterInNames(grid, program.dialogs) || DuplicateName(grid, program.dialogs)) {
+      return;
+    }
     StoreSectionNames(program, lookup, grid, section);
     store.BackupEvent(n);
     saved = true;

@@ -263,14 +263,16 @@ int main(int argc, char** argv) {
   try {
     return pontaro::Run(argc, argv);
   } catch (const pontaro::UsageError& error) {
-    std::cerr << "pontaro: " << error.text << "\n\n" << pontaro::kUsage;
+    std::cerr << "pontaro: " << error.text << "\nsee pontaro --help\n";
     return pontaro::kExitUsage;
   } catch (const pontaro::UnansweredQuestion& question) {
     std::cerr << pontaro::AnsiToUtf8(question.text)
               << "\n(a question: run again with --yes to answer Yes)\n";
     return pontaro::kExitQuestion;
-  } catch (const std::exception& error) {
-    std::cerr << "pontaro: " << error.what() << '\n';
+  } catch (...) {
+    // Plain words only: the program's own detail has no meaning to the scorer.
+    std::cerr << "pontaro: " << pontaro::DescribeError(std::current_exception()).description
+              << '\n';
     return pontaro::kExitFailed;
   }
 }

@@ -273,7 +273,8 @@ bool CsvImport::Run(const std::string& text) {
     record.Deleted = "N";
     for (std::size_t i = 0; i < fields.size() && i < columns_.size(); ++i) {
       if (columns_[i] == Column::kPid && !use_ids) continue;
-      SetField(record, columns_[i], fields[i]);
+      // An importer cannot ask about each row, so control characters are left out.
+      SetField(record, columns_[i], WithoutControlCharacters(fields[i]));
     }
     // What the file will hold: every text cut to its field's width.
     record = DecodeMemberRecord(EncodeMemberRecord(record));

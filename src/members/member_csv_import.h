@@ -37,8 +37,8 @@ inline constexpr int kMaxImportId = 350000;
 // error stopped the work) and stays false when the text was refused or the user
 // cancelled. With ignore_ids a PID column is ignored and the players are numbered on
 // from the end of the file; without it a PID column, when there is one, numbers every
-// player. Warnings go to "Import.txt" in the reports folder, which is shown when it
-// has any and deleted otherwise.
+// player. Control characters in the fields are left out. Warnings go to "Import.txt" in the reports
+// folder, which is shown when it has any and deleted otherwise.
 int ImportCSV(Program& program, const std::string& text, ImportProgress& progress, bool& done,
               bool ignore_ids);
 

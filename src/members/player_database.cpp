@@ -106,6 +106,22 @@ MemberRecord RecordFromDetails(const PlayerDetails& details, UserDialogs& dialog
   return record;
 }
 
+std::optional<std::string> ControlCharacterInPlayer(const PlayerDetails& details) {
+  return ControlCharacterProblem({{"first name", details.first_name},
+                                  {"surname", details.surname},
+                                  {"tag", details.tag},
+                                  {"national number", details.nbo_number},
+                                  {"county", details.county},
+                                  {"house", details.house},
+                                  {"post code", details.post_code},
+                                  {"home telephone", details.tel_home},
+                                  {"mobile telephone", details.tel_mobile},
+                                  {"e-mail address", details.email},
+                                  {"partner", details.partner},
+                                  {"notes", details.notes},
+                                  {"handicap", details.handicap}});
+}
+
 bool SavePlayer(Program& program, const PlayerDetails& details, bool ask_first) {
   UserDialogs& dialogs = program.dialogs;
   const std::optional<int> id = ToInt(details.id);
@@ -115,6 +131,10 @@ bool SavePlayer(Program& program, const PlayerDetails& details, bool ask_first) 
   }
   if (*id <= 0) {
     dialogs.Message("You must edit current Player entry or Create New Player to set a Player ID");
+    return false;
+  }
+  if (const auto problem = ControlCharacterInPlayer(details)) {
+    dialogs.Message(*problem);
     return false;
   }
   const fs::path& file = program.paths.members_file;

@@ -43,9 +43,14 @@ PlayerDetails DetailsOf(const MemberRecord& record);
 // and "." is left out with a warning, and so is a handicap that is not a number.
 MemberRecord RecordFromDetails(const PlayerDetails& details, UserDialogs& dialogs);
 
+// "The surname may not hold control characters (...)" for the first text of the row
+// that holds one; none when all are clean.
+std::optional<std::string> ControlCharacterInPlayer(const PlayerDetails& details);
+
 // Checks and saves the grid's player; with ask_first the user confirms first. True
-// when the player was saved. A clash of national numbers is shown and stops; a
-// clash of tags is saved only when the user agrees.
+// when the player was saved. A text holding a control character, or a clash of
+// national numbers, is shown and stops; a clash of tags is saved only when the user
+// agrees.
 bool SavePlayer(Program& program, const PlayerDetails& details, bool ask_first);
 
 // A number for a new player (the grid then starts empty with it); -1 after telling

@@ -7,6 +7,7 @@
 #include "app/text.h"
 #include "members/member_file.h"
 #include "names/name_text.h"
+#include "names/player_update.h"
 
 namespace pontaro {
 namespace {
@@ -95,8 +96,7 @@ void NameLookup::SetDictNBOList() {
   if (nbo_loaded_) return;
   nbo_loaded_ = true;
   const auto& file = program_.paths.member_list_download;
-  if (file.empty() || !FileExists(file)) return;
-  for (const std::string& line : SetFileLines(file, true)) {
+  for (const std::string& line : ReadNboList(file)) {
     // At most four fields: a fourth keeps the rest of the line, commas and all.
     std::vector<std::string> fields;
     std::size_t start = 0;

@@ -169,6 +169,25 @@ bool DuplicateName(const NamesGrid& grid, UserDialogs& dialogs) {
   return false;
 }
 
+bool ControlCharacterInNames(const NamesGrid& grid, UserDialogs& dialogs) {
+  for (int t = 1; t <= static_cast<int>(grid.teams.size()); ++t) {
+    const TeamNames& team = grid.Team(t);
+    const std::string team_field = "team name of team " + std::to_string(t);
+    std::optional<std::string> problem = ControlCharacterProblem({{team_field, team.name}});
+    for (int p = 1; !problem && p <= kMaxPlayers; ++p) {
+      const std::string player_field =
+          "name of player " + std::to_string(p) + " of team " + std::to_string(t);
+      problem =
+          ControlCharacterProblem({{player_field, team.cells[static_cast<std::size_t>(p - 1)]}});
+    }
+    if (problem) {
+      dialogs.Message(*problem);
+      return true;
+    }
+  }
+  return false;
+}
+
 void CopyT8Names(const EventRecord& first, EventRecord& second) {
   for (int t = 1; t <= std::clamp<int>(first.Teams, 0, kMaxTeams); ++t) {
     second.TeamNames(t) = first.TeamNames(t);
@@ -195,7 +214,8 @@ int ImportNames(Program& program, NamesGrid& grid) {
       const auto first = static_cast<std::size_t>(2 * i);
       const std::string surname = first + 1 < fields.size() ? fields[first + 1] : "";
       TeamNames& team = grid.Team(i / per_team + 1);
-      team.cells[static_cast<std::size_t>(i % per_team)] = Trim(fields[first] + " " + surname);
+      team.cells[static_cast<std::size_t>(i % per_team)] =
+          Trim(WithoutControlCharacters(fields[first] + " " + surname));
       ++imported;
     }
     if (pairs > capacity) {

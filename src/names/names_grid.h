@@ -60,13 +60,17 @@ void StoreSectionNames(Program& program, NameLookup& lookup, const NamesGrid& gr
 // when the scorer cancelled, which stops the save.
 bool DuplicateName(const NamesGrid& grid, UserDialogs& dialogs);
 
+// Refuses a grid with a team-name or player cell that holds a control character,
+// naming the first such cell. True when one was found, which stops the save.
+bool ControlCharacterInNames(const NamesGrid& grid, UserDialogs& dialogs);
+
 // Copies every team name and all 12 player entries of each team of the first
 // section to the second (team-of-8 mirror sections).
 void CopyT8Names(const EventRecord& first, EventRecord& second);
 
 // "Import Names": reads first name, surname pairs from a CSV file the scorer picks
-// into the player cells in grid order. Returns how many cells were filled; -1 when
-// the scorer stopped before a file was read.
+// into the player cells in grid order, control characters left out. Returns how many cells were
+// filled; -1 when the scorer stopped before a file was read.
 int ImportNames(Program& program, NamesGrid& grid);
 
 // "Set Team Names": after asking, each team's name becomes its first player cell.

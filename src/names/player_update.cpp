@@ -69,7 +69,9 @@ std::string RankNameOfCode(const CodeTables& codes, const std::string& nbo,
 std::vector<std::string> ReadNboList(const std::filesystem::path& file) {
   std::error_code error;
   if (file.empty() || !std::filesystem::is_regular_file(file, error)) return {};
-  return SetFileLines(file, true);
+  std::vector<std::string> lines = SetFileLines(file, true);
+  for (std::string& line : lines) line = WithoutControlCharacters(line);
+  return lines;
 }
 
 std::string UpdatePlayerHeading(const MemberRecord& player, const std::string& nbo) {

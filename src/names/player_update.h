@@ -18,8 +18,8 @@ int RankPositionFromCode(const std::string& nbo, const std::string& code);
 std::string RankNameOfCode(const CodeTables& codes, const std::string& nbo,
                            const std::string& code);
 
-// The lines of the national member list (double quotes removed); empty when the file is
-// missing.
+// The lines of the national member list (double quotes and control characters removed);
+// empty when the file is missing.
 std::vector<std::string> ReadNboList(const std::filesystem::path& file);
 
 // The heading of the "Update Player Details" screen for a player.

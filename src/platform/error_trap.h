@@ -8,15 +8,19 @@
 namespace pontaro {
 
 // An unexpected failure inside an operation, with the error number and
-// description the common error message shows.
+// description the common error message shows. The description is plain and names the
+// file concerned; a technical detail (a statement, a library's text) is kept apart
+// for the log.
 class ProgramError : public std::runtime_error {
  public:
-  ProgramError(int number, const std::string& description)
-      : std::runtime_error(description), number_(number) {}
+  ProgramError(int number, const std::string& description, std::string detail = {})
+      : std::runtime_error(description), number_(number), detail_(std::move(detail)) {}
   int number() const { return number_; }
+  const std::string& detail() const { return detail_; }
 
  private:
   int number_;
+  std::string detail_;
 };
 
 // Numbers used for failures of our own.
@@ -41,8 +45,19 @@ struct ErrorSite {
 // "Error N (description) in procedure P of Module M"
 std::string CommonErrorText(int number, const std::string& description, const ErrorSite& site);
 
+// What an escaped exception says to the scorer: its number, a plain description (the
+// standard library's own texts, such as "vector::_M_range_check", become the classic
+// plain ones) and the technical detail, empty when there is none.
+struct ErrorDescription {
+  int number = kErrorInvalidCall;
+  std::string description;
+  std::string detail;
+};
+ErrorDescription DescribeError(std::exception_ptr error);
+
 // Runs an operation; an exception escaping it is shown once through the dialogs
-// with the common error message, and the call reports failure. Files the operation
+// with the common error message (its detail kept through the dialogs, not shown), and
+// the call reports failure. Files the operation
 // opened close by themselves as their owners unwind.
 template <class Operation>
 bool ErrorTrap(UserDialogs& dialogs, const ErrorSite& site, Operation&& operation);

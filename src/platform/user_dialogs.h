@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,19 @@ class UserDialogs {
   virtual std::string ChooseOpenFile(const std::string& filter, const std::string& start_dir) = 0;
   virtual std::string ChooseFolder(const std::string& prompt, const std::string& start_dir) = 0;
   virtual std::optional<std::string> Input(const std::string& prompt) = 0;
+
+  // The technical detail behind an error shown in plain words (the failing statement,
+  // the library's own text) is never shown: it goes where the program keeps it (the
+  // daily log), and is dropped until the program says where that is.
+  void KeepDetailsWith(std::function<void(const std::string&)> keep) {
+    keep_detail_ = std::move(keep);
+  }
+  void KeepDetail(const std::string& detail) const {
+    if (keep_detail_) keep_detail_(detail);
+  }
+
+ private:
+  std::function<void(const std::string&)> keep_detail_;
 };
 
 }  // namespace pontaro

@@ -469,6 +469,22 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
   EventRecord& event = store.Events(n);
   UserDialogs& dialogs = program.dialogs;
 
+  // Typed texts reach reports and tab-separated files as they are.
+  if (const auto problem = ControlCharacterProblem({{"club name", form.club_name},
+                                                    {"club number", form.club_number},
+                                                    {"contact name", form.contact_name},
+                                                    {"contact phone", form.contact_phone},
+                                                    {"contact e-mail", form.contact_email},
+                                                    {"web site", form.web_site},
+                                                    {"event name", form.event_name},
+                                                    {"section", form.section},
+                                                    {"director", form.director},
+                                                    {"scorer", form.scorer},
+                                                    {"Bridgewebs club", form.bridgewebs_club}})) {
+    dialogs.Message(*problem);
+    return false;
+  }
+
   // 1. Club.
   event.ClubName = Trim(form.club_name);
   event.ClubNumber = Trim(form.club_number);

@@ -104,7 +104,8 @@ DetailsForm LoadDetails(Program& program, int n);
 void ChangeCountry(const Program& program, DetailsForm& form, const std::string& country);
 
 // OK: the ten steps in order. A failing step shows its message and returns false,
-// leaving what was already copied into the record in memory; nothing is written.
+// leaving what was already copied into the record in memory; nothing is written. A text
+// holding a control character is refused before the first step.
 // On success the event is saved and the "Event Details" defaults refreshed.
 bool ApplyDetails(Program& program, int n, const DetailsForm& form);
 

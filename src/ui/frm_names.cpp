@@ -295,7 +295,10 @@ bool frmNames::LeaveSection() {
     CommitCell(grdNames_->currentRow(), grdNames_->currentColumn());
     grdNames_->EditBox()->hide();
   }
-  if (!ReadOnly() && DuplicateName(grid_, program().dialogs)) return false;
+  if (!ReadOnly() && (ControlCharacterInNames(grid_, program().dialogs) ||
+                      DuplicateName(grid_, program().dialogs))) {
+    return false;
+  }
   StoreShownNames();
   return true;
 }

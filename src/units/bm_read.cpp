@@ -33,6 +33,10 @@ ReadStatus Failed(Program& program, const std::string& procedure, const std::exc
   status.error = CommonErrorText(busy ? 3050 : kErrorFileAccess, error.what(),
                                  {procedure, OwnerKind::Form, "frmBridgeUnit"});
   BMWriteLog(program, status.error);
+  const auto* described = dynamic_cast<const ProgramError*>(&error);
+  if (described != nullptr && !described->detail().empty()) {
+    BMWriteLog(program, described->detail());
+  }
   if (!busy) program.dialogs.Message(status.error);
   return status;
 }
@@ -156,7 +160,8 @@ PlayerNumberRead BMReadPlayerNumbers(Program& program, UnitDatabase& database,
       entry.direction = Trim(row.Text("Direction"));
       entry.round = row.Int("Round");
       entry.number = IsNumber(number) ? Trim(number) : "0";
-      if (ToInt(entry.number).value_or(0) == 0) entry.name = name;
+      // A name typed at a table becomes a stored player name: no control characters.
+      if (ToInt(entry.number).value_or(0) == 0) entry.name = WithoutControlCharacters(name);
       if (unprocessed_only) {
         read.to_mark.push_back(
             {entry.section, entry.table, row.Text("Direction"), entry.round, number});

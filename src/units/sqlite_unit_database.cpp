@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+#include <utility>
+
 #include "units/unit_tables.h"
 
 namespace pontaro {
@@ -13,19 +16,47 @@ bool IsBusy(int code) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-[[noreturn]] void Fail(sqlite3* db, int code, const std::string& what) {
-  const std::string text = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
-  if (IsBusy(code)) throw UnitDatabaseBusy(text);
-  throw UnitDatabaseError(text);
+// The scorer's words for the engine's message about file.
+std::string PlainText(const std::filesystem::path& file, int code, const std::string& message) {
+  const std::string name = file.string();
+  const int primary = code & 0xff;
+  static constexpr std::pair<std::string_view, std::string_view> kMissing[] = {
+      {"no such table: ", "table"}, {"no such column: ", "field"}};
+  for (const auto& [prefix, what] : kMissing) {
+    if (message.starts_with(prefix)) {
+      return name + " is not a scoring-unit database: the " + std::string(what) + " " +
+             message.substr(prefix.size()) + " is missing";
+    }
+  }
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+    return name + " is damaged or is not a scoring-unit database";
+  }
+  if (IsBusy(code)) return name + " is in use by another program";
+  if (primary == SQLITE_CANTOPEN) return name + " cannot be opened";
+  if (primary == SQLITE_READONLY) return name + " may not be changed (read-only)";
+  if (primary == SQLITE_FULL) return name + " cannot be written: the disk is full";
+  return name + " could not be read or written (" + sqlite3_errstr(code) + ")";
+}
+
+// The engine's message, as plain text naming the file; the statement and the engine's
+// own words are kept as the detail.
+[[noreturn]] void Fail(sqlite3* db, const std::filesystem::path& file, int code,
+                       const std::string& what) {
+  const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  const std::string plain = PlainText(file, code, message);
+  const std::string detail = file.string() + ": " + what + ": " + message;
+  if (IsBusy(code)) throw UnitDatabaseBusy(plain, detail);
+  throw UnitDatabaseError(plain, detail);
 }
 
 // A prepared statement that finalizes itself.
 class Statement {
  public:
-  Statement(sqlite3* db, const std::string& sql) : db_(db) {
-    if (!db_) throw UnitDatabaseError("unit database is not open");
+  Statement(sqlite3* db, const std::filesystem::path& file, const std::string& sql)
+      : db_(db), file_(file) {
+    if (!db_) throw UnitDatabaseError("The scoring-unit database is not open", sql);
     const int code = sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement_, nullptr);
-    if (code != SQLITE_OK) Fail(db_, code, sql);
+    if (code != SQLITE_OK) Fail(db_, file_, code, sql);
   }
   ~Statement() { sqlite3_finalize(statement_); }
   Statement(const Statement&) = delete;
@@ -33,7 +64,7 @@ class Statement {
 
   void Bind(const std::vector<UnitValue>& values, const std::string& sql) {
     if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(statement_)) {
-      throw UnitDatabaseError("wrong number of values for: " + sql);
+      throw UnitDatabaseError("Wrong number of values for a statement on " + file_.string(), sql);
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
       const int index = static_cast<int>(i + 1);
@@ -54,7 +85,7 @@ class Statement {
                                    static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
           break;
       }
-      if (code != SQLITE_OK) Fail(db_, code, sql);
+      if (code != SQLITE_OK) Fail(db_, file_, code, sql);
     }
   }
 
@@ -62,6 +93,7 @@ class Statement {
 
  private:
   sqlite3* db_;
+  const std::filesystem::path& file_;
   sqlite3_stmt* statement_ = nullptr;
 };
 
@@ -90,12 +122,12 @@ SqliteUnitDatabase::~SqliteUnitDatabase() {
 void SqliteUnitDatabase::OpenFile(const std::filesystem::path& file, bool create) {
   Close();
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  file_ = file;
   const int code = sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
-    const std::string text =
-        "cannot open " + file.string() + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+    const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     Close();
-    throw UnitDatabaseError(text);
+    throw UnitDatabaseError(PlainText(file, code, message), file.string() + ": " + message);
   }
   sqlite3_busy_timeout(db_, busy_timeout_ms_);
 }
@@ -103,7 +135,7 @@ void SqliteUnitDatabase::OpenFile(const std::filesystem::path& file, bool create
 void SqliteUnitDatabase::Open(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
-    throw UnitDatabaseError("unit database not found: " + file.string());
+    throw UnitDatabaseError("The scoring-unit database " + file.string() + " does not exist");
   }
   OpenFile(file, false);
   try {
@@ -118,7 +150,7 @@ void SqliteUnitDatabase::Open(const std::filesystem::path& file) {
 void SqliteUnitDatabase::Create(const std::filesystem::path& file) {
   std::error_code error;
   if (std::filesystem::exists(file, error)) {
-    throw UnitDatabaseError("unit database already exists: " + file.string());
+    throw UnitDatabaseError("The scoring-unit database " + file.string() + " exists already");
   }
   OpenFile(file, true);
   try {
@@ -138,21 +170,24 @@ void SqliteUnitDatabase::Close() {
 }
 
 int SqliteUnitDatabase::Execute(const std::string& sql, const std::vector<UnitValue>& values) {
-  Statement statement(db_, sql);
+  Statement statement(db_, file_, sql);
   statement.Bind(values, sql);
   int code = sqlite3_step(statement.get());
   while (code == SQLITE_ROW) code = sqlite3_step(statement.get());
-  if (code != SQLITE_DONE) Fail(db_, code, sql);
+  if (code != SQLITE_DONE) Fail(db_, file_, code, sql);
   return sqlite3_changes(db_);
 }
 
 std::vector<UnitRow> SqliteUnitDatabase::Query(const std::string& sql,
                                                const std::vector<UnitValue>& values) {
-  Statement statement(db_, sql);
+  Statement statement(db_, file_, sql);
   statement.Bind(values, sql);
   const int columns = sqlite3_column_count(statement.get());
-  auto names = std::make_shared<std::vector<std::string>>();
-  for (int i = 0; i < columns; ++i) names->push_back(sqlite3_column_name(statement.get(), i));
+  auto names = std::make_shared<UnitColumns>();
+  names->file = file_;
+  for (int i = 0; i < columns; ++i) {
+    names->names.push_back(sqlite3_column_name(statement.get(), i));
+  }
   std::vector<UnitRow> rows;
   int code;
   while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
@@ -161,12 +196,12 @@ std::vector<UnitRow> SqliteUnitDatabase::Query(const std::string& sql,
     for (int i = 0; i < columns; ++i) row.push_back(ColumnValue(statement.get(), i));
     rows.emplace_back(names, std::move(row));
   }
-  if (code != SQLITE_DONE) Fail(db_, code, sql);
+  if (code != SQLITE_DONE) Fail(db_, file_, code, sql);
   return rows;
 }
 
 std::int64_t SqliteUnitDatabase::LastInsertId() {
-  if (!db_) throw UnitDatabaseError("unit database is not open");
+  if (!db_) throw UnitDatabaseError("The scoring-unit database is not open");
   return sqlite3_last_insert_rowid(db_);
 }
 

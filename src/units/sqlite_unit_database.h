@@ -9,7 +9,8 @@ struct sqlite3;
 namespace pontaro {
 
 // The unit database as an SQLite file. A locked file waits busy_timeout_ms and then
-// reports UnitDatabaseBusy.
+// reports UnitDatabaseBusy. Failures say in plain words what is wrong with which file;
+// the statement and the engine's own message are their detail.
 class SqliteUnitDatabase : public UnitDatabase {
  public:
   explicit SqliteUnitDatabase(int busy_timeout_ms = 250) : busy_timeout_ms_(busy_timeout_ms) {}
@@ -32,6 +33,7 @@ class SqliteUnitDatabase : public UnitDatabase {
 
   int busy_timeout_ms_;
   sqlite3* db_ = nullptr;
+  std::filesystem::path file_;  // named in the messages of failures
 };
 
 }  // namespace pontaro

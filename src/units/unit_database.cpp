@@ -40,7 +40,7 @@ std::string UnitValue::AsText() const {
 
 bool UnitRow::Has(std::string_view column) const {
   const std::string wanted = ToLower(column);
-  for (const std::string& name : *names_) {
+  for (const std::string& name : columns_->names) {
     if (ToLower(name) == wanted) return true;
   }
   return false;
@@ -48,10 +48,12 @@ bool UnitRow::Has(std::string_view column) const {
 
 const UnitValue& UnitRow::operator[](std::string_view column) const {
   const std::string wanted = ToLower(column);
-  for (std::size_t i = 0; i < names_->size(); ++i) {
-    if (ToLower((*names_)[i]) == wanted) return values_.at(i);
+  for (std::size_t i = 0; i < columns_->names.size(); ++i) {
+    if (ToLower(columns_->names[i]) == wanted) return values_.at(i);
   }
-  throw std::out_of_range("no column " + std::string(column));
+  throw UnitDatabaseError(columns_->file.string() + " is not a scoring-unit database: the field " +
+                              std::string(column) + " is missing",
+                          "no column " + std::string(column));
 }
 
 }  // namespace pontaro

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/error_trap.h"
+
 namespace pontaro {
 
 // A value bound into a statement or read from a row.
@@ -37,15 +39,21 @@ struct UnitValue {
   std::string text;
 };
 
+// The column names a query returned, and the file they came from.
+struct UnitColumns {
+  std::vector<std::string> names;
+  std::filesystem::path file;
+};
+
 // One row of a query: values by position or by column name (any case).
 class UnitRow {
  public:
-  UnitRow(std::shared_ptr<const std::vector<std::string>> names, std::vector<UnitValue> values)
-      : names_(std::move(names)), values_(std::move(values)) {}
+  UnitRow(std::shared_ptr<const UnitColumns> columns, std::vector<UnitValue> values)
+      : columns_(std::move(columns)), values_(std::move(values)) {}
 
   std::size_t size() const { return values_.size(); }
   const UnitValue& at(std::size_t column) const { return values_.at(column); }
-  // Throws std::out_of_range for a column the query did not return.
+  // Throws UnitDatabaseError, naming the file, for a column the query did not return.
   const UnitValue& operator[](std::string_view column) const;
   bool Has(std::string_view column) const;
 
@@ -55,14 +63,16 @@ class UnitRow {
   bool Bool(std::string_view column) const { return (*this)[column].AsBool(); }
 
  private:
-  std::shared_ptr<const std::vector<std::string>> names_;
+  std::shared_ptr<const UnitColumns> columns_;
   std::vector<UnitValue> values_;
 };
 
-// Any failure of the unit database (bad file, bad statement, broken rule).
-class UnitDatabaseError : public std::runtime_error {
+// Any failure of the unit database (bad file, bad statement, broken rule): a plain
+// description that names the file, and the engine's own text as the detail.
+class UnitDatabaseError : public ProgramError {
  public:
-  using std::runtime_error::runtime_error;
+  explicit UnitDatabaseError(const std::string& description, std::string detail = {})
+      : ProgramError(kErrorInvalidCall, description, std::move(detail)) {}
 };
 
 // The file is locked by another process (the units' control program mid-write): nothing

@@ -128,7 +128,7 @@ bool BMReadDatabase(Program& program, UnitDatabase& database, const std::filesys
   if (!sections.empty()) {
     event.Teams = static_cast<int16_t>(std::clamp(sections[0].Int("Tables"), 0, kMaxTeams));
     if (sections[0].Has("Description") && !sections[0]["Description"].IsNull()) {
-      event.EventName = sections[0].Text("Description").substr(0, 40);
+      event.EventName = WithoutControlCharacters(sections[0].Text("Description")).substr(0, 40);
     }
   }
 
@@ -207,8 +207,9 @@ bool BMReadDatabase(Program& program, UnitDatabase& database, const std::filesys
     if (seat == std::string::npos) continue;
     const int team = event.Movement(table, 1, seat < 2 ? 1 : 2);
     if (team < 1 || team > kMaxTeams) continue;
+    const std::string name = lookup.DecodeName(number, lookup.Options().proper_case, false).name;
     event.PlayerNames(team, static_cast<int>(seat) + 1) =
-        lookup.DecodeName(number, lookup.Options().proper_case, false).name.substr(0, 31);
+        WithoutControlCharacters(name).substr(0, 31);
   }
   store.BackupEvent(n);
   return true;

@@ -83,7 +83,8 @@ std::string NamesTableCsv(UnitDatabase& database, const fs::path& file, const st
   for (const UnitRow& row : db->Query("SELECT * FROM " + table)) {
     const std::string id = Trim(row.Text("Id"));
     if (!IsDigits(id)) continue;
-    const std::string name = row.Text("Name");
+    // A line break in a name would split its CSV line.
+    const std::string name = WithoutControlCharacters(row.Text("Name"));
     csv += id + "," + FirstNameOf(name) + "," + SurnameOf(name) + "\r\n";
   }
   return csv;

@@ -18,7 +18,8 @@ std::string NationalNamesFolder(Program& program);
 std::filesystem::path NationalNamesFile(Program& program);
 
 // The names of a names table as CSV text for ImportCSV: the header
-// "TAV,Firstname,Surname" and one line for every row whose Id is a number. The table
+// "TAV,Firstname,Surname" and one line for every row whose Id is a number, control
+// characters left out of the names. The table
 // is `PlayerNames` of the unit database or `PlayerNameDatabase` of the national file.
 std::string NamesTableCsv(UnitDatabase& database, const std::filesystem::path& file,
                           const std::string& table);

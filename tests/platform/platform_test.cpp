@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
@@ -45,6 +47,39 @@ TEST(ErrorTrap, ShowsTheCommonMessageOnceAndReportsFailure) {
 
   EXPECT_TRUE(ErrorTrap(dialogs, {"x", OwnerKind::Module, "m"}, [] {}));
   EXPECT_EQ(dialogs.Shown().size(), 2u);
+}
+
+TEST(ErrorTrap, ShowsPlainTextsAndKeepsTheDetailApart) {
+  const ErrorSite site{"ReadFile", OwnerKind::Module, "modFiles"};
+  const struct {
+    std::function<void()> fail;
+    std::string shown;
+    std::string kept;  // empty: nothing kept
+  } cases[] = {
+      {[] { throw ProgramError(5, "x.bws is not a scoring-unit database", "no such table: X"); },
+       "Error 5 (x.bws is not a scoring-unit database) in procedure ReadFile of Module modFiles",
+       "Error 5 (no such table: X) in procedure ReadFile of Module modFiles"},
+      {[] { throw std::length_error("cannot create std::vector larger than max_size()"); },
+       "Error 7 (Out of memory) in procedure ReadFile of Module modFiles",
+       "Error 7 (cannot create std::vector larger than max_size()) in procedure ReadFile of "
+       "Module modFiles"},
+      {[] { throw std::out_of_range("vector::_M_range_check"); },
+       "Error 9 (Subscript out of range) in procedure ReadFile of Module modFiles",
+       "Error 9 (vector::_M_range_check) in procedure ReadFile of Module modFiles"},
+      {[] { throw std::invalid_argument("stoi"); },
+       "Error 5 (Invalid procedure call or argument) in procedure ReadFile of Module modFiles",
+       "Error 5 (stoi) in procedure ReadFile of Module modFiles"},
+      {[] { throw ProgramError(62, "Input past end of file"); },
+       "Error 62 (Input past end of file) in procedure ReadFile of Module modFiles", ""},
+  };
+  for (const auto& c : cases) {
+    ScriptedDialogs dialogs;
+    std::vector<std::string> kept;
+    dialogs.KeepDetailsWith([&](const std::string& detail) { kept.push_back(detail); });
+    EXPECT_FALSE(ErrorTrap(dialogs, site, c.fail));
+    EXPECT_EQ(dialogs.Shown(), std::vector<std::string>{c.shown});
+    EXPECT_EQ(kept, c.kept.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.kept});
+  }
 }
 
 }  // namespace

@@ -66,6 +66,15 @@ class DetailsScreenTest : public QObject {
     Child<QComboBox>(details, "cboVPScale")->setCurrentIndex(1);  // WBF Discrete
     Child<QCheckBox>(details, "chkConvertVPs")->setChecked(true);
 
+    // A pasted tab is refused by the field's name: the screen stays.
+    Child<QLineEdit>(details, "txtClubName")->setText(QStringLiteral("Hilltop\tBC"));
+    Click(details, "cmdOK");
+    QCOMPARE(f_->dialogs.LastShown(),
+             std::string("The club name may not hold control characters (tab, escape, line "
+                         "breaks)"));
+    QVERIFY(TopLevel("frmDetails") != nullptr);
+    Child<QLineEdit>(details, "txtClubName")->setText(QStringLiteral("Hilltop BC"));
+
     // Refused on a single event: the screen stays.
     Click(details, "cmdOK");
     QCOMPARE(f_->dialogs.LastShown().substr(0, 55),

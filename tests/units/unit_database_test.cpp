@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/test_support.h"
 #include "units/sqlite_unit_database.h"
 #include "units/unit_tables.h"
@@ -101,6 +103,33 @@ TEST_F(UnitDatabaseTest, OpeningWhatIsNotAUnitDatabaseFails) {
   EXPECT_THROW(database_.Open(folder_.path() / "junk.bws"), UnitDatabaseError);
   EXPECT_FALSE(database_.IsOpen());
   EXPECT_THROW(database_.Create(file_), UnitDatabaseError);  // exists already
+}
+
+TEST_F(UnitDatabaseTest, FailuresNameTheFileInPlainWordsAndKeepTheEngineText) {
+  const std::string name = file_.string();
+  const struct {
+    std::function<void()> fail;
+    std::string plain;
+    std::string detail;
+  } cases[] = {
+      {[&] { database_.Query("SELECT * FROM Scores"); },
+       name + " is not a scoring-unit database: the table Scores is missing",
+       name + ": SELECT * FROM Scores: no such table: Scores"},
+      {[&] { database_.Execute("UPDATE Tables SET Colour = 1"); },
+       name + " is not a scoring-unit database: the field Colour is missing",
+       name + ": UPDATE Tables SET Colour = 1: no such column: Colour"},
+      {[&] { (void)database_.Query("SELECT name FROM sqlite_master").at(0)["Colour"]; },
+       name + " is not a scoring-unit database: the field Colour is missing", "no column Colour"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.fail();
+      ADD_FAILURE() << c.plain;
+    } catch (const UnitDatabaseError& error) {
+      EXPECT_EQ(error.what(), c.plain);
+      EXPECT_EQ(error.detail(), c.detail);
+    }
+  }
 }
 
 }  // namespace
