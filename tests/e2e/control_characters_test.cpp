@@ -10,15 +10,7 @@ namespace {
 
 class ControlCharacters : public testing::CliFixture {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(Run({"event", "create", "--club", "Hilltop BC", "--name", "Teams", "--date",
-                   "05/03/2016", "--session", "1", "--section", "Red"})
-                  .out,
-              "1\n");
-    ASSERT_EQ(
-        Run({"movement", "1", "--teams", "4", "--boards", "24", "--standard", "--yes"}).exit_code,
-        0);
-  }
+  void SetUp() override { CreateFourTeamEvent(); }
 
   // What the store and player database hold, as the listing commands print them.
   std::string Stored() {

@@ -1,8 +1,6 @@
 // The command line killed at random moments and two writers at once: after every kill
 // the three event files agree, and every entry a writer was told was stored is there.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,35 +39,6 @@ class Durability : public testing::CliFixture {
     EventStore store(Paths());
     store.LoadEvent(1);
     return store;
-  }
-
-  std::vector<std::string> Command(std::vector<std::string> words) const {
-    words.insert(words.begin(), {PONTARO_CLI, "--home", home()});
-    return words;
-  }
-  std::vector<std::string> Environment() const {
-    return {"PONTARO_SETTINGS_DIR=" + (folder_.path() / "settings").string(),
-            "HOME=" + folder_.path().string(), "PATH=/usr/bin:/bin"};
-  }
-
-  // Starts the command with its output going to out_file; returns its process id.
-  pid_t Start(std::vector<std::string> argv, const fs::path& out_file) const {
-    std::vector<std::string> environment = Environment();
-    std::vector<char*> args, env;
-    for (auto& word : argv) args.push_back(word.data());
-    args.push_back(nullptr);
-    for (auto& entry : environment) env.push_back(entry.data());
-    env.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
   }
 
   // A file of entries, one per board and line given, each a random contract and result.
@@ -168,7 +137,7 @@ TEST_F(Durability, KilledAtRandomMomentsTheFilesAgreeAndNoSavedEntryIsLost) {
       command = Command({"--yes", "movement", "1", "--teams", std::to_string(teams), "--boards",
                          std::to_string(teams * 2)});
     }
-    const pid_t pid = Start(command, out_file);
+    const pid_t pid = testing::StartProcess(command, Environment(), out_file, "/dev/null");
     std::this_thread::sleep_for(std::chrono::microseconds(
         std::uniform_int_distribution(0, kind < 7 ? 120'000 : 40'000)(random)));
     kill(pid, SIGKILL);

@@ -15,15 +15,7 @@ namespace fs = std::filesystem;
 
 class LineupCommand : public testing::CliFixture {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(Run({"event", "create", "--club", "Hilltop BC", "--name", "Teams", "--date",
-                   "05/03/2016", "--session", "1", "--section", "Red"})
-                  .out,
-              "1\n");
-    ASSERT_EQ(
-        Run({"movement", "1", "--teams", "4", "--boards", "24", "--standard", "--yes"}).exit_code,
-        0);
-  }
+  void SetUp() override { CreateFourTeamEvent(); }
 
   EventStore& Stored() {
     const fs::path home_path = folder_.path() / "home";

@@ -14,13 +14,7 @@ class NamesCommand : public testing::CliFixture {
   fs::path home_path() const { return folder_.path() / "home"; }
 
   void SetUp() override {
-    ASSERT_EQ(Run({"event", "create", "--club", "Hilltop BC", "--name", "Teams", "--date",
-                   "05/03/2016", "--session", "1", "--section", "Red"})
-                  .out,
-              "1\n");
-    ASSERT_EQ(
-        Run({"movement", "1", "--teams", "4", "--boards", "24", "--standard", "--yes"}).exit_code,
-        0);
+    CreateFourTeamEvent();
     ASSERT_EQ(Run({"members", "add", "--first", "Ann", "--surname", "Able", "--nbo", "12345"}).out,
               "1\n");
   }

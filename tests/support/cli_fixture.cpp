@@ -6,8 +6,8 @@
 
 namespace pontaro::testing {
 
-ProcessOutcome RunProcess(std::vector<std::string> argv, std::vector<std::string> environment,
-                          const std::filesystem::path& scratch_folder) {
+int StartProcess(std::vector<std::string> argv, std::vector<std::string> environment,
+                 const std::filesystem::path& out_file, const std::filesystem::path& err_file) {
   std::vector<char*> args;
   for (auto& word : argv) args.push_back(word.data());
   args.push_back(nullptr);
@@ -15,8 +15,6 @@ ProcessOutcome RunProcess(std::vector<std::string> argv, std::vector<std::string
   for (auto& entry : environment) env.push_back(entry.data());
   env.push_back(nullptr);
 
-  const auto out_file = scratch_folder / "stdout.txt";
-  const auto err_file = scratch_folder / "stderr.txt";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -24,25 +22,48 @@ ProcessOutcome RunProcess(std::vector<std::string> argv, std::vector<std::string
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
-  ProcessOutcome outcome;
   pid_t pid = 0;
-  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data()) == 0) {
+  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data()) != 0) pid = 0;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+ProcessOutcome RunProcess(std::vector<std::string> argv, std::vector<std::string> environment,
+                          const std::filesystem::path& scratch_folder) {
+  const auto out_file = scratch_folder / "stdout.txt";
+  const auto err_file = scratch_folder / "stderr.txt";
+  ProcessOutcome outcome;
+  if (const pid_t pid = StartProcess(std::move(argv), std::move(environment), out_file, err_file)) {
     int status = 0;
     waitpid(pid, &status, 0);
     outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  posix_spawn_file_actions_destroy(&actions);
   outcome.out = ReadFileBytes(out_file);
   outcome.err = ReadFileBytes(err_file);
   return outcome;
 }
 
-ProcessOutcome CliFixture::Run(std::vector<std::string> words) {
+std::vector<std::string> CliFixture::Command(std::vector<std::string> words) const {
   words.insert(words.begin(), {PONTARO_CLI, "--home", home()});
-  return RunProcess(std::move(words),
-                    {"PONTARO_SETTINGS_DIR=" + (folder_.path() / "settings").string(),
-                     "HOME=" + folder_.path().string(), "PATH=/usr/bin:/bin"},
-                    folder_.path());
+  return words;
+}
+
+std::vector<std::string> CliFixture::Environment() const {
+  return {"PONTARO_SETTINGS_DIR=" + (folder_.path() / "settings").string(),
+          "HOME=" + folder_.path().string(), "PATH=/usr/bin:/bin"};
+}
+
+ProcessOutcome CliFixture::Run(std::vector<std::string> words) {
+  return RunProcess(Command(std::move(words)), Environment(), folder_.path());
+}
+
+void CliFixture::CreateFourTeamEvent() {
+  ASSERT_EQ(Run({"event", "create", "--club", "Hilltop BC", "--name", "Teams", "--date",
+                 "05/03/2016", "--session", "1", "--section", "Red"})
+                .out,
+            "1\n");
+  ASSERT_EQ(
+      Run({"movement", "1", "--teams", "4", "--boards", "24", "--standard", "--yes"}).exit_code, 0);
 }
 
 }  // namespace pontaro::testing

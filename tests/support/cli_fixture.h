@@ -16,6 +16,11 @@ struct ProcessOutcome {
   std::string err;
 };
 
+// Starts a program (argv[0] is its path) with no input and the given environment, its
+// output going to out_file and err_file; its process id, 0 when it could not start.
+int StartProcess(std::vector<std::string> argv, std::vector<std::string> environment,
+                 const std::filesystem::path& out_file, const std::filesystem::path& err_file);
+
 // Runs a program (argv[0] is its path) with no input and the given environment,
 // capturing its output through files in scratch_folder.
 ProcessOutcome RunProcess(std::vector<std::string> argv, std::vector<std::string> environment,
@@ -27,6 +32,12 @@ class CliFixture : public ::testing::Test {
  protected:
   ProcessOutcome Run(std::vector<std::string> words);
   std::string home() const { return (folder_.path() / "home").string(); }
+  // The command line with these words over home(), and the environment it runs in.
+  std::vector<std::string> Command(std::vector<std::string> words) const;
+  std::vector<std::string> Environment() const;
+  // Event 1, "Hilltop BC" "Teams" on 05/03/2016, section "Red": four teams on the
+  // standard movement of 24 boards.
+  void CreateFourTeamEvent();
 
   TempFolder folder_;
 };
