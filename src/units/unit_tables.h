@@ -121,7 +121,7 @@ inline constexpr UnitField kSettings[] = {
     {"BoardOrderVerification", T::kYesNo},
     {"HandRecordValidation", T::kYesNo},
     {"AutoShutDownBPC", T::kYesNo},
-    {"BM2PINcode", T::kText, kDefaultTextSize, false, Z::kNoRule},
+    {"BM2PINcode", T::kText, kDefaultTextSize, false, Z::kNotAllowed},
     {"BM2ConfirmNP", T::kYesNo},
     {"BM2RemainingBoards", T::kYesNo},
     {"BM2NextSeatings", T::kYesNo},

@@ -55,6 +55,8 @@ TEST_F(UnitDatabaseTest, TextFieldsKeepTheirSizeAndEmptyTextRules) {
       {"INSERT INTO PlayerNames (ID, Name) VALUES (1, ?)", std::string(18, 'x'), true},
       {"INSERT INTO PlayerNames (ID, Name) VALUES (1, ?)", std::string(19, 'x'), false},
       {"INSERT INTO PlayerNumbers (Direction) VALUES (?)", "", true},
+      {"INSERT INTO Settings (BM2PINcode) VALUES (?)", "5718", true},
+      {"INSERT INTO Settings (BM2PINcode) VALUES (?)", "", false},
       {"INSERT INTO HandRecord (NorthSpades) VALUES (?)", "AKQJT98765432", true},
   };
   for (const Case& c : cases) {
