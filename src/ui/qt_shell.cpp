@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QSysInfo>
 #include <QUrl>
-#include <fstream>
 
+#include "platform/process_list.h"
 #include "ui/ansi_text.h"
 #include "ui/frm_text_view.h"
 
@@ -55,18 +55,7 @@ void QtShell::ShowTextFile(const std::filesystem::path& file, int font_size) {
 }
 
 std::vector<std::string> QtShell::RunningProcesses() {
-  std::vector<std::string> names;
-#ifdef __linux__
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string pid = entry.path().filename().string();
-    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream comm(entry.path() / "comm");
-    std::string name;
-    if (std::getline(comm, name) && !name.empty()) names.push_back(name);
-  }
-#endif
-  return names;
+  return RunningProgramNames();
 }
 
 bool QtShell::StartProgram(const std::filesystem::path& program,

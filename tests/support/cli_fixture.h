@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/process.h"
 #include "support/test_support.h"
 
 namespace pontaro::testing {
@@ -15,11 +16,6 @@ struct ProcessOutcome {
   std::string out;
   std::string err;
 };
-
-// Starts a program (argv[0] is its path) with no input and the given environment, its
-// output going to out_file and err_file; its process id, 0 when it could not start.
-int StartProcess(std::vector<std::string> argv, std::vector<std::string> environment,
-                 const std::filesystem::path& out_file, const std::filesystem::path& err_file);
 
 // Runs a program (argv[0] is its path) with no input and the given environment,
 // capturing its output through files in scratch_folder.

@@ -1,8 +1,13 @@
 #include "support/test_support.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+
 #include <fstream>
 #include <iterator>
 #include <random>
+
+#include "support/process.h"
 
 namespace pontaro::testing {
 
@@ -23,6 +28,28 @@ TempFolder::~TempFolder() {
 TestProgram::TestProgram() : program({settings, dialogs, shell, clock}, folder.path()) {
   const auto& home = folder.path();
   program.store.SetPaths({home / "TSEvents.dat", home / "TSBoards.dat", home / "TSContracts.dat"});
+}
+
+int StartProcess(std::vector<std::string> argv, std::vector<std::string> environment,
+                 const std::filesystem::path& out_file, const std::filesystem::path& err_file) {
+  std::vector<char*> args;
+  for (auto& word : argv) args.push_back(word.data());
+  args.push_back(nullptr);
+  std::vector<char*> env;
+  for (auto& entry : environment) env.push_back(entry.data());
+  env.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data()) != 0) pid = 0;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
 }
 
 void MakeOneBoardEvent(EventStore& store, int16_t ns_score) {

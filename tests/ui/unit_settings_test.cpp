@@ -10,11 +10,19 @@
 #include <fstream>
 #include <memory>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "members/member_file.h"
+#include "platform/process_list.h"
+#include "support/process.h"
+#include "support/test_support.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_bridge_unit.h"
 #include "ui/frm_event_menu.h"
 #include "ui/frm_unit_settings.h"
+#include "units/bcs_program.h"
 #include "units/sqlite_unit_database.h"
 
 namespace pontaro {
@@ -279,6 +287,45 @@ class UnitSettingsScreenTest : public QObject {
     for (const char* name : {"cmdLaunchBCS", "cmdUpdateMovement", "cmdWriteNames"}) {
       QVERIFY(!Child<QPushButton>(&screen, name)->isEnabled());
     }
+  }
+
+  void UpdateMovementReachesTheRunningStandIn() {
+    namespace fs = std::filesystem;
+    const auto home = ToPath(f_->home.path());
+    // This run's own copy of the stand-in, named longer than the kernel's short
+    // process names.
+    const fs::path bcs = home / ("pontaro-unit-sim-" + std::to_string(getpid()));
+    fs::copy_file(PONTARO_UNIT_SIM, bcs);
+    fs::permissions(bcs, fs::perms::owner_all, fs::perm_options::add);
+    f_->settings.Set("KVR", "Bridgemate", "BMFile", bcs.string());
+    frmUnitSettings screen(f_->program);
+    screen.Open();
+    Click(&screen, "cmdCreateDatabase");
+    f_->shell.running = RunningProgramNames();
+    QVERIFY(!BCSRunning(f_->program));
+
+    const fs::path said = home / "stand-in.txt";
+    const int pid =
+        testing::StartProcess({bcs.string(), "/f:[" + screen.state().database_path.string() + "]",
+                               "/s", "/r", "--pace", "1000"},
+                              {}, said, home / "stand-in-errors.txt");
+    QVERIFY(pid > 0);
+    f_->shell.running = RunningProgramNames();
+    QVERIFY(BCSRunning(f_->program));
+
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    Click(&screen, "cmdUpdateMovement");  // from round 2, the preselected item
+    QCOMPARE(f_->dialogs.LastShown(),
+             std::string("\nUpdate movement data from Round 2 onwards?\n\n(You will see a BCS "
+                         "Report when the update is complete) "));
+    QTRY_VERIFY_WITH_TIMEOUT(testing::ReadFileBytes(said).find(
+                                 "signal: movement updated from round 2") != std::string::npos,
+                             60000);
+
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    f_->shell.running = RunningProgramNames();
+    QVERIFY(!BCSRunning(f_->program));
   }
 
   void LaterSessionLosesMemberNumbersAndWithoutDatabaseOkGoesBackToTheMenu() {
