@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "app/text.h"
 #include "names/lineups.h"
 #include "scoring/bridge_score.h"
 #include "scoring/contract_codes.h"
 #include "scoring/weighted_scores.h"
+#include "setup/links.h"
 #include "store/boards_record.h"
 
 namespace pontaro {
@@ -283,29 +285,53 @@ std::vector<StatusRow> BMShowScores(EventStore& store, int round, bool missing_o
 
 namespace {
 
-// The team's squad slot for the name, or 0 when the team is full.
-int PlayerSlot(EventRecord& names, int team, const std::string& name, bool first_round,
-               char direction, int base) {
-  if (first_round) {
-    switch (direction) {
-      case 'N':
-        return base;
-      case 'S':
-        return base + 1;
-      case 'E':
-        return base + 2;
-      default:
-        return base + 3;
-    }
+// The squad slot a player keyed in round 1 of session 1 takes: N, S, E, W from base.
+int SeatSlot(char direction, int base) {
+  switch (direction) {
+    case 'N':
+      return base;
+    case 'S':
+      return base + 1;
+    case 'E':
+      return base + 2;
+    default:
+      return base + 3;
   }
+}
+
+// Later on, the player's own slot when the name is already in the team, else the first
+// empty one from first_free; 0 when the team is full.
+int NamedSlot(const EventRecord& names, int team, const std::string& name, int first_free) {
   const std::string wanted = Trim(name);
   for (int slot = 1; slot <= kMaxPlayers; ++slot) {
     if (Trim(names.PlayerNames(team, slot)) == wanted) return slot;
   }
-  for (int slot = base + 4; slot <= kMaxPlayers; ++slot) {
+  for (int slot = first_free; slot <= kMaxPlayers; ++slot) {
     if (Trim(names.PlayerNames(team, slot)).empty()) return slot;
   }
   return 0;
+}
+
+// Where the names of team `team` of section event `section` are kept: the section event
+// and the team's number there.
+struct NamesPlace {
+  int event = 0;
+  int team = 0;
+};
+
+// Goes from the team's place in its session to the team of the whole event (through the
+// links in a later session), and from there to the section holding its names. A team
+// of eight keeps them in the first section of session 1; an unlinked team in its own.
+NamesPlace NamesPlaceOf(EventStore& store, const TeamLinks& links,
+                        const std::vector<int>& first_session, int section, int team) {
+  const EventRecord& control = store.Events(store.CurrentEvent());
+  const int position = links.TeamIndex(team, section);
+  const int event_team = control.EventKind == kKindMultiSession
+                             ? links.TeamLink(store.Events(section).Session, position)
+                             : position;
+  if (event_team == 0) return {section, team};
+  if (control.TeamOf8 != 0 && !first_session.empty()) return {first_session.front(), event_team};
+  return {links.TeamSection(event_team), links.TeamInSection(event_team)};
 }
 
 }  // namespace
@@ -316,6 +342,8 @@ bool BMProcessPlayerNumbers(Program& program, const std::vector<PlayerNumberRow>
   if (log) log("Process " + std::to_string(rows.size()) + " Player Numbers");
   const std::vector<int> sections = ReceivingSections(store);
   const bool team_of_8 = store.Events(store.CurrentEvent()).TeamOf8 != 0 && sections.size() >= 2;
+  const std::vector<int> first_session = SessionComponents(store, store.CurrentEvent(), 1);
+  const TeamLinks links = SetLinks(store);
   bool go_on = true;
   for (const PlayerNumberRow& row : rows) {
     if (row.section < 1 || row.section > static_cast<int>(sections.size())) continue;
@@ -332,34 +360,46 @@ bool BMProcessPlayerNumbers(Program& program, const std::vector<PlayerNumberRow>
       team = section.Movement(row.table, round, ns_side ? 1 : 2);
     }
     if (team < 1 || team > kMaxTeams) continue;
-    // A team of eight keeps its names in the first section; section 2 seats from slot 5.
-    const int names_event = team_of_8 ? sections[0] : x;
-    const int base = team_of_8 && row.section == 2 ? 5 : 1;
-    EventRecord& names = store.Events(names_event);
+    // Scored across two sections, the East-West pair here is the other half of the
+    // partner section's team of that number.
+    const int partner = PartnerSection(store, sections, row.section);
+    const NamesPlace place = NamesPlaceOf(store, links, first_session, ns_side ? x : partner, team);
+    // A team of eight seats its second section's players from slot 5, and its
+    // reserves from slot 9.
+    const int base = team_of_8 && row.section % 2 == 0 ? 5 : 1;
+    const int first_free = team_of_8 ? 9 : 5;
+    EventRecord& names = store.Events(place.event);
     const bool first_round = round == 1 && section.Session <= 1;
-    const int slot = PlayerSlot(names, team, row.name, first_round, direction, base);
+    const int slot = first_round ? SeatSlot(direction, base)
+                                 : NamedSlot(names, place.team, row.name, first_free);
     if (slot == 0) {
       const Answer answer = program.dialogs.AskOkCancel(
           Pad(row.name.substr(0, 31), 31) + "cannot be registered." + std::to_string(kMaxPlayers) +
-          " players already registered for team " + std::to_string(team) + " in " + "Section " +
-          section.SectionName);
+          " players already registered for team " + std::to_string(place.team) + " in " +
+          "Section " + section.SectionName);
       if (answer == Answer::Cancel) {
         go_on = false;
         break;
       }
       continue;
     }
-    names.PlayerNames(team, slot) = row.name.substr(0, 31);
-    if (team_of_8) store.Events(sections[1]).PlayerNames(team, slot) = row.name.substr(0, 31);
-    SetBoardPlayer(store, x, x, team_of_8 ? (row.section == 1 ? sections[1] : sections[0]) : 0,
-                   team, round, direction, slot);
+    names.PlayerNames(place.team, slot) = row.name.substr(0, 31);
+    if (team_of_8 && first_session.size() >= 2) {
+      store.Events(first_session[1]).PlayerNames(place.team, slot) = row.name.substr(0, 31);
+    }
+    SetBoardPlayer(store, x, partner,
+                   team_of_8 ? (row.section == 1 ? sections[1] : sections[0]) : 0, team, round,
+                   direction, slot);
     if (ns_side) {
       CopyNSLineUp(store, x, team, round);
     } else {
       CopyEWLineUp(store, x, team, round);
     }
   }
-  for (const int x : sections) store.BackupEvent(x);
+  // Names may live in session 1 while a later session is played.
+  std::set<int> changed(sections.begin(), sections.end());
+  changed.insert(first_session.begin(), first_session.end());
+  for (const int x : changed) store.BackupEvent(x);
   return go_on;
 }
 
