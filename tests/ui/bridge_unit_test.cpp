@@ -143,7 +143,8 @@ class BridgeUnitScreenTest : public QObject {
     QCOMPARE(settings.Get("KVR", "Bridgemate", "optScroll", ""), std::string("True"));
   }
 
-  // With ranks not cycling, a batch refreshes the match scores page instead of the ranks.
+  // With ranks not cycling, a batch refreshes the match scores instead of the ranks, on
+  // the display chosen (Notepad here).
   void MatchesCycleWritesMatchScoresNotRanks() {
     Fixture fixture;
     Program& program = fixture.program;
@@ -161,9 +162,11 @@ class BridgeUnitScreenTest : public QObject {
           "VALUES (1, 1, 1, 1, 1, 2, 'N', '4 S', '=', '', '', 0, 0)");
     }
     screen.ResultsTimerTick();
-    std::ifstream page(program.paths.reports_folder / "MatchScores1.htm");
+    const std::filesystem::path text_file = program.paths.reports_folder / "MatchScores1.txt";
+    std::ifstream page(text_file);
     const std::string text{std::istreambuf_iterator<char>(page), {}};
-    QVERIFY(text.find("<H2>Match Scores</H2>") != std::string::npos);
+    QVERIFY(text.find("Scoring: ") != std::string::npos);
+    QCOMPARE(fixture.shell.shown_files, std::vector<std::filesystem::path>{text_file});
     QVERIFY(!std::filesystem::exists(program.paths.reports_folder / "Ranks1.txt"));
   }
 
