@@ -32,6 +32,7 @@ std::optional<std::string> ScriptedDialogs::Input(const std::string& prompt) {
 
 Answer ScriptedDialogs::NextAnswer(const std::string& text) {
   shown_.push_back(text);
+  if (while_asking_) while_asking_(text);
   if (!answers_.empty()) {
     const Answer answer = answers_.front();
     answers_.pop_front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ class ScriptedDialogs : public UserDialogs {
   void QueueText(std::string text) { texts_.push_back(std::move(text)); }
   // With a default answer set, questions beyond the queue take it instead of throwing.
   void SetDefaultAnswer(Answer answer) { default_answer_ = answer; }
+  // Runs while a question is open, before its answer is taken: what a test lets happen
+  // meanwhile (timers firing behind a modal message).
+  void SetWhileAsking(std::function<void(const std::string& text)> while_asking) {
+    while_asking_ = std::move(while_asking);
+  }
 
   const std::vector<std::string>& Shown() const { return shown_; }
   std::string LastShown() const { return shown_.empty() ? std::string() : shown_.back(); }
@@ -37,6 +43,7 @@ class ScriptedDialogs : public UserDialogs {
   std::deque<Answer> answers_;
   std::deque<std::string> texts_;
   std::optional<Answer> default_answer_;
+  std::function<void(const std::string&)> while_asking_;
   std::vector<std::string> shown_;
 };
 

@@ -163,6 +163,9 @@ frmBridgeUnit::frmBridgeUnit(Program& program, QWidget* parent)
           [this] { Leave(); });
   layout->addLayout(buttons);
 
+  // Children of the screen, so that they are found by name like its controls.
+  results_timer_.setParent(this);
+  numbers_timer_.setParent(this);
   results_timer_.setObjectName("tmrResults");
   numbers_timer_.setObjectName("tmrPlayerNumbers");
   connect(&results_timer_, &QTimer::timeout, this, &frmBridgeUnit::ResultsTimerTick);
@@ -228,17 +231,24 @@ void frmBridgeUnit::SyncTimers() {
   sync(numbers_timer_, poller_->receiving() ? poller_->player_numbers_interval() : 0);
 }
 
+void frmBridgeUnit::WithTimersStopped(const std::function<void()>& work) {
+  results_timer_.stop();
+  numbers_timer_.stop();
+  work();
+  SyncTimers();
+}
+
 void frmBridgeUnit::ResultsTimerTick() {
   if (!poller_) return;
-  poller_->ResultsTick();
-  SyncTimers();
+  WithTimersStopped([this] { poller_->ResultsTick(); });
 }
 
 void frmBridgeUnit::PlayerNumbersTimerTick() {
   if (!poller_ || !poller_->receiving()) return;
-  const int processed = poller_->PlayerNumbersTick();
-  if (processed > 0 && pages_->currentWidget() == players_page_) ShowPlayerNames();
-  SyncTimers();
+  WithTimersStopped([this] {
+    const int processed = poller_->PlayerNumbersTick();
+    if (processed > 0 && pages_->currentWidget() == players_page_) ShowPlayerNames();
+  });
 }
 
 void frmBridgeUnit::ApplyReceiveOptions() {
@@ -302,17 +312,19 @@ void frmBridgeUnit::ShowStatus() {
   entries_->setText(QString::number(rows.size()));
 }
 
+std::vector<std::string> frmBridgeUnit::Anomalies() {
+  return poller_ ? ReceivingAnomalies(program().store, poller_->state())
+                 : BMShowAnomalies(program().store);
+}
+
 void frmBridgeUnit::ShowAnomalies() {
   anomalies_->clear();
-  for (const std::string& line : BMShowAnomalies(program().store)) anomalies_->addItem(Ansi(line));
+  for (const std::string& line : Anomalies()) anomalies_->addItem(Ansi(line));
 }
 
 void frmBridgeUnit::PrintAnomalies() {
   ErrorTrap(program().dialogs, {"cmdPrintAnomalies_Click", OwnerKind::Form, "frmBridgeUnit"},
-            [this] {
-              const std::vector<std::string> lines = BMShowAnomalies(program().store);
-              OpenNotepad(program(), WriteAnomaliesFile(program(), lines));
-            });
+            [this] { OpenNotepad(program(), WriteAnomaliesFile(program(), Anomalies())); });
   ShowAnomalies();
 }
 
@@ -373,9 +385,10 @@ void frmBridgeUnit::ReadAll() {
     return;
   }
   SetReadButtonsEnabled(false);
-  poller_->ReadAllResults();
-  ShowResults();
-  SyncTimers();
+  WithTimersStopped([this] {
+    poller_->ReadAllResults();
+    ShowResults();
+  });
   SetReadButtonsEnabled(true);
 }
 
@@ -388,10 +401,11 @@ void frmBridgeUnit::ReadPlayerNumbers() {
   }
   // The poller shows how many entries were processed, or that there were none.
   SetReadButtonsEnabled(false);
-  if (poller_->ReadAllPlayerNumbers() > 0 && pages_->currentWidget() == players_page_) {
-    ShowPlayerNames();
-  }
-  SyncTimers();
+  WithTimersStopped([this] {
+    if (poller_->ReadAllPlayerNumbers() > 0 && pages_->currentWidget() == players_page_) {
+      ShowPlayerNames();
+    }
+  });
   SetReadButtonsEnabled(true);
 }
 

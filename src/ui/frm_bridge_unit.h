@@ -2,7 +2,10 @@
 
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/live_outputs.h"
 #include "ui/program_screen.h"
@@ -63,6 +66,11 @@ class frmBridgeUnit : public ProgramScreen {
   void SortPlayerNumbers(int column);
   void SetReadButtonsEnabled(bool enabled);
   void SyncTimers();
+  // One tick at a time: both timers stay off while the work runs (it may wait on a
+  // message to the scorer) and follow the poller's intervals afterwards.
+  void WithTimersStopped(const std::function<void()>& work);
+  // The potential anomalies, followed by the results that matched no line.
+  std::vector<std::string> Anomalies();
   void ReadAll();
   void ReadPlayerNumbers();
   void Restart();

@@ -240,8 +240,13 @@ void LiveOutputs::RanksTicked() {
 void LiveOutputs::MatchesTicked() {
   if (running_) return;
   const Run run(*this);
-  if (Trap("BMPrintMatchScores", [this] { BMPrintMatchScores(program_); })) {
-    OpenScroller(program_, *windows_, LiveMatchScoresFile(program_));
+  // The scroller switches to this page, so a scroll still running elsewhere is no reason
+  // to keep the old one.
+  LiveOutput output;
+  if (Trap("BMPrintMatchScores",
+           [&] { output = BMPrintLiveMatchScores(program_, LiveDisplay::Scrolling, false); })) {
+    StartScroll(output);
+    OpenScroller(program_, *windows_, LiveMatchScoresFile(program_, true));
   }
 }
 
@@ -260,7 +265,10 @@ void LiveOutputs::AfterBatch(const ReceiveState& state) {
          [&] { output = BMPrintLiveCrossTable(program_, display, scroll_running()); });
     Show(output);
   } else if (cycle_matches_->isChecked()) {
-    Trap("BMPrintMatchScores", [this] { BMPrintMatchScores(program_); });
+    LiveOutput output;
+    Trap("BMPrintMatchScores",
+         [&] { output = BMPrintLiveMatchScores(program_, display, scroll_running()); });
+    Show(output);
   } else if (cycle_travellers_->isChecked()) {
     LiveOutput output;
     Trap("BMPrintTravellers",

@@ -195,9 +195,15 @@ ProcessOutcome ApplyReceivedResults(Program& program, const std::vector<Received
     }
     if (!matched) {
       ++outcome.not_matched;
-      const Answer answer = program.dialogs.AskOkCancel(
-          NotMatchedText(SectionNameOf(store, sections, row.section), row));
+      const std::string text = NotMatchedText(SectionNameOf(store, sections, row.section), row);
+      // "Read All Results" offers the row again: the list keeps it once.
+      if (std::find(state.not_matched.begin(), state.not_matched.end(), text) ==
+          state.not_matched.end()) {
+        state.not_matched.push_back(text);
+      }
+      const Answer answer = program.dialogs.AskOkCancel(text);
       outcome.handled_ids.push_back(row.id);
+      outcome.not_matched_ids.push_back(row.id);
       if (answer == Answer::Cancel) {
         outcome.cancelled = true;
         break;
@@ -213,11 +219,10 @@ ProcessOutcome ApplyReceivedResults(Program& program, const std::vector<Received
   return outcome;
 }
 
-ProcessOutcome BMProcessResults(Program& program, const std::vector<ReceivedRow>& rows,
-                                ReceiveState& state, const UnitLogWriter& log) {
-  ProcessOutcome outcome = ApplyReceivedResults(program, rows, state, log);
+void BMProcessResults(Program& program, const std::vector<ReceivedRow>& rows, ReceiveState& state,
+                      const UnitLogWriter& log, ProcessOutcome& outcome) {
+  outcome = ApplyReceivedResults(program, rows, state, log);
   for (const int x : outcome.changed_events) program.store.BackupEvent(x);
-  return outcome;
 }
 
 std::vector<ResultsListRow> BuildResultsList(EventStore& store) {

@@ -53,6 +53,9 @@ struct ReceiveState {
   std::array<int, kMaxTeams + 1> opponent{};
   std::vector<ResultsListRow> results_list;
   bool colour_changed = false;
+  // The results shown to the scorer as matching no line, each once: they cannot be
+  // stored, so the anomalies list keeps them in view.
+  std::vector<std::string> not_matched;
 };
 
 // What became of a batch.
@@ -63,6 +66,9 @@ struct ProcessOutcome {
   // Rows dealt with (stored, left as they were, or shown and passed over): the rows
   // to mark processed once the event is saved. Rows after a Cancel are not in it.
   std::vector<long long> handled_ids;
+  // The rows shown as matching no line (OK or Cancel): marked even when the save fails,
+  // as the scorer has seen them and they cannot be stored.
+  std::vector<long long> not_matched_ids;
   std::vector<int> changed_events;  // section events written to, to be saved
 };
 
@@ -76,9 +82,10 @@ std::vector<int> ReceivingSections(EventStore& store);
 ProcessOutcome ApplyReceivedResults(Program& program, const std::vector<ReceivedRow>& rows,
                                     ReceiveState& state, const UnitLogWriter& log);
 
-// ApplyReceivedResults, then one save of every changed section event.
-ProcessOutcome BMProcessResults(Program& program, const std::vector<ReceivedRow>& rows,
-                                ReceiveState& state, const UnitLogWriter& log);
+// ApplyReceivedResults, then one save of every changed section event. The outcome is
+// filled before the save, so a save that throws still leaves what was shown.
+void BMProcessResults(Program& program, const std::vector<ReceivedRow>& rows, ReceiveState& state,
+                      const UnitLogWriter& log, ProcessOutcome& outcome);
 
 // Rebuilds the results list from the stored results.
 std::vector<ResultsListRow> BuildResultsList(EventStore& store);

@@ -10,7 +10,6 @@
 #include "reports/report_writer.h"
 #include "scoring/contract_codes.h"
 #include "store/boards_record.h"
-#include "units/bm_process.h"
 
 namespace pontaro {
 namespace {
@@ -93,6 +92,12 @@ std::vector<std::string> BMShowAnomalies(EventStore& store) {
       }
     }
   }
+  return lines;
+}
+
+std::vector<std::string> ReceivingAnomalies(EventStore& store, const ReceiveState& state) {
+  std::vector<std::string> lines = BMShowAnomalies(store);
+  lines.insert(lines.end(), state.not_matched.begin(), state.not_matched.end());
   return lines;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "store/event_store.h"
+#include "units/bm_process.h"
 
 namespace pontaro {
 
@@ -13,6 +14,10 @@ namespace pontaro {
 // first section's session: unusual over- and undertricks, a denomination declared at
 // the two-level or higher by both sides, and boards where both sides scored over 600.
 std::vector<std::string> BMShowAnomalies(EventStore& store);
+
+// The list the scoring-unit screen shows: BMShowAnomalies, then the received results that
+// matched no line while receiving.
+std::vector<std::string> ReceivingAnomalies(EventStore& store, const ReceiveState& state);
 
 // "Print Potential Anomalies": writes the lines to "Temp.txt" in the reports folder
 // (replacing it) and returns its path. Throws ProgramError when it cannot be written.

@@ -226,19 +226,41 @@ LiveOutput BMPrintLiveCrossTable(Program& program, LiveDisplay display, bool scr
                     [&program](bool web) { BMPrintCrossTable(program, web); });
 }
 
-std::filesystem::path LiveMatchScoresFile(const Program& program) {
-  return program.paths.reports_folder /
-         ("MatchScores" + std::to_string(program.store.CurrentEvent()) + ".htm");
-}
+namespace {
 
-void BMPrintMatchScores(Program& program) {
-  std::ofstream file(LiveMatchScoresFile(program), std::ios::binary | std::ios::trunc);
+// Writes a match report of every session into the live file, as text or an HTML table.
+void WriteLiveMatchReport(
+    Program& program, const std::filesystem::path& path, bool web,
+    const std::function<void(ReportWriter&, const MatchReportScope&)>& write) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) throw ProgramError{kErrorFileAccess, "Path/File access error"};
-  ReportWriter writer(file, ReportLayout::HtmlTable, LoadReportStyle(program.settings));
-  MatchReportScope scope;
+  ReportWriter writer(file, web ? ReportLayout::HtmlTable : ReportLayout::Text,
+                      LoadReportStyle(program.settings));
+  MatchReportScope scope;  // every section, team and board
   scope.low_session = 1;
   scope.high_session = HighSession(program);
-  ReportMatchScores(program, writer, scope, false);
+  write(writer, scope);
+}
+
+}  // namespace
+
+std::filesystem::path LiveMatchScoresFile(const Program& program, bool web) {
+  return ReportFilePath(program.paths.reports_folder, kStemMatchScores,
+                        program.store.CurrentEvent(),
+                        web ? ReportLayout::HtmlTable : ReportLayout::Text);
+}
+
+void BMPrintMatchScores(Program& program, bool web) {
+  WriteLiveMatchReport(program, LiveMatchScoresFile(program, web), web,
+                       [&program](ReportWriter& writer, const MatchReportScope& scope) {
+                         ReportMatchScores(program, writer, scope, false);
+                       });
+}
+
+LiveOutput BMPrintLiveMatchScores(Program& program, LiveDisplay display, bool scroll_running) {
+  return LiveReport(program, display, scroll_running, LiveMatchScoresFile(program, false),
+                    LiveMatchScoresFile(program, true),
+                    [&program](bool web) { BMPrintMatchScores(program, web); });
 }
 
 std::filesystem::path LiveTravellersFile(const Program& program, bool web) {
@@ -247,15 +269,10 @@ std::filesystem::path LiveTravellersFile(const Program& program, bool web) {
 }
 
 void BMPrintTravellers(Program& program, bool web) {
-  const std::filesystem::path path = LiveTravellersFile(program, web);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) throw ProgramError{kErrorFileAccess, "Path/File access error"};
-  ReportWriter writer(file, web ? ReportLayout::HtmlTable : ReportLayout::Text,
-                      LoadReportStyle(program.settings));
-  MatchReportScope scope;  // every section, team and board
-  scope.low_session = 1;
-  scope.high_session = HighSession(program);
-  ReportTravellers(program, writer, scope, TravellerOptions{});
+  WriteLiveMatchReport(program, LiveTravellersFile(program, web), web,
+                       [&program](ReportWriter& writer, const MatchReportScope& scope) {
+                         ReportTravellers(program, writer, scope, TravellerOptions{});
+                       });
 }
 
 LiveOutput BMPrintLiveTravellers(Program& program, LiveDisplay display, bool scroll_running) {

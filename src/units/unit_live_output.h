@@ -85,10 +85,13 @@ void BMPrintCrossTable(Program& program, bool web);
 // The cross table for the chosen display, as the travellers below.
 LiveOutput BMPrintLiveCrossTable(Program& program, LiveDisplay display, bool scroll_running);
 
-// The live match scores: "MatchScores" + event number + ".htm" in the reports folder,
-// every match of every session as an HTML table.
-std::filesystem::path LiveMatchScoresFile(const Program& program);
-void BMPrintMatchScores(Program& program);
+// The live match scores: every match of every session, "MatchScores" + event number +
+// ".txt" or, for the web table, ".htm" in the reports folder.
+std::filesystem::path LiveMatchScoresFile(const Program& program, bool web);
+void BMPrintMatchScores(Program& program, bool web);
+
+// The match scores for the chosen display, as the travellers below.
+LiveOutput BMPrintLiveMatchScores(Program& program, LiveDisplay display, bool scroll_running);
 
 // The live travellers: every board of every session, "Travellers" + event number + ".txt"
 // or, for the web table, ".htm" in the reports folder.

@@ -5,6 +5,35 @@
 
 namespace pontaro {
 
+// Both timers off and the poller busy for the while, then the timers back as they were,
+// unless receiving stopped meanwhile.
+class UnitPoller::Pause {
+ public:
+  explicit Pause(UnitPoller& poller)
+      : poller_(poller),
+        outermost_(!poller.busy_),
+        results_(poller.results_interval_),
+        numbers_(poller.player_numbers_interval_) {
+    poller_.busy_ = true;
+    poller_.results_interval_ = 0;
+    poller_.player_numbers_interval_ = 0;
+  }
+  ~Pause() {
+    if (outermost_) poller_.busy_ = false;
+    if (!poller_.receiving_) return;
+    poller_.results_interval_ = results_;
+    poller_.player_numbers_interval_ = numbers_;
+  }
+  Pause(const Pause&) = delete;
+  Pause& operator=(const Pause&) = delete;
+
+ private:
+  UnitPoller& poller_;
+  bool outermost_;
+  int results_;
+  int numbers_;
+};
+
 UnitPoller::UnitPoller(Program& program, UnitDatabase& database, std::filesystem::path file)
     : program_(program), database_(database), file_(std::move(file)) {
   options_.player_numbers.home_table_entry = StoredUnitOption(program_, "HomeTableEntry") != "0";
@@ -43,25 +72,31 @@ int UnitPoller::ProcessBatch(const std::vector<ReceivedRow>& rows) {
   if (rows.empty()) return 0;
   if (state_.results_list.empty()) state_.results_list = BuildResultsList(program_.store);
   const UnitLogWriter log = [this](const std::string& text) { BMWriteLog(program_, text); };
-  // Saved first, marked after: a failure in between leaves the rows to be read again.
+  // Saved first, marked after: a failure in between leaves the rows to be read again,
+  // except those the scorer was shown as matching no line.
   ProcessOutcome outcome;
   const bool saved =
       ErrorTrap(program_.dialogs, {"BMProcessResults", OwnerKind::Form, "frmBridgeUnit"},
-                [&] { outcome = BMProcessResults(program_, rows, state_, log); });
+                [&] { BMProcessResults(program_, rows, state_, log, outcome); });
+  MarkResultsProcessed(program_, database_, file_,
+                       saved ? outcome.handled_ids : outcome.not_matched_ids);
   if (!saved) return 0;
-  MarkResultsProcessed(program_, database_, file_, outcome.handled_ids);
   if (outcome.stored > 0) RunLiveOutput();
   if (batch_done_) batch_done_(outcome);
   return outcome.stored;
 }
 
 int UnitPoller::ResultsTick() {
+  if (busy_) return 0;
+  const Pause pause(*this);
   const ReceivedRead read = BMReadResults(program_, database_, file_, false, options_.round_limit);
   last_read_busy_ = read.status.busy;
   return ProcessBatch(read.rows);
 }
 
 int UnitPoller::ReadAllResults() {
+  if (busy_) return 0;
+  const Pause pause(*this);
   BMWriteLog(program_, "Read All Results");
   const ReceivedRead read = BMReadResults(program_, database_, file_, true, kEndOfPlayRound);
   if (read.status.Ok() && read.rows.empty()) {
@@ -82,6 +117,8 @@ bool UnitPoller::ProcessPlayerNumbers(const PlayerNumberRead& read) {
 }
 
 int UnitPoller::PlayerNumbersTick() {
+  if (busy_) return 0;
+  const Pause pause(*this);
   const PlayerNumberRead read =
       BMReadPlayerNumbers(program_, database_, file_, true, options_.add_visitors);
   if (read.rows.empty() || !ProcessPlayerNumbers(read)) return 0;
@@ -89,6 +126,8 @@ int UnitPoller::PlayerNumbersTick() {
 }
 
 int UnitPoller::ReadAllPlayerNumbers() {
+  if (busy_) return 0;
+  const Pause pause(*this);
   BMWriteLog(program_, "Read Player Names");
   const PlayerNumberRead read =
       BMReadPlayerNumbers(program_, database_, file_, false, options_.add_visitors);
@@ -104,19 +143,8 @@ int UnitPoller::ReadAllPlayerNumbers() {
 
 void UnitPoller::RunLiveOutput() {
   if (!live_output_) return;
-  const int results = results_interval_;
-  const int numbers = player_numbers_interval_;
-  results_interval_ = 0;
-  player_numbers_interval_ = 0;
-  try {
-    live_output_();
-  } catch (...) {
-    results_interval_ = results;
-    player_numbers_interval_ = numbers;
-    throw;
-  }
-  results_interval_ = results;
-  player_numbers_interval_ = numbers;
+  const Pause pause(*this);
+  live_output_();
 }
 
 }  // namespace pontaro

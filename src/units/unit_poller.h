@@ -34,8 +34,9 @@ class UnitPoller {
   int results_interval() const { return results_interval_; }
   int player_numbers_interval() const { return player_numbers_interval_; }
 
-  // Produces the live outputs after a batch stored something; both timers are paused
-  // while it runs.
+  // Produces the live outputs after a batch stored something. Both timers are paused
+  // while it runs, as they are during every tick and read (which may wait on a message):
+  // one tick at a time.
   void SetLiveOutput(std::function<void()> live_output) { live_output_ = std::move(live_output); }
   // Called after each batch (for the screen's displays).
   void SetBatchDone(std::function<void(const ProcessOutcome&)> done) {
@@ -64,8 +65,13 @@ class UnitPoller {
 
   // Whether the last results read hit a locked file.
   bool last_read_busy() const { return last_read_busy_; }
+  // Whether a tick, a read or the live output is running; a tick called meanwhile does
+  // nothing and returns 0.
+  bool busy() const { return busy_; }
 
  private:
+  class Pause;
+
   int ProcessBatch(const std::vector<ReceivedRow>& rows);
   // False when the save failed (shown); the rows are then left unmarked.
   bool ProcessPlayerNumbers(const PlayerNumberRead& read);
@@ -80,6 +86,7 @@ class UnitPoller {
   std::function<void(const ProcessOutcome&)> batch_done_;
   bool receiving_ = false;
   bool last_read_busy_ = false;
+  bool busy_ = false;
   int results_interval_ = 0;
   int player_numbers_interval_ = 0;
   std::int64_t next_results_ms_ = 0;

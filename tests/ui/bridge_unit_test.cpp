@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 #include <fstream>
 
@@ -143,7 +145,8 @@ class BridgeUnitScreenTest : public QObject {
     QCOMPARE(settings.Get("KVR", "Bridgemate", "optScroll", ""), std::string("True"));
   }
 
-  // With ranks not cycling, a batch refreshes the match scores page instead of the ranks.
+  // With ranks not cycling, a batch refreshes the match scores instead of the ranks, on
+  // the display chosen (Notepad here).
   void MatchesCycleWritesMatchScoresNotRanks() {
     Fixture fixture;
     Program& program = fixture.program;
@@ -161,9 +164,11 @@ class BridgeUnitScreenTest : public QObject {
           "VALUES (1, 1, 1, 1, 1, 2, 'N', '4 S', '=', '', '', 0, 0)");
     }
     screen.ResultsTimerTick();
-    std::ifstream page(program.paths.reports_folder / "MatchScores1.htm");
+    const std::filesystem::path text_file = program.paths.reports_folder / "MatchScores1.txt";
+    std::ifstream page(text_file);
     const std::string text{std::istreambuf_iterator<char>(page), {}};
-    QVERIFY(text.find("<H2>Match Scores</H2>") != std::string::npos);
+    QVERIFY(text.find("Scoring: ") != std::string::npos);
+    QCOMPARE(fixture.shell.shown_files, std::vector<std::filesystem::path>{text_file});
     QVERIFY(!std::filesystem::exists(program.paths.reports_folder / "Ranks1.txt"));
   }
 
@@ -313,6 +318,57 @@ class BridgeUnitScreenTest : public QObject {
     QCOMPARE(text, std::string("A      Bd 1  NS1 - EW2     6 overtricks\r\n"));
     QCOMPARE(fixture.shell.shown_files.size(), std::size_t{1});
     QCOMPARE(fixture.shell.shown_files[0], temp);
+  }
+
+  // A result that matches no line (4 S + 5 has no valid score) is shown once: while its
+  // message is open both timers are off and a tick that fires anyway reads nothing; after
+  // OK it never comes back, and the anomalies list keeps it in view.
+  void ResultMatchingNoLineIsShownOnceWhileItsMessageIsOpen() {
+    Fixture fixture;
+    SqliteUnitDatabase setup;
+    const std::filesystem::path file = OneBoardEvent(fixture, setup);
+    frmBridgeUnit screen(fixture.program);
+    screen.Open(file);
+    auto* results_timer = screen.findChild<QTimer*>("tmrResults");
+    auto* numbers_timer = screen.findChild<QTimer*>("tmrPlayerNumbers");
+    QVERIFY(results_timer && numbers_timer && results_timer->isActive());
+    {
+      UnitConnection db(setup, file);
+      db->Execute(
+          "INSERT INTO ReceivedData (Section, [Table], Round, Board, PairNS, PairEW, [NS/EW], "
+          "Contract, Result, LeadCard, Remarks, Processed, Erased) "
+          "VALUES (1, 1, 1, 1, 1, 2, 'N', '4 S', '+5', '', '', 0, 0)");
+    }
+    bool asking = false;
+    bool timers_off = true;
+    fixture.dialogs.SetWhileAsking([&](const std::string&) {
+      if (asking) return;  // a message inside the message: counted as shown twice below
+      asking = true;
+      for (int tick = 0; tick < 3; ++tick) {
+        timers_off = timers_off && !results_timer->isActive() && !numbers_timer->isActive();
+        screen.ResultsTimerTick();
+        screen.PlayerNumbersTimerTick();
+        QCoreApplication::processEvents();
+      }
+      timers_off = timers_off && !results_timer->isActive() && !numbers_timer->isActive();
+      asking = false;
+    });
+    fixture.dialogs.QueueAnswer(Answer::Ok);
+    screen.ResultsTimerTick();
+    QCOMPARE(fixture.dialogs.Shown(),
+             std::vector<std::string>{"Error: Section A Table 1, NS1-EW2,  Round 1,  Board 1, "
+                                      "4 S+5 by NRemarks = "});
+    QVERIFY(timers_off);
+    QVERIFY(results_timer->isActive() && numbers_timer->isActive());
+
+    for (int tick = 0; tick < 3; ++tick) screen.ResultsTimerTick();
+    QCOMPARE(fixture.dialogs.Shown().size(), std::size_t{1});
+    auto* pages = screen.findChild<QTabWidget*>("tabPages");
+    pages->setCurrentIndex(
+        pages->indexOf(screen.findChild<QWidget*>("lstAnomalies")->parentWidget()));
+    auto* anomalies = screen.findChild<QListWidget*>("lstAnomalies");
+    QCOMPARE(anomalies->count(), 1);
+    QCOMPARE(anomalies->item(0)->text().toStdString(), fixture.dialogs.Shown()[0]);
   }
 
   // A confirmed restart stops receiving and tells the settings screen; No changes nothing.

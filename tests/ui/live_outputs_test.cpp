@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/text.h"
 #include "reports/print_file_recording.h"
 #include "store/boards_record.h"
 #include "support/test_support.h"
@@ -107,7 +108,8 @@ class LiveOutputsTest : public QObject {
     QCOMPARE(scroll_timer->interval(), 5000);
 
     screen.Box("chkMatches")->click();
-    QVERIFY(Has(ReadFileBytes(reports / "MatchScores1.htm"), "<H2>Match Scores</H2>"));
+    QVERIFY(Has(ReadFileBytes(reports / "MatchScores1.htm"), "beginscroll()"));
+    QVERIFY(Has(ReadFileBytes(reports / "MatchScores1.htm"), "Scoring: "));
     QCOMPARE(screen.Shown("scroller"),
              (std::vector<std::string>{"Ranks1.htm", "MatchScores1.htm"}));
     QVERIFY(screen.sent.empty());
@@ -167,7 +169,7 @@ class LiveOutputsTest : public QObject {
     const Case cases[] = {
         {"RCMTW", "Ranks1.txt", true},
         {"-CMTW", "CrossTable.txt", false},
-        {"--MTW", "MatchScores1.htm", false},
+        {"--MTW", "MatchScores1.txt", false},
         {"---TW", "Travellers1.txt", false},
         {"----W", "", true},
         {"-----", "", false},
@@ -181,7 +183,8 @@ class LiveOutputsTest : public QObject {
       Screen screen(fixture);
       for (int i = 0; i < 5; ++i) screen.Box(names[i])->setChecked(c.boxes[i] != '-');
       // What ticking showed at once is not the batch's doing.
-      for (const char* file : {"Ranks1.txt", "Ranks1.htm", "MatchScores1.htm"}) {
+      for (const char* file :
+           {"Ranks1.txt", "Ranks1.htm", "MatchScores1.txt", "MatchScores1.htm"}) {
         std::filesystem::remove(reports / file);
       }
       screen.windows.requests.clear();
@@ -189,8 +192,9 @@ class LiveOutputsTest : public QObject {
       ReceiveState state;
       screen.outputs.AfterBatch(state);
       std::vector<std::string> written;
-      for (const char* file : {"Ranks1.txt", "Ranks1.htm", "CrossTable.txt", "CrossTable.html",
-                               "MatchScores1.htm", "Travellers1.txt", "Travellers1.htm"}) {
+      for (const char* file :
+           {"Ranks1.txt", "Ranks1.htm", "CrossTable.txt", "CrossTable.html", "MatchScores1.txt",
+            "MatchScores1.htm", "Travellers1.txt", "Travellers1.htm"}) {
         if (std::filesystem::exists(reports / file)) written.push_back(file);
       }
       // The upload leaves the text ranking behind, no display.
@@ -203,12 +207,59 @@ class LiveOutputsTest : public QObject {
       }
       QCOMPARE(screen.sent.size(), size_t{c.uploaded ? 1u : 0u});
       // Notepad is the display: the text outputs open there.
-      const bool in_notepad = c.boxes[0] == 'R' || std::string(c.written) == "CrossTable.txt" ||
-                              std::string(c.written) == "Travellers1.txt";
+      const bool in_notepad = c.boxes[0] == 'R' || std::string(c.written).ends_with(".txt");
       QCOMPARE(fixture.shell.shown_files.size(), size_t{in_notepad ? 1u : 0u});
       if (in_notepad)
         QCOMPARE(fixture.shell.shown_files[0].filename().string(), std::string(c.written));
       QVERIFY(screen.windows.requests.empty());
+      QVERIFY(fixture.dialogs.Shown().empty());
+    }
+  }
+
+  // "Matches" cycling shows the match scores on the chosen display after a batch, as the
+  // other outputs do: the text in Notepad, the HTML table in the browser, or the scrolling
+  // page that the scroller opened on ticking reloads.
+  void MatchesAfterBatchFollowTheDisplayChoice() {
+    struct Case {
+      const char* option;
+      const char* written;
+      const char* part;
+      const char* channel;  // where it is opened; "" for none
+    };
+    const Case cases[] = {
+        {"optNotepad", "MatchScores1.txt", "Scoring: ", "notepad"},
+        {"optHTM", "MatchScores1.htm", "<table", "browser"},
+        {"optScroll", "MatchScores1.htm", "beginscroll()", ""},
+    };
+    for (const Case& c : cases) {
+      Fixture fixture;
+      OneBoardEvent(fixture);
+      const std::filesystem::path reports = fixture.program.paths.reports_folder;
+      Screen screen(fixture);
+      testing::Child<QRadioButton>(&screen.widget, c.option)->click();
+      screen.Box("chkRanks")->setChecked(false);
+      screen.Box("chkMatches")->setChecked(true);
+      // What ticking showed at once is not the batch's doing, and its scroll is over.
+      for (const char* file : {"MatchScores1.txt", "MatchScores1.htm"}) {
+        std::filesystem::remove(reports / file);
+      }
+      screen.outputs.findChild<QTimer*>("tmrScroll")->stop();
+      screen.windows.requests.clear();
+
+      ReceiveState state;
+      screen.outputs.AfterBatch(state);
+      const std::string written = ReadFileBytes(reports / c.written);
+      QVERIFY2(Has(ToLower(written), ToLower(c.part)), c.option);
+      const auto opened_in = [&c](const char* channel) {
+        return std::string(c.channel) == channel ? std::vector<std::string>{c.written}
+                                                 : std::vector<std::string>{};
+      };
+      std::vector<std::string> notepad;
+      for (const auto& file : fixture.shell.shown_files)
+        notepad.push_back(file.filename().string());
+      QCOMPARE(notepad, opened_in("notepad"));
+      QCOMPARE(screen.Shown("browser"), opened_in("browser"));
+      QCOMPARE(screen.outputs.scroll_running(), std::string(c.option) == "optScroll");
       QVERIFY(fixture.dialogs.Shown().empty());
     }
   }

@@ -145,6 +145,8 @@ TEST_F(ProcessTest, UnmatchedRowIsShownAndTheBatchGoesOnUnlessCancelled) {
   EXPECT_EQ(test.dialogs.Shown()[0],
             "Error: Section Open Table 1, NS1-EW4,  Round 1,  Board 1, 4 S= by NRemarks = ");
   EXPECT_EQ(Line(2, 1).Score, kScoreNotEntered);
+  EXPECT_EQ(outcome.not_matched_ids, (std::vector<long long>{2, 3}));
+  EXPECT_EQ(state.not_matched, test.dialogs.Shown());
 
   // Cancel stops the batch: the rows after it are neither stored nor handled, so the
   // next read offers them again.
@@ -152,7 +154,25 @@ TEST_F(ProcessTest, UnmatchedRowIsShownAndTheBatchGoesOnUnlessCancelled) {
   outcome = Apply({stray, Row(5, 2, 1, 2, "3 NT", "N", "=")});
   EXPECT_TRUE(outcome.cancelled);
   EXPECT_EQ(outcome.handled_ids, std::vector<long long>{2});
+  EXPECT_EQ(outcome.not_matched_ids, std::vector<long long>{2});
   EXPECT_EQ(Line(2, 1).Score, kScoreNotEntered);
+  EXPECT_EQ(state.not_matched.size(), 2u) << "a row offered again is listed once";
+}
+
+// What cannot be stored stays in view: the anomalies list ends with the results that
+// matched no line.
+TEST_F(ProcessTest, AnomaliesListEndsWithTheResultsThatMatchedNoLine) {
+  Line(1, 1).Score = 650;
+  Codes(1, 1).ContractCode = EncodeContract("4S");
+  Codes(1, 1).Declarer = 'N';
+  Codes(1, 1).ResultCode = EncodeResult("+5");
+  test.dialogs.QueueAnswer(Answer::Ok);
+  Apply({Row(1, 3, 1, 2, "4 S", "N", "=")});  // 1 v 2 did not play board 3
+  const std::vector<std::string> expected = {
+      "Open   Bd 1  NS1 - EW2     5 overtricks",
+      "Error: Section Open Table 1, NS1-EW2,  Round 2,  Board 3, 4 S= by NRemarks = "};
+  EXPECT_EQ(ReceivingAnomalies(test.program.store, state), expected);
+  EXPECT_EQ(BMShowAnomalies(test.program.store), std::vector<std::string>{expected[0]});
 }
 
 TEST_F(ProcessTest, ResultsListFollowsNewErasedAndCorrectedResults) {

@@ -155,6 +155,68 @@ TEST_F(ReadTest, RowsStayUnprocessedWhenTheEventCannotBeSaved) {
   EXPECT_EQ(Unprocessed(), 0);
 }
 
+// 4 S + 5 has no valid score: the row matches no line. While its message is open the
+// timers are off and a tick that comes anyway does nothing; after OK the row is marked.
+TEST_F(ReadTest, ResultMatchingNoLineIsShownOnceHoweverLongItsMessageStaysOpen) {
+  UnitPoller poller(test.program, database, file);
+  poller.BMStartReceiving(0);
+  AddResult(1, "4 S", "+5");
+  AddResult(1, "4 S", "=");
+  bool asking = false;
+  test.dialogs.SetWhileAsking([&](const std::string&) {
+    if (asking) return;  // a question inside the question: shown twice, which fails below
+    asking = true;
+    EXPECT_TRUE(poller.busy());
+    EXPECT_EQ(poller.results_interval(), 0);
+    EXPECT_EQ(poller.player_numbers_interval(), 0);
+    for (int tick = 1; tick <= 5; ++tick) poller.Advance(tick * kResultsIntervalMs);
+    EXPECT_EQ(poller.ResultsTick(), 0);
+    EXPECT_EQ(poller.PlayerNumbersTick(), 0);
+    asking = false;
+  });
+  test.dialogs.QueueAnswer(Answer::Ok);
+  poller.Advance(kResultsIntervalMs);
+  EXPECT_EQ(test.dialogs.Shown().size(), 1u);
+  EXPECT_EQ(StoredScore(1), 420) << "OK goes on with the next row";
+  EXPECT_EQ(Unprocessed(), 0);
+  EXPECT_FALSE(poller.busy());
+  EXPECT_EQ(poller.results_interval(), kResultsIntervalMs);
+  EXPECT_EQ(poller.player_numbers_interval(), kPlayerNumbersIntervalMs);
+
+  poller.Advance(10 * kResultsIntervalMs);
+  EXPECT_EQ(test.dialogs.Shown().size(), 1u);
+  EXPECT_EQ(poller.state().not_matched, test.dialogs.Shown());
+}
+
+// Cancel ends the batch: the shown row is marked, the rows after it wait for the next
+// tick. A shown row is marked even when the event cannot be saved.
+TEST_F(ReadTest, CancelEndsTheBatchAndAShownRowIsNeverOfferedAgain) {
+  UnitPoller poller(test.program, database, file);
+  AddResult(1, "4 S", "+5");
+  AddResult(1, "4 S", "=");
+  test.dialogs.QueueAnswer(Answer::Cancel);
+  EXPECT_EQ(poller.ResultsTick(), 0);
+  EXPECT_EQ(Unprocessed(), 1);
+  EXPECT_EQ(poller.ResultsTick(), 1);
+  EXPECT_EQ(StoredScore(1), 420);
+
+  const StorePaths good = test.program.store.Paths();
+  StorePaths broken = good;
+  broken.boards = test.folder.path() / "missing" / "boards.dat";
+  test.program.store.SetPaths(broken);
+  AddResult(2, "3 NT", "+7");
+  AddResult(2, "3 NT", "=");
+  test.dialogs.QueueAnswer(Answer::Ok);
+  EXPECT_EQ(poller.ResultsTick(), 0);
+  EXPECT_EQ(test.dialogs.Shown().size(), 3u) << "the row, then the failed save";
+  EXPECT_EQ(Unprocessed(), 1);
+
+  test.program.store.SetPaths(good);
+  EXPECT_EQ(poller.ResultsTick(), 1);
+  EXPECT_EQ(StoredScore(2), 600);
+  EXPECT_EQ(test.dialogs.Shown().size(), 3u);
+}
+
 TEST_F(ReadTest, LockedDatabaseIsSilentLoggedAndRetried) {
   UnitPoller poller(test.program, database, file);
   AddResult(1, "4 S", "=");
