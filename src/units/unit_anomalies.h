@@ -9,10 +9,10 @@
 
 namespace pontaro {
 
-// The potential-anomalies list of the sections of the current event that play in the
-// first section's session: unusual over- and undertricks, a denomination declared at
-// the two-level or higher by both sides, and boards where both sides scored over 600.
-std::vector<std::string> BMShowAnomalies(EventStore& store);
+// The potential-anomalies list of the sections the units play in the session: unusual over- and
+// undertricks, a denomination declared at the two-level or higher by both sides, and boards where
+// both sides scored over 600.
+std::vector<std::string> BMShowAnomalies(EventStore& store, int session);
 
 // "Print Potential Anomalies": writes the lines to "Temp.txt" in the reports folder
 // (replacing it) and returns its path. Throws ProgramError when it cannot be written.

@@ -93,7 +93,7 @@ class BridgeUnitScreenTest : public QObject {
     const std::filesystem::path file = OneBoardEvent(fixture, setup);
 
     frmBridgeUnit screen(program);
-    screen.Open(file);
+    screen.Open(file, 0);
     auto* status = screen.findChild<QLabel*>("lblStatus");
     auto* results = screen.findChild<QTableWidget*>("lstResults");
     QVERIFY(status && results);
@@ -129,7 +129,7 @@ class BridgeUnitScreenTest : public QObject {
     settings.Set("KVR", "Bridgemate", "optHTM", "True");
 
     frmBridgeUnit screen(fixture.program);
-    screen.Open(file);
+    screen.Open(file, 0);
     auto* web = screen.findChild<QRadioButton*>("optHTM");
     auto* scroll = screen.findChild<QRadioButton*>("optScroll");
     QVERIFY(web && scroll);
@@ -150,7 +150,7 @@ class BridgeUnitScreenTest : public QObject {
     SqliteUnitDatabase setup;
     const std::filesystem::path file = OneBoardEvent(fixture, setup);
     frmBridgeUnit screen(program);
-    screen.Open(file);
+    screen.Open(file, 0);
     screen.findChild<QCheckBox*>("chkRanks")->setChecked(false);
     screen.findChild<QCheckBox*>("chkMatches")->setChecked(true);
     {
@@ -182,7 +182,7 @@ class BridgeUnitScreenTest : public QObject {
     QCOMPARE(rounds->itemText(0), QString("End of Play"));
     QCOMPARE(rounds->itemText(30), QString("Round 30"));
     rounds->setCurrentIndex(1);
-    screen.Open(file);
+    screen.Open(file, 0);
     QCOMPARE(screen.poller()->options().round_limit, 1);
 
     AddResult(setup, file, 1);
@@ -207,7 +207,7 @@ class BridgeUnitScreenTest : public QObject {
     const std::filesystem::path file = OneBoardEvent(fixture, setup);
     AddSecondRound(program);
     frmBridgeUnit screen(program);
-    screen.Open(file);
+    screen.Open(file, 0);
     screen.findChild<QTabWidget*>("tabPages")->setCurrentIndex(1);
     auto* rounds = screen.findChild<QComboBox*>("cboStatusRound");
     auto* list = screen.findChild<QTableWidget*>("lstStatus");
@@ -249,7 +249,7 @@ class BridgeUnitScreenTest : public QObject {
     AddPlayerNumber(setup, file, 9, "S", "12", "Amy", true);
 
     frmBridgeUnit screen(program);
-    screen.Open(file);
+    screen.Open(file, 0);
     auto* pages = screen.findChild<QTabWidget*>("tabPages");
     QCOMPARE(pages->tabText(3), QString("Player Numbers"));
     pages->setCurrentIndex(3);
@@ -280,7 +280,7 @@ class BridgeUnitScreenTest : public QObject {
     SqliteUnitDatabase setup;
     const std::filesystem::path file = OneBoardEvent(fixture, setup);
     frmBridgeUnit screen(program);
-    screen.Open(file);
+    screen.Open(file, 0);
     auto* read = screen.findChild<QPushButton*>("cmdReadPlayerNumbers");
 
     fixture.dialogs.QueueAnswer(Answer::Yes);
@@ -304,7 +304,7 @@ class BridgeUnitScreenTest : public QObject {
     program.store.Boards(1).Result(1, 1).Score = 260;
     program.store.Contracts(1).Contract(1, 1).ResultCode = EncodeResult("+6");
     frmBridgeUnit screen(program);
-    screen.Open(file);
+    screen.Open(file, 0);
 
     screen.findChild<QPushButton*>("cmdPrintAnomalies")->click();
     const std::filesystem::path temp = program.paths.reports_folder / "Temp.txt";
@@ -321,7 +321,7 @@ class BridgeUnitScreenTest : public QObject {
     SqliteUnitDatabase setup;
     const std::filesystem::path file = OneBoardEvent(fixture, setup);
     frmBridgeUnit screen(fixture.program);
-    screen.Open(file);
+    screen.Open(file, 0);
     QSignalSpy restarted(&screen, &frmBridgeUnit::restarted);
 
     fixture.dialogs.QueueAnswer(Answer::No);
