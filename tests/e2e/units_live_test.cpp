@@ -306,6 +306,8 @@ TEST_F(UnitsLiveTest, EachSessionIsReceivedIntoItsOwnSectionEvent) {
     const fs::path database = home_path() / "Databases" / ("Event3-S" + s + "-Jan05-2010.bws");
     // Each session's results differ, so one written over the other shows.
     played[session] = EveryBoard(database, 3 * session);
+    // Only session 2's North at table 1 keys in a number.
+    if (session == 2) played[session].scenario += "player 1 1 N 4711\n";
     const testing::ProcessOutcome received =
         PlayAndReceive(database, played[session].scenario, {"3", "--session", s});
     ASSERT_EQ(received.exit_code, 0) << received.out << received.err;
@@ -315,6 +317,19 @@ TEST_F(UnitsLiveTest, EachSessionIsReceivedIntoItsOwnSectionEvent) {
   auto store = Stored(3);
   ExpectStored(*store, 1, 1, played[1]);
   ExpectStored(*store, 2, 1, played[2]);
+  // The number seats a player on session 2's boards where it was keyed in, and on no
+  // board of session 1.
+  for (const auto& [slot, pairs] : played[2].teams) {
+    const auto [section, table, round, board] = slot;
+    for (int k = 1; k <= store->Events(1).ResultsPerBoard(board); ++k) {
+      EXPECT_EQ(store->Contracts(1).Contract(board, k).Player1NS, 0) << "board " << board;
+    }
+    if (table != 1 || round != 1) continue;
+    for (int k = 1; k <= store->Events(2).ResultsPerBoard(board); ++k) {
+      if (store->Boards(2).Result(board, k).NSTeam != pairs.first) continue;
+      EXPECT_NE(store->Contracts(2).Contract(board, k).Player1NS, 0) << "board " << board;
+    }
+  }
 }
 
 // Two sections played in one session: unit section 2 lands in the second section's event.
