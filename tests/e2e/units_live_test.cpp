@@ -297,6 +297,9 @@ TEST_F(UnitsLiveTest, EachSessionIsReceivedIntoItsOwnSectionEvent) {
   MakeEvent(2, "2");
   ASSERT_EQ(Run({"combine", "sessions", "1", "2", "--yes"}).out, "3\n");
   ASSERT_EQ(Run({"links", "3", "--same-positions", "--yes"}).exit_code, 0);
+  const testing::ProcessOutcome unnamed = Run({"units", "receive", "3", "--until-complete"});
+  EXPECT_EQ(unnamed.exit_code, 1);
+  EXPECT_EQ(unnamed.err, "Please set Session Number\n");
 
   std::map<int, Played> played;
   for (const int session : {1, 2}) {
