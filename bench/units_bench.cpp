@@ -114,7 +114,7 @@ struct Bench {
 
 void BM_PollingTick(benchmark::State& state) {
   Bench bench;
-  UnitPoller poller(*bench.program, bench.database, bench.file);
+  UnitPoller poller(*bench.program, bench.database, bench.file, 0);
   poller.SetLiveOutput([&] { BMPrintRanksText(*bench.program, poller.state(), RanksOptions{}); });
   int next = 0;
   for (auto _ : state) {
@@ -136,7 +136,7 @@ void BM_ReadAllResults(benchmark::State& state) {
     UnitConnection db(bench.database, bench.file);
     bench.AddRows(*db, 0, 8000);
   }
-  UnitPoller poller(*bench.program, bench.database, bench.file);
+  UnitPoller poller(*bench.program, bench.database, bench.file, 0);
   for (auto _ : state) {
     if (poller.ReadAllResults() == 0) state.SkipWithError("nothing was stored");
   }

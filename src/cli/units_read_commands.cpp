@@ -1,5 +1,6 @@
-// units receive N [--seconds T | --until-complete]: the receiving cycle without a screen,
-// writing the live ranks text file after each batch.
+// units receive N [--session S] [--seconds T | --until-complete]: the receiving cycle
+// without a screen for the sections the units play in session S, writing the live ranks
+// text file after each batch.
 // units import FILE: a new event from a unit database; prints its number.
 #include <chrono>
 #include <iostream>
@@ -10,7 +11,7 @@
 #include "cli/command_line.h"
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
-#include "scoring/received_scores.h"
+#include "units/bm_process.h"
 #include "units/sqlite_unit_database.h"
 #include "units/unit_import.h"
 #include "units/unit_live_output.h"
@@ -41,13 +42,19 @@ int RunUnitsReceive(Program& program, const Arguments& args) {
   }
   if (until_complete == (seconds > 0)) throw UsageError{kReceiveUsage};
   int session = 0;
-  if (const auto text = args.Optional("session")) session = ToInt(*text).value_or(0);
+  if (const auto text = args.Optional("session")) session = NumberIn(*text, 1, 99, "--session");
 
   const ErrorSite site{"BMStartReceiving", OwnerKind::Form, "frmBridgeUnit"};
   if (!ErrorTrap(program.dialogs, site, [&] { LoadNewEvent(program, n); })) return kExitFailed;
   if (program.store.Events(n).SlotNumber == 0) return EventNotInUse(n);
+  // Each session has its own database and its own section events.
+  if (program.store.Events(n).EventKind == kKindMultiSession && session == 0) {
+    std::cerr << "Please set Session Number\n";
+    return kExitFailed;
+  }
   // An event without a movement expects no results, so it could never be complete.
-  if (until_complete && SetReceivedScores(program.store).expected == 0) {
+  if (until_complete &&
+      CountReceivedScores(program.store, ReceivingSections(program.store, session)).expected == 0) {
     std::cerr << "Event " << n << " has no movement\n";
     return kExitFailed;
   }
@@ -60,7 +67,7 @@ int RunUnitsReceive(Program& program, const Arguments& args) {
     return kExitFailed;
   }
   SqliteUnitDatabase database;
-  UnitPoller poller(program, database, state.database_path);
+  UnitPoller poller(program, database, state.database_path, session);
   poller.SetLiveOutput([&] { BMPrintRanksText(program, poller.state(), RanksOptions{}); });
   poller.SetBatchDone([&](const ProcessOutcome& outcome) {
     if (outcome.stored > 0) std::cout << "Stored " << outcome.stored << " results\n";
@@ -71,7 +78,7 @@ int RunUnitsReceive(Program& program, const Arguments& args) {
   bool ok = ErrorTrap(program.dialogs, site, [&] { poller.BMStartReceiving(start); });
   while (ok) {
     if (until_complete) {
-      const ReceivedScores counts = SetReceivedScores(program.store);
+      const ReceivedScores counts = SessionReceivedScores(program.store, poller.state());
       if (counts.expected > 0 && counts.received >= counts.expected) break;
     } else if (NowMs() >= stop) {
       break;
@@ -82,7 +89,7 @@ int RunUnitsReceive(Program& program, const Arguments& args) {
   // The last player numbers may come after the last result.
   if (ok) ok = ErrorTrap(program.dialogs, site, [&] { poller.PlayerNumbersTick(); });
   poller.Stop("Stop Receiving");
-  const ReceivedScores counts = SetReceivedScores(program.store);
+  const ReceivedScores counts = SessionReceivedScores(program.store, poller.state());
   std::cout << "Received " << counts.received << " of " << counts.expected << " results\n";
   return ok ? kExitOk : kExitFailed;
 }

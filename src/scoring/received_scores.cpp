@@ -26,23 +26,32 @@ std::vector<int> SectionsOfSession(EventStore& store, const EventRecord& event, 
 
 }  // namespace
 
+ReceivedScores CountReceivedScores(EventStore& store, const std::vector<int>& sections) {
+  ReceivedScores counts;
+  for (const int section : sections) {
+    const EventRecord& record = store.Events(section);
+    const BoardsRecord& boards = store.Boards(section);
+    for (int board = 1; board <= kMaxBoards; ++board) {
+      const int lines = record.ResultsPerBoard(board);
+      counts.expected += lines;
+      for (int line = 1; line <= lines && line <= kMaxLinesPerBoard; ++line) {
+        if (boards.Result(board, line).Score != kScoreNotEntered) ++counts.received;
+      }
+    }
+  }
+  return counts;
+}
+
 ReceivedScores SetReceivedScores(EventStore& store) {
   ReceivedScores counts;
   const int current = store.CurrentEvent();
   if (current == 0) return counts;
   const EventRecord& event = store.Events(current);
   for (int session = 1; session <= event.Sessions; ++session) {
-    for (const int section : SectionsOfSession(store, event, session)) {
-      const EventRecord& record = store.Events(section);
-      const BoardsRecord& boards = store.Boards(section);
-      for (int board = 1; board <= kMaxBoards; ++board) {
-        const int lines = record.ResultsPerBoard(board);
-        counts.expected += lines;
-        for (int line = 1; line <= lines && line <= kMaxLinesPerBoard; ++line) {
-          if (boards.Result(board, line).Score != kScoreNotEntered) ++counts.received;
-        }
-      }
-    }
+    const ReceivedScores part =
+        CountReceivedScores(store, SectionsOfSession(store, event, session));
+    counts.expected += part.expected;
+    counts.received += part.received;
   }
   return counts;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "store/event_store.h"
 
 namespace pontaro {
@@ -8,6 +10,9 @@ struct ReceivedScores {
   int expected = 0;  // results the movement asks for
   int received = 0;  // results entered so far
 };
+
+// Counts over the given section events.
+ReceivedScores CountReceivedScores(EventStore& store, const std::vector<int>& sections);
 
 // Counts over every section of the current event, session by session, so a results
 // file or ranking can tell whether the event is complete.

@@ -174,10 +174,10 @@ frmBridgeUnit::frmBridgeUnit(Program& program, QWidget* parent)
 
 frmBridgeUnit::~frmBridgeUnit() = default;
 
-void frmBridgeUnit::Open(const std::filesystem::path& database) {
+void frmBridgeUnit::Open(const std::filesystem::path& database, int session) {
   live_->LoadDisplay();
   upload_settings_->Load();
-  poller_ = std::make_unique<UnitPoller>(program(), database_, database);
+  poller_ = std::make_unique<UnitPoller>(program(), database_, database, session);
   ApplyReceiveOptions();
   live_->SetReceiveState(&poller_->state());
   poller_->SetLiveOutput([this] { live_->AfterBatch(poller_->state()); });
@@ -261,11 +261,12 @@ void frmBridgeUnit::ApplyReceiveOptions() {
 
 void frmBridgeUnit::ShowResults() {
   if (!poller_) return;
-  poller_->state().results_list = BuildResultsList(program().store);
+  const int session = poller_->state().session;
+  poller_->state().results_list = BuildResultsList(program().store, session);
   const std::vector<ResultsListRow>& rows = poller_->state().results_list;
   int tables = 0;
   for (const ResultsListRow& row : rows) tables = std::max<int>(tables, row.per_table.size());
-  const std::vector<int> sections = ReceivingSections(program().store);
+  const std::vector<int> sections = ReceivingSections(program().store, session);
   QStringList headings = {"C ", "Section", "Rd", "Exp", "Rx"};
   for (int t = 1; t <= tables; ++t) headings << QString("T%1").arg(t);
   results_->clear();
@@ -295,9 +296,11 @@ void frmBridgeUnit::ShowResults() {
 }
 
 void frmBridgeUnit::ShowStatus() {
+  if (!poller_) return;
   // The filter's first item, "All Rounds", is round 0.
-  const std::vector<StatusRow> rows = BMShowScores(
-      program().store, std::max(0, status_round_->currentIndex()), opt_missing_->isChecked());
+  const std::vector<StatusRow> rows =
+      BMShowScores(program().store, poller_->state().session,
+                   std::max(0, status_round_->currentIndex()), opt_missing_->isChecked());
   status_list_->clear();
   status_list_->setColumnCount(6);
   status_list_->setHorizontalHeaderLabels({"Table", "Rd", "NS", "EW", "Bd", "Triple"});
@@ -313,16 +316,17 @@ void frmBridgeUnit::ShowStatus() {
 }
 
 std::vector<std::string> frmBridgeUnit::Anomalies() {
-  return poller_ ? ReceivingAnomalies(program().store, poller_->state())
-                 : BMShowAnomalies(program().store);
+  return ReceivingAnomalies(program().store, poller_->state());
 }
 
 void frmBridgeUnit::ShowAnomalies() {
+  if (!poller_) return;
   anomalies_->clear();
   for (const std::string& line : Anomalies()) anomalies_->addItem(Ansi(line));
 }
 
 void frmBridgeUnit::PrintAnomalies() {
+  if (!poller_) return;
   ErrorTrap(program().dialogs, {"cmdPrintAnomalies_Click", OwnerKind::Form, "frmBridgeUnit"},
             [this] { OpenNotepad(program(), WriteAnomaliesFile(program(), Anomalies())); });
   ShowAnomalies();
@@ -332,7 +336,7 @@ void frmBridgeUnit::ShowPlayerNames() {
   if (!poller_) return;
   PlayerGrid grid;
   try {
-    grid = ReadPlayerGrid(program(), database_, poller_->file());
+    grid = ReadPlayerGrid(program(), database_, poller_->file(), poller_->state().session);
   } catch (const UnitDatabaseBusy& error) {
     // The units' program is writing: the grid stays as it was until the next refresh.
     BMWriteLog(program(), error.what());

@@ -36,8 +36,8 @@ class frmBridgeUnit : public ProgramScreen {
   ~frmBridgeUnit() override;
 
   // Shows the screen with the saved display choice and starts receiving from the
-  // database (BMStartReceiving).
-  void Open(const std::filesystem::path& database);
+  // database (BMStartReceiving) for the sections the units play in session.
+  void Open(const std::filesystem::path& database, int session);
   // Where the live ranking goes, as ticked on the screen.
   LiveDisplay SelectedDisplay() const { return live_->SelectedDisplay(); }
   LiveOutputs* live_outputs() { return live_; }

@@ -205,7 +205,7 @@ void ProgramWindows::ShowUnitSettings() {
               if (database.empty()) {
                 ShowEventMenu();
               } else {
-                ShowBridgeUnit(database);
+                ShowBridgeUnit(database, unit_settings_->state().session);
               }
             });
     connect(unit_settings_.get(), &frmUnitSettings::cancelled, this,
@@ -215,7 +215,7 @@ void ProgramWindows::ShowUnitSettings() {
   ShowOnly(unit_settings_.get());
 }
 
-void ProgramWindows::ShowBridgeUnit(const std::filesystem::path& database) {
+void ProgramWindows::ShowBridgeUnit(const std::filesystem::path& database, int session) {
   if (!bridge_unit_) {
     bridge_unit_ = std::make_unique<frmBridgeUnit>(program_);
     Adopt(bridge_unit_.get());
@@ -226,7 +226,7 @@ void ProgramWindows::ShowBridgeUnit(const std::filesystem::path& database) {
       if (unit_settings_) unit_settings_->BMInitialise();
     });
   }
-  bridge_unit_->Open(database);
+  bridge_unit_->Open(database, session);
   ShowOnly(bridge_unit_.get());
 }
 

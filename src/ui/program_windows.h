@@ -62,7 +62,7 @@ class ProgramWindows : public QObject {
   // use, else back to the event menu, as Cancel does.
   void ShowUnitSettings();
   // Receiving from the unit database; "Return" goes back to the event menu.
-  void ShowBridgeUnit(const std::filesystem::path& database);
+  void ShowBridgeUnit(const std::filesystem::path& database, int session);
   // The reports screen of the current event.
   void ShowReports();
   // "Enter Names" for the current event.

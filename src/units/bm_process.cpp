@@ -19,10 +19,14 @@ bool StartsWith(const std::string& text, std::string_view prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-// Remarks and contracts that leave the stored result as it was.
+// A board the table will not play: its line is final without a score.
+bool NotPlayed(const ReceivedRow& row) {
+  return StartsWith(row.remarks, "NOT PLAYED") || Trim(row.contract) == "N P";
+}
+
+// Remarks and contracts that leave the stored result as it was ("L P": played later).
 bool LeavesResultAlone(const ReceivedRow& row) {
-  const std::string contract = Trim(row.contract);
-  return StartsWith(row.remarks, "NOT PLAYED") || contract == "N P" || contract == "L P";
+  return NotPlayed(row) || Trim(row.contract) == "L P";
 }
 
 // "60%-40%": NS 60, EW 40 → 10000 + 6000 + 40.
@@ -104,11 +108,12 @@ void ForEachExpected(EventStore& store, int x, int only_round, const Visit& visi
 
 }  // namespace
 
-std::vector<int> ReceivingSections(EventStore& store) {
+std::vector<int> ReceivingSections(EventStore& store, int session) {
   std::vector<int> sections;
   const int current = store.CurrentEvent();
   if (current == 0) return sections;
   const EventRecord& event = store.Events(current);
+  if (event.EventKind == kKindMultiSession) return SessionComponents(store, current, session);
   for (int i = 1; i <= event.ComponentCount && i <= kMaxComponents; ++i) {
     if (event.Components(i) > 0) sections.push_back(event.Components(i));
   }
@@ -116,11 +121,19 @@ std::vector<int> ReceivingSections(EventStore& store) {
   return sections;
 }
 
+ReceivedScores SessionReceivedScores(EventStore& store, const ReceiveState& state) {
+  ReceivedScores counts = CountReceivedScores(store, ReceivingSections(store, state.session));
+  for (const auto& [x, board, line] : state.not_played) {
+    if (store.Boards(x).Result(board, line).Score == kScoreNotEntered) ++counts.received;
+  }
+  return counts;
+}
+
 ProcessOutcome ApplyReceivedResults(Program& program, const std::vector<ReceivedRow>& rows,
                                     ReceiveState& state, const UnitLogWriter& log) {
   ProcessOutcome outcome;
   EventStore& store = program.store;
-  const std::vector<int> sections = ReceivingSections(store);
+  const std::vector<int> sections = ReceivingSections(store, state.session);
   const auto complete_before = [&] {
     std::vector<bool> complete;
     for (const ResultsListRow& row : state.results_list) complete.push_back(row.Complete());
@@ -152,6 +165,7 @@ ProcessOutcome ApplyReceivedResults(Program& program, const std::vector<Received
         const int previous = result.Score;
         matched = true;
         bool changed = false;
+        if (NotPlayed(row)) state.not_played.insert({x, row.board, line});
         if (!LeavesResultAlone(row)) {
           changed = true;
           if (row.erased) {
@@ -179,8 +193,10 @@ ProcessOutcome ApplyReceivedResults(Program& program, const std::vector<Received
           }
         }
         if (changed) {
-          // A received result replaces any weighted score the line had.
+          // A received result replaces any weighted score the line had, and a not
+          // played report before it.
           SplitScoreDelete(event, row.board, line);
+          state.not_played.erase({x, row.board, line});
           if (std::find(outcome.changed_events.begin(), outcome.changed_events.end(), x) ==
               outcome.changed_events.end()) {
             outcome.changed_events.push_back(x);
@@ -225,9 +241,9 @@ void BMProcessResults(Program& program, const std::vector<ReceivedRow>& rows, Re
   for (const int x : outcome.changed_events) program.store.BackupEvent(x);
 }
 
-std::vector<ResultsListRow> BuildResultsList(EventStore& store) {
+std::vector<ResultsListRow> BuildResultsList(EventStore& store, int session) {
   std::vector<ResultsListRow> list;
-  const std::vector<int> sections = ReceivingSections(store);
+  const std::vector<int> sections = ReceivingSections(store, session);
   for (std::size_t s = 0; s < sections.size(); ++s) {
     const EventRecord& section = store.Events(sections[s]);
     const std::size_t first_row = list.size();
@@ -253,7 +269,7 @@ std::vector<ResultsListRow> BuildResultsList(EventStore& store) {
 
 void BMUpdateResultsScreen(ReceiveState& state, EventStore& store, const ReceivedRow& row,
                            bool was_scored) {
-  const std::vector<int> sections = ReceivingSections(store);
+  const std::vector<int> sections = ReceivingSections(store, state.session);
   if (row.section < 1 || row.section > static_cast<int>(sections.size())) return;
   std::size_t index = 0;
   for (int s = 1; s < row.section; ++s) index += store.Events(sections[s - 1]).Rounds;
@@ -273,9 +289,9 @@ void BMUpdateResultsScreen(ReceiveState& state, EventStore& store, const Receive
   }
 }
 
-std::vector<StatusRow> BMShowScores(EventStore& store, int round, bool missing_only) {
+std::vector<StatusRow> BMShowScores(EventStore& store, int session, int round, bool missing_only) {
   std::vector<StatusRow> rows;
-  for (const int x : ReceivingSections(store)) {
+  for (const int x : ReceivingSections(store, session)) {
     const std::string name = store.Events(x).SectionName;
     const BoardsRecord& boards = store.Boards(x);
     ForEachExpected(store, x, round, [&](int table, int r, int board, int line) {
@@ -341,11 +357,11 @@ NamesPlace NamesPlaceOf(EventStore& store, const TeamLinks& links,
 
 }  // namespace
 
-bool BMProcessPlayerNumbers(Program& program, const std::vector<PlayerNumberRow>& rows,
+bool BMProcessPlayerNumbers(Program& program, int session, const std::vector<PlayerNumberRow>& rows,
                             const PlayerNumberOptions& options, const UnitLogWriter& log) {
   EventStore& store = program.store;
   if (log) log("Process " + std::to_string(rows.size()) + " Player Numbers");
-  const std::vector<int> sections = ReceivingSections(store);
+  const std::vector<int> sections = ReceivingSections(store, session);
   const bool team_of_8 = store.Events(store.CurrentEvent()).TeamOf8 != 0 && sections.size() >= 2;
   const std::vector<int> first_session = SessionComponents(store, store.CurrentEvent(), 1);
   const TeamLinks links = SetLinks(store);

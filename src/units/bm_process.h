@@ -2,10 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/program.h"
+#include "scoring/received_scores.h"
 #include "store/event_record.h"
 
 namespace pontaro {
@@ -49,6 +52,7 @@ struct ResultsListRow {
 
 // What the receiving side keeps between batches.
 struct ReceiveState {
+  int session = 0;  // the session being received; only a multi-session event needs one
   // The EW team of the last received result that matched each NS team ([team]).
   std::array<int, kMaxTeams + 1> opponent{};
   std::vector<ResultsListRow> results_list;
@@ -56,6 +60,9 @@ struct ReceiveState {
   // The results shown to the scorer as matching no line, each once: they cannot be
   // stored, so the anomalies list keeps them in view.
   std::vector<std::string> not_matched;
+  // Result lines ({section event, board, line}) the units last reported not played:
+  // final, though they hold no score.
+  std::set<std::tuple<int, int, int>> not_played;
 };
 
 // What became of a batch.
@@ -74,8 +81,14 @@ struct ProcessOutcome {
 
 using UnitLogWriter = std::function<void(const std::string&)>;
 
-// The section events of the current event, in component order (position 1 first).
-std::vector<int> ReceivingSections(EventStore& store);
+// The section events the units play in this session, in component order (unit section 1
+// first): for a multi-session event those of the session, for a multi-section event its
+// components, else the current event alone.
+std::vector<int> ReceivingSections(EventStore& store, int session);
+
+// The results of the session being received: a line counts as received once scored or
+// reported not played.
+ReceivedScores SessionReceivedScores(EventStore& store, const ReceiveState& state);
 
 // Stores the rows into the in-memory section events (nothing is saved here); a row
 // matching no result line, or giving no valid score, is shown with OK/Cancel.
@@ -87,15 +100,16 @@ ProcessOutcome ApplyReceivedResults(Program& program, const std::vector<Received
 void BMProcessResults(Program& program, const std::vector<ReceivedRow>& rows, ReceiveState& state,
                       const UnitLogWriter& log, ProcessOutcome& outcome);
 
-// Rebuilds the results list from the stored results.
-std::vector<ResultsListRow> BuildResultsList(EventStore& store);
+// Rebuilds the results list of the session from the stored results.
+std::vector<ResultsListRow> BuildResultsList(EventStore& store, int session);
 
 // The results-list change for one entry: for an erased entry over a scored position
 // one less, for a played or adjusted entry over an unscored position one more.
 void BMUpdateResultsScreen(ReceiveState& state, EventStore& store, const ReceivedRow& row,
                            bool was_scored);
 
-// The status list: "Missing Scores" (missing_only) or "Round Data"; round 0 = all.
+// The session's status list: "Missing Scores" (missing_only) or "Round Data"; round 0 =
+// all.
 struct StatusRow {
   std::string table;  // section name and table number right-aligned in 3
   int round = 0;
@@ -103,14 +117,15 @@ struct StatusRow {
   int ew_team = 0;
   int board = 0;
 };
-std::vector<StatusRow> BMShowScores(EventStore& store, int round, bool missing_only);
+std::vector<StatusRow> BMShowScores(EventStore& store, int session, int round, bool missing_only);
 
-// Applies player numbers to names and line-ups, then saves the section events.
+// Applies the session's player numbers to names and line-ups, then saves its section
+// events.
 // False when the scorer cancelled the batch.
 struct PlayerNumberOptions {
   bool home_table_entry = false;
 };
-bool BMProcessPlayerNumbers(Program& program, const std::vector<PlayerNumberRow>& rows,
+bool BMProcessPlayerNumbers(Program& program, int session, const std::vector<PlayerNumberRow>& rows,
                             const PlayerNumberOptions& options, const UnitLogWriter& log);
 
 }  // namespace pontaro

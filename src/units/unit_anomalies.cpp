@@ -35,15 +35,12 @@ struct BoardSeen {
 
 }  // namespace
 
-std::vector<std::string> BMShowAnomalies(EventStore& store) {
+std::vector<std::string> BMShowAnomalies(EventStore& store, int session) {
   std::vector<std::string> lines;
-  const std::vector<int> sections = ReceivingSections(store);
-  if (sections.empty()) return lines;
-  const int session = store.Events(sections[0]).Session;
+  const std::vector<int> sections = ReceivingSections(store, session);
   std::array<BoardSeen, kMaxBoards + 1> seen{};
   for (const int x : sections) {
     const EventRecord& section = store.Events(x);
-    if (section.Session != session) continue;
     const std::string name = Pad(section.SectionName, 6);
     for (int board = 1; board <= kMaxBoards; ++board) {
       const std::string head = name + " Bd " + Pad(std::to_string(board), 2);
@@ -96,7 +93,7 @@ std::vector<std::string> BMShowAnomalies(EventStore& store) {
 }
 
 std::vector<std::string> ReceivingAnomalies(EventStore& store, const ReceiveState& state) {
-  std::vector<std::string> lines = BMShowAnomalies(store);
+  std::vector<std::string> lines = BMShowAnomalies(store, state.session);
   lines.insert(lines.end(), state.not_matched.begin(), state.not_matched.end());
   return lines;
 }

@@ -10,10 +10,10 @@
 
 namespace pontaro {
 
-// The potential-anomalies list of the sections of the current event that play in the
-// first section's session: unusual over- and undertricks, a denomination declared at
-// the two-level or higher by both sides, and boards where both sides scored over 600.
-std::vector<std::string> BMShowAnomalies(EventStore& store);
+// The potential-anomalies list of the sections the units play in the session: unusual over- and
+// undertricks, a denomination declared at the two-level or higher by both sides, and boards where
+// both sides scored over 600.
+std::vector<std::string> BMShowAnomalies(EventStore& store, int session);
 
 // The list the scoring-unit screen shows: BMShowAnomalies, then the received results that
 // matched no line while receiving.

@@ -23,7 +23,7 @@ std::string PlayerNameSource(int source, const std::string& nbo) {
 }
 
 PlayerGrid ReadPlayerGrid(Program& program, UnitDatabase& database,
-                          const std::filesystem::path& file) {
+                          const std::filesystem::path& file, int session) {
   PlayerGrid grid;
   grid.name_source = PlayerNameSource(
       ToInt(Trim(StoredUnitOption(program, "BM2NameSource"))).value_or(0), program.nbo);
@@ -33,7 +33,7 @@ PlayerGrid ReadPlayerGrid(Program& program, UnitDatabase& database,
 
   const UnitTable& table = *FindUnitTable("PlayerNumbers");
   for (const UnitField& field : table.fields) grid.headings.emplace_back(field.name);
-  const std::vector<int> sections = ReceivingSections(program.store);
+  const std::vector<int> sections = ReceivingSections(program.store, session);
 
   std::vector<UnitRow> rows;
   {

@@ -33,9 +33,9 @@ struct PlayerGrid {
 std::string PlayerNameSource(int source, const std::string& nbo);
 
 // Reads the PlayerNumbers table (one connection, closed on return) with each section number
-// replaced by that section's name. Throws UnitDatabaseBusy while the file is locked and
-// UnitDatabaseError on any other failure.
+// replaced by the name of that section of the session. Throws UnitDatabaseBusy while the file is
+// locked and UnitDatabaseError on any other failure.
 PlayerGrid ReadPlayerGrid(Program& program, UnitDatabase& database,
-                          const std::filesystem::path& file);
+                          const std::filesystem::path& file, int session);
 
 }  // namespace pontaro

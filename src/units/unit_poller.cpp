@@ -34,15 +34,17 @@ class UnitPoller::Pause {
   int numbers_;
 };
 
-UnitPoller::UnitPoller(Program& program, UnitDatabase& database, std::filesystem::path file)
+UnitPoller::UnitPoller(Program& program, UnitDatabase& database, std::filesystem::path file,
+                       int session)
     : program_(program), database_(database), file_(std::move(file)) {
+  state_.session = session;
   options_.player_numbers.home_table_entry = StoredUnitOption(program_, "HomeTableEntry") != "0";
 }
 
 void UnitPoller::BMStartReceiving(std::int64_t now_ms) {
   receiving_ = true;
   BMWriteLog(program_, "Start Receiving");
-  state_.results_list = BuildResultsList(program_.store);
+  state_.results_list = BuildResultsList(program_.store, state_.session);
   ResultsTick();
   results_interval_ = kResultsIntervalMs;
   player_numbers_interval_ = kPlayerNumbersIntervalMs;
@@ -70,7 +72,8 @@ void UnitPoller::Advance(std::int64_t now_ms) {
 
 int UnitPoller::ProcessBatch(const std::vector<ReceivedRow>& rows) {
   if (rows.empty()) return 0;
-  if (state_.results_list.empty()) state_.results_list = BuildResultsList(program_.store);
+  if (state_.results_list.empty())
+    state_.results_list = BuildResultsList(program_.store, state_.session);
   const UnitLogWriter log = [this](const std::string& text) { BMWriteLog(program_, text); };
   // Saved first, marked after: a failure in between leaves the rows to be read again,
   // except those the scorer was shown as matching no line.
@@ -109,9 +112,10 @@ int UnitPoller::ReadAllResults() {
 bool UnitPoller::ProcessPlayerNumbers(const PlayerNumberRead& read) {
   const UnitLogWriter log = [this](const std::string& text) { BMWriteLog(program_, text); };
   // Saved first, marked after, as the results.
-  const bool saved =
-      ErrorTrap(program_.dialogs, {"BMProcessPlayerNumbers", OwnerKind::Form, "frmBridgeUnit"},
-                [&] { BMProcessPlayerNumbers(program_, read.rows, options_.player_numbers, log); });
+  const bool saved = ErrorTrap(
+      program_.dialogs, {"BMProcessPlayerNumbers", OwnerKind::Form, "frmBridgeUnit"}, [&] {
+        BMProcessPlayerNumbers(program_, state_.session, read.rows, options_.player_numbers, log);
+      });
   if (saved) MarkPlayerNumbersProcessed(program_, database_, file_, read.to_mark);
   return saved;
 }

@@ -25,7 +25,8 @@ class UnitPoller {
     PlayerNumberOptions player_numbers;  // "HomeTableEntry" as stored when made
   };
 
-  UnitPoller(Program& program, UnitDatabase& database, std::filesystem::path file);
+  // Receives the sections the units play in session (see ReceivingSections).
+  UnitPoller(Program& program, UnitDatabase& database, std::filesystem::path file, int session);
 
   Options& options() { return options_; }
   ReceiveState& state() { return state_; }

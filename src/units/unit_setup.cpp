@@ -9,7 +9,7 @@
 #include "members/member_file.h"
 #include "names/name_lookup.h"
 #include "platform/error_trap.h"
-#include "setup/links.h"
+#include "units/bm_process.h"
 #include "units/unit_settings.h"
 
 namespace pontaro {
@@ -79,17 +79,7 @@ const std::vector<std::string>& SectionLetters() {
 }
 
 std::vector<int> UnitSectionEvents(Program& program, int session) {
-  const int current = program.store.CurrentEvent();
-  const EventRecord& event = program.store.Events(current);
-  if (!event.IsControlEvent()) return {current};
-  if (event.EventKind == kKindMultiSession) {
-    return SessionComponents(program.store, current, session);
-  }
-  std::vector<int> sections;
-  for (int i = 1; i <= std::min<int>(event.ComponentCount, kMaxComponents); ++i) {
-    sections.push_back(event.Components(i));
-  }
-  return sections;
+  return ReceivingSections(program.store, session);
 }
 
 void BMWriteLog(Program& program, const std::string& text) {

@@ -95,7 +95,7 @@ class BridgeUnitScreenTest : public QObject {
     const std::filesystem::path file = OneBoardEvent(fixture, setup);
 
     frmBridgeUnit screen(program);
-    screen.Open(file);
+    screen.Open(file, 0);
     auto* status = screen.findChild<QLabel*>("lblStatus");
     auto* results = screen.findChild<QTableWidget*>("lstResults");
     QVERIFY(status && results);
@@ -131,7 +131,7 @@ class BridgeUnitScreenTest : public QObject {
     settings.Set("KVR", "Bridgemate", "optHTM", "True");
 
     frmBridgeUnit screen(fixture.program);
-    screen.Open(file);
+    screen.Open(file, 0);
     auto* web = screen.findChild<QRadioButton*>("optHTM");
     auto* scroll = screen.findChild<QRadioButton*>("optScroll");
     QVERIFY(web && scroll);
@@ -153,7 +153,7 @@ class BridgeUnitScreenTest : public QObject {
     SqliteUnitDatabase setup;
     const std::filesystem::path file = OneBoardEvent(fixture, setup);
     frmBridgeUnit screen(program);
-    screen.Open(file);
+    screen.Open(file, 0);
     screen.findChild<QCheckBox*>("chkRanks")->setChecked(false);
     screen.findChild<QCheckBox*>("chkMatches")->setChecked(true);
     {
@@ -187,7 +187,7 @@ class BridgeUnitScreenTest : public QObject {
     QCOMPARE(rounds->itemText(0), QString("End of Play"));
     QCOMPARE(rounds->itemText(30), QString("Round 30"));
     rounds->setCurrentIndex(1);
-    screen.Open(file);
+    screen.Open(file, 0);
     QCOMPARE(screen.poller()->options().round_limit, 1);
 
     AddResult(setup, file, 1);
@@ -212,7 +212,7 @@ class BridgeUnitScreenTest : public QObject {
     const std::filesystem::path file = OneBoardEvent(fixture, setup);
     AddSecondRound(program);
     frmBridgeUnit screen(program);
-    screen.Open(file);
+    screen.Open(file, 0);
     screen.findChild<QTabWidget*>("tabPages")->setCurrentIndex(1);
     auto* rounds = screen.findChild<QComboBox*>("cboStatusRound");
     auto* list = screen.findChild<QTableWidget*>("lstStatus");
@@ -254,7 +254,7 @@ class BridgeUnitScreenTest : public QObject {
     AddPlayerNumber(setup, file, 9, "S", "12", "Amy", true);
 
     frmBridgeUnit screen(program);
-    screen.Open(file);
+    screen.Open(file, 0);
     auto* pages = screen.findChild<QTabWidget*>("tabPages");
     QCOMPARE(pages->tabText(3), QString("Player Numbers"));
     pages->setCurrentIndex(3);
@@ -285,7 +285,7 @@ class BridgeUnitScreenTest : public QObject {
     SqliteUnitDatabase setup;
     const std::filesystem::path file = OneBoardEvent(fixture, setup);
     frmBridgeUnit screen(program);
-    screen.Open(file);
+    screen.Open(file, 0);
     auto* read = screen.findChild<QPushButton*>("cmdReadPlayerNumbers");
 
     fixture.dialogs.QueueAnswer(Answer::Yes);
@@ -309,7 +309,7 @@ class BridgeUnitScreenTest : public QObject {
     program.store.Boards(1).Result(1, 1).Score = 260;
     program.store.Contracts(1).Contract(1, 1).ResultCode = EncodeResult("+6");
     frmBridgeUnit screen(program);
-    screen.Open(file);
+    screen.Open(file, 0);
 
     screen.findChild<QPushButton*>("cmdPrintAnomalies")->click();
     const std::filesystem::path temp = program.paths.reports_folder / "Temp.txt";
@@ -328,7 +328,7 @@ class BridgeUnitScreenTest : public QObject {
     SqliteUnitDatabase setup;
     const std::filesystem::path file = OneBoardEvent(fixture, setup);
     frmBridgeUnit screen(fixture.program);
-    screen.Open(file);
+    screen.Open(file, 0);
     auto* results_timer = screen.findChild<QTimer*>("tmrResults");
     auto* numbers_timer = screen.findChild<QTimer*>("tmrPlayerNumbers");
     QVERIFY(results_timer && numbers_timer && results_timer->isActive());
@@ -377,7 +377,7 @@ class BridgeUnitScreenTest : public QObject {
     SqliteUnitDatabase setup;
     const std::filesystem::path file = OneBoardEvent(fixture, setup);
     frmBridgeUnit screen(fixture.program);
-    screen.Open(file);
+    screen.Open(file, 0);
     QSignalSpy restarted(&screen, &frmBridgeUnit::restarted);
 
     fixture.dialogs.QueueAnswer(Answer::No);

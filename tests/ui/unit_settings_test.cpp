@@ -351,6 +351,37 @@ class UnitSettingsScreenTest : public QObject {
     QVERIFY(!TopLevel("frmBridgeUnit"));
   }
 
+  // The session chosen for the database is the one the receiving screen reads into.
+  void ReceivingReadsTheSessionTheDatabaseWasMadeFor() {
+    EventStore& store = f_->program.store;
+    store.Events(2) = store.Events(1);
+    store.Events(2).SlotNumber = 2;
+    store.Events(2).Session = 2;
+    store.BackupEvent(2);
+    EventRecord& control = store.Events(3);
+    control = store.Events(1);
+    control.SlotNumber = 3;
+    control.EventKind = kKindMultiSession;
+    control.Sessions = 2;
+    control.ComponentCount = 2;
+    control.Components(1) = 1;
+    control.Components(2) = 2;
+    store.BackupEvent(3);
+    store.LoadEvent(3);
+    f_->windows = std::make_unique<ProgramWindows>(f_->program);
+    f_->windows->ShowUnitSettings();
+    QWidget* options = TopLevel("frmUnitSettings");
+    QVERIFY(options);
+    Child<QComboBox>(options, "cboSession")->setCurrentText("2");
+    Child<QCheckBox>(options, "chkMemberNumbers")->setChecked(false);
+    Click(options, "cmdCreateDatabase");
+    QVERIFY(std::filesystem::exists(ToPath(f_->home.path()) / "Databases" /
+                                    "Event3-S2-Jan05-2010.bws"));
+    Click(options, "cmdOK");
+    QVERIFY(TopLevel("frmBridgeUnit"));
+    QCOMPARE(f_->windows->BridgeUnitScreen()->poller()->state().session, 2);
+  }
+
  private:
   std::unique_ptr<Fixture> f_;
 };

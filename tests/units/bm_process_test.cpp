@@ -77,6 +77,39 @@ class ProcessTest : public ::testing::Test {
   std::vector<std::string> log;
 };
 
+// A board the table reports not played is final: waiting for the session's results ends.
+TEST_F(ProcessTest, ANotPlayedBoardCountsAsReceivedUntilAResultReplacesIt) {
+  const auto row = [](const std::string& contract, const std::string& remarks, bool erased) {
+    ReceivedRow entry = Row(1, 1, 1, 2, contract, contract.empty() ? "" : "N", "=");
+    entry.remarks = remarks;
+    entry.erased = erased;
+    return entry;
+  };
+  const ReceivedRow not_played = row("", "NOT PLAYED", false);
+  const ReceivedRow played = row("4 S", "", false);
+  const struct {
+    const char* name;
+    std::vector<ReceivedRow> rows;
+    int received;
+  } cases[] = {
+      {"remarks NOT PLAYED", {not_played}, 1},
+      {"contract N P", {row("N P", "", false)}, 1},
+      {"contract L P is played later", {row("L P", "", false)}, 0},
+      {"not played, then erased", {not_played, row("", "", true)}, 0},
+      {"not played, then played", {not_played, played}, 1},
+      {"played, then not played", {played, not_played}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line(1, 1).Score = kScoreNotEntered;
+    state = ReceiveState{};
+    Apply(c.rows);
+    const ReceivedScores counts = SessionReceivedScores(test.program.store, state);
+    EXPECT_EQ(counts.received, c.received);
+    EXPECT_EQ(counts.expected, 8);
+  }
+}
+
 TEST_F(ProcessTest, EachRemarkAndContractRuleStoresItsScore) {
   struct Case {
     const char* name;
@@ -172,12 +205,12 @@ TEST_F(ProcessTest, AnomaliesListEndsWithTheResultsThatMatchedNoLine) {
       "Open   Bd 1  NS1 - EW2     5 overtricks",
       "Error: Section Open Table 1, NS1-EW2,  Round 2,  Board 3, 4 S= by NRemarks = "};
   EXPECT_EQ(ReceivingAnomalies(test.program.store, state), expected);
-  EXPECT_EQ(BMShowAnomalies(test.program.store), std::vector<std::string>{expected[0]});
+  EXPECT_EQ(BMShowAnomalies(test.program.store, 0), std::vector<std::string>{expected[0]});
 }
 
 TEST_F(ProcessTest, ResultsListFollowsNewErasedAndCorrectedResults) {
   Line(1, 1).Score = 420;  // already in before receiving starts
-  state.results_list = BuildResultsList(test.program.store);
+  state.results_list = BuildResultsList(test.program.store, 0);
   ASSERT_EQ(state.results_list.size(), 2u);
   EXPECT_EQ(state.results_list[0].expected, 4);
   EXPECT_EQ(state.results_list[0].received, 1);
@@ -209,11 +242,11 @@ TEST_F(ProcessTest, ResultsListFollowsNewErasedAndCorrectedResults) {
 
 TEST_F(ProcessTest, StatusListShowsMissingScoresOrRoundData) {
   Line(1, 1).Score = 420;
-  const std::vector<StatusRow> missing = BMShowScores(test.program.store, 1, true);
+  const std::vector<StatusRow> missing = BMShowScores(test.program.store, 0, 1, true);
   ASSERT_EQ(missing.size(), 3u);
   EXPECT_EQ(missing[0].table, "Open  1");
   EXPECT_EQ(missing[0].board, 2);
-  EXPECT_EQ(BMShowScores(test.program.store, 0, false).size(), 8u);
+  EXPECT_EQ(BMShowScores(test.program.store, 0, 0, false).size(), 8u);
 }
 
 TEST_F(ProcessTest, AnomaliesShowEachBoardOncePerDenominationAndForBigScores) {
@@ -236,7 +269,7 @@ TEST_F(ProcessTest, AnomaliesShowEachBoardOncePerDenominationAndForBigScores) {
       "Open   Bd 3  NS1 - EW4     5 undertricks", "Open   Bd 3  NS3 - EW2     5 overtricks",
       "Open   Bd 3  Both NS/EW play in Hearts",
   };
-  EXPECT_EQ(BMShowAnomalies(test.program.store), expected);
+  EXPECT_EQ(BMShowAnomalies(test.program.store, 0), expected);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ class ReadTest : public ::testing::Test {
 };
 
 TEST_F(ReadTest, TickStoresSavesAndThenMarksOnlyRowsUpToTheRoundLimit) {
-  UnitPoller poller(test.program, database, file);
+  UnitPoller poller(test.program, database, file, 0);
   poller.options().round_limit = 1;
   AddResult(1, "4 S", "=");
   AddResult(1, "4 S", "+1");  // corrected at the table: the later row wins
@@ -113,7 +113,7 @@ TEST_F(ReadTest, TickStoresSavesAndThenMarksOnlyRowsUpToTheRoundLimit) {
 }
 
 TEST_F(ReadTest, LiveOutputsRunWithTheTimersPausedOnlyAfterSomethingWasStored) {
-  UnitPoller poller(test.program, database, file);
+  UnitPoller poller(test.program, database, file, 0);
   int outputs = 0;
   poller.SetLiveOutput([&] {
     ++outputs;
@@ -139,7 +139,7 @@ TEST_F(ReadTest, LiveOutputsRunWithTheTimersPausedOnlyAfterSomethingWasStored) {
 }
 
 TEST_F(ReadTest, RowsStayUnprocessedWhenTheEventCannotBeSaved) {
-  UnitPoller poller(test.program, database, file);
+  UnitPoller poller(test.program, database, file, 0);
   AddResult(1, "4 S", "=");
   const StorePaths good = test.program.store.Paths();
   StorePaths broken = good;
@@ -158,7 +158,7 @@ TEST_F(ReadTest, RowsStayUnprocessedWhenTheEventCannotBeSaved) {
 // 4 S + 5 has no valid score: the row matches no line. While its message is open the
 // timers are off and a tick that comes anyway does nothing; after OK the row is marked.
 TEST_F(ReadTest, ResultMatchingNoLineIsShownOnceHoweverLongItsMessageStaysOpen) {
-  UnitPoller poller(test.program, database, file);
+  UnitPoller poller(test.program, database, file, 0);
   poller.BMStartReceiving(0);
   AddResult(1, "4 S", "+5");
   AddResult(1, "4 S", "=");
@@ -191,7 +191,7 @@ TEST_F(ReadTest, ResultMatchingNoLineIsShownOnceHoweverLongItsMessageStaysOpen) 
 // Cancel ends the batch: the shown row is marked, the rows after it wait for the next
 // tick. A shown row is marked even when the event cannot be saved.
 TEST_F(ReadTest, CancelEndsTheBatchAndAShownRowIsNeverOfferedAgain) {
-  UnitPoller poller(test.program, database, file);
+  UnitPoller poller(test.program, database, file, 0);
   AddResult(1, "4 S", "+5");
   AddResult(1, "4 S", "=");
   test.dialogs.QueueAnswer(Answer::Cancel);
@@ -218,7 +218,7 @@ TEST_F(ReadTest, CancelEndsTheBatchAndAShownRowIsNeverOfferedAgain) {
 }
 
 TEST_F(ReadTest, LockedDatabaseIsSilentLoggedAndRetried) {
-  UnitPoller poller(test.program, database, file);
+  UnitPoller poller(test.program, database, file, 0);
   AddResult(1, "4 S", "=");
   {
     SqliteUnitDatabase other(0);
@@ -275,7 +275,7 @@ TEST_F(ReadTest, PlayerNumbersSeatRoundOneByDirectionAndFindPlayersAgainLater) {
   AddPlayerNumber(1, "S", "0", "n/a", 1);  // skipped
   AddPlayerNumber(1, "E", "0", "Cy Dunn", 2);
   AddPlayerNumber(1, "W", "0", "Bo Ek", 2);
-  UnitPoller poller(test.program, database, file);
+  UnitPoller poller(test.program, database, file, 0);
   EXPECT_EQ(poller.PlayerNumbersTick(), 4);
   const EventRecord& event = test.program.store.Events(1);
   EXPECT_EQ(event.PlayerNames(1, 1), "Ann Lee");
@@ -290,7 +290,7 @@ TEST_F(ReadTest, PlayerNumbersSeatRoundOneByDirectionAndFindPlayersAgainLater) {
 
 TEST_F(ReadTest, PlayerNumbersStayUnprocessedWhenTheNamesCannotBeSaved) {
   AddPlayerNumber(1, "N", "0", "Ann Lee", 1);
-  UnitPoller poller(test.program, database, file);
+  UnitPoller poller(test.program, database, file, 0);
   const StorePaths good = test.program.store.Paths();
   StorePaths broken = good;
   broken.events = test.folder.path() / "missing" / "events.dat";
@@ -313,7 +313,7 @@ TEST_F(ReadTest, HomeTableEntryNamesTheTeamOfTheTableNumber) {
   for (const char* home_table : {"0", "1"}) {
     test.program.settings.Set("TS", "Settings", "HomeTableEntry", home_table);
     AddPlayerNumber(2, "N", "0", "Di Home", 0);
-    UnitPoller poller(test.program, database, file);
+    UnitPoller poller(test.program, database, file, 0);
     poller.PlayerNumbersTick();
     EXPECT_EQ(test.program.store.Events(1).PlayerNames(2, 1),
               std::string(home_table) == "1" ? "Di Home" : "")

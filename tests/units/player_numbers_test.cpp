@@ -89,7 +89,8 @@ TEST(PlayerNumbersTest, EachEntryLandsInItsTeamsNamesAndSlot) {
     MakeEvent(test.program, c.layout);
     const PlayerNumberRow row{c.section,    1,      std::string(1, c.direction), "0",
                               "Zoe Zimmer", c.round};
-    EXPECT_TRUE(BMProcessPlayerNumbers(test.program, {row}, {}, {})) << c.rule;
+    const int session = c.layout == Layout::kSecondSession ? 2 : 0;
+    EXPECT_TRUE(BMProcessPlayerNumbers(test.program, session, {row}, {}, {})) << c.rule;
     EventStore& store = test.program.store;
     EXPECT_EQ(store.Events(c.names_event).PlayerNames(c.team, c.slot), "Zoe Zimmer") << c.rule;
     if (c.copy_event != 0) {

@@ -46,7 +46,7 @@ TEST_F(PlayerGridTest, RowsShowSectionNamesAndKeepNumbersForSorting) {
   AddNumber(1, 9, "N", nullptr, nullptr);
   AddNumber(7, 1, "S", "55", "");  // a section the event does not have keeps its number
 
-  const PlayerGrid grid = ReadPlayerGrid(test.program, database, file);
+  const PlayerGrid grid = ReadPlayerGrid(test.program, database, file, 0);
   EXPECT_EQ(grid.headings,
             (std::vector<std::string>{"Section", "Table", "Direction", "Number", "TimeLog",
                                       "Processed", "Round", "Name", "Updated"}));
@@ -86,7 +86,7 @@ TEST_F(PlayerGridTest, NameSourceAndDisallowedCaptionFollowTheUnitOptions) {
   for (const Case& c : cases) {
     settings.Set("TS", "Settings", "BM2NameSource", c.source);
     settings.Set("TS", "Settings", "MemberNumbers", c.member_numbers);
-    const PlayerGrid grid = ReadPlayerGrid(test.program, database, file);
+    const PlayerGrid grid = ReadPlayerGrid(test.program, database, file, 0);
     EXPECT_EQ(grid.name_source, c.label) << c.source;
     EXPECT_EQ(grid.caption, c.caption) << c.source;
     EXPECT_TRUE(grid.rows.empty());
@@ -94,7 +94,7 @@ TEST_F(PlayerGridTest, NameSourceAndDisallowedCaptionFollowTheUnitOptions) {
 }
 
 TEST_F(PlayerGridTest, MissingDatabaseThrowsAndLeavesNoConnectionOpen) {
-  EXPECT_THROW(ReadPlayerGrid(test.program, database, test.folder.path() / "none.bws"),
+  EXPECT_THROW(ReadPlayerGrid(test.program, database, test.folder.path() / "none.bws", 0),
                UnitDatabaseError);
   EXPECT_FALSE(database.IsOpen());
 }
