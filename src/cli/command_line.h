@@ -24,7 +24,7 @@ struct Arguments {
   bool yes = false;
   std::vector<std::string> words;              // command words, in order (UTF-8)
   std::map<std::string, std::string> options;  // --name value, values in ANSI
-  // Every value of each --name, in order, for options that may be repeated.
+  // Every value, in order, of each list option (IsListOption); those are not in options.
   std::map<std::string, std::vector<std::string>> all_options;
   std::vector<std::string> flags;  // --name given without a value
 
@@ -44,6 +44,9 @@ int EventNotInUse(int n);
 // Options that take no value; every other --name takes the next word as its value.
 // Each command family adds its own flags here.
 bool IsFlagOption(const std::string& name);
+// Options that may be given more than once, each value adding to the list; any other
+// option given twice is a usage error.
+bool IsListOption(const std::string& name);
 
 // The command families. Each returns an exit code, or throws UsageError.
 int RunEventCommand(Program& program, const Arguments& args);

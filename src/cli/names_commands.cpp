@@ -18,11 +18,13 @@ struct PlayerEntry {
   std::string text;  // ANSI
 };
 
-// "K=ENTRY": from --player and from the words after N, so several can follow one
+// "K=ENTRY": from every --player and from the words after N, so several can follow one
 // --player.
 std::vector<PlayerEntry> PlayerEntries(const Arguments& args, int max_players) {
   std::vector<std::string> items;
-  if (args.options.contains("player")) items.push_back(args.options.at("player"));
+  if (const auto players = args.all_options.find("player"); players != args.all_options.end()) {
+    items = players->second;
+  }
   for (std::size_t i = 2; i < args.words.size(); ++i) items.push_back(Utf8ToAnsi(args.words[i]));
   std::vector<PlayerEntry> entries;
   for (const std::string& item : items) {

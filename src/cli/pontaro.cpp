@@ -121,7 +121,8 @@ constexpr const char* kUsage =
     "                               its number\n"
     "\n"
     "--home DIR  the program folder (default $PONTARO_HOME, else ~/PontaroTeams)\n"
-    "--yes       answer Yes to every question; without it a question stops the command\n";
+    "--yes       answer Yes to every question; without it a question stops the command\n"
+    "--option and --player may be given more than once; any other option only once\n";
 
 Arguments Parse(int argc, char** argv) {
   Arguments args;
@@ -137,11 +138,16 @@ Arguments Parse(int argc, char** argv) {
       args.flags.push_back(word.substr(2));
     } else if (word.starts_with("--")) {
       if (i + 1 >= argc) throw UsageError{word + " needs a value"};
-      if (word == "--home") {
-        args.home = argv[++i];
+      const std::string name = word.substr(2);
+      const std::string value = argv[++i];
+      if (IsListOption(name)) {
+        args.all_options[name].push_back(Utf8ToAnsi(value));
+      } else if (args.options.contains(name) || (name == "home" && args.home)) {
+        throw UsageError{word + " is given more than once"};
+      } else if (name == "home") {
+        args.home = value;
       } else {
-        args.options[word.substr(2)] = Utf8ToAnsi(argv[++i]);
-        args.all_options[word.substr(2)].push_back(args.options[word.substr(2)]);
+        args.options[name] = Utf8ToAnsi(value);
       }
     } else {
       args.words.push_back(word);
@@ -255,6 +261,11 @@ bool IsFlagOption(const std::string& name) {
       "convert-vps",    "no-convert-vps", "factor-imps",   "single-match", "omit-last-zero",
       "omit-vul-check", "same-positions", "until-complete"};
   return kFlags.contains(name);
+}
+
+bool IsListOption(const std::string& name) {
+  static const std::set<std::string> kLists = {"option", "player"};
+  return kLists.contains(name);
 }
 
 }  // namespace pontaro

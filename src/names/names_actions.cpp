@@ -7,6 +7,7 @@
 #include "members/member_codes.h"
 #include "members/member_file.h"
 #include "names/name_text.h"
+#include "names/player_update.h"
 
 namespace pontaro {
 namespace {
@@ -141,6 +142,8 @@ bool AddVisitors(Program& program, NameLookup& lookup, NamesGrid& grid,
   const Answer searching = dialogs.AskYesNoCancel("Search " + nbo + " Database to include " + nbo +
                                                   " number and details?");
   if (searching == Answer::Cancel || searching == Answer::Closed) return false;
+  // Without the national list the visitors are still added, just not searched for.
+  const bool search_list = searching == Answer::Yes && NboListAvailable(program);
   const int positions = std::min(grid.max_players, kMaxPlayers);
   for (int t = 1; t <= static_cast<int>(grid.teams.size()); ++t) {
     for (int p = 1; p <= positions; ++p) {
@@ -163,7 +166,7 @@ bool AddVisitors(Program& program, NameLookup& lookup, NamesGrid& grid,
       const int id = AddCellPlayer(program, text);
       if (id == 0) continue;
       lookup.Reset();
-      if (searching == Answer::Yes && !SearchFor(grid, t, p, id, search)) return false;
+      if (search_list && !SearchFor(grid, t, p, id, search)) return false;
     }
   }
   lookup.Reset();
@@ -185,6 +188,7 @@ bool UpdateCellPlayer(Program& program, NameLookup& lookup, NamesGrid& grid, int
                     " in the Player Database as there are multiple entries!");
     return false;
   }
+  if (!NboListAvailable(program)) return false;
   int id = lookup.GetNameDetails(CellEntry(lookup, grid.Team(team), position)).PlayerID;
   if (id == 0) id = AddCellPlayer(program, text);
   if (id == 0) return false;

@@ -43,11 +43,12 @@ using PlayerSearch = std::function<std::optional<MemberRecord>(int id, bool& sto
 // "Add Visitors to PlayerDB": after asking, adds every player cell not in the player
 // database (or typed as a number the database holds differently) as a new player; with
 // the national search, a chosen entry puts its name in the cell and its number behind
-// it. True when run to the end.
+// it; without the national list they are added unsearched. True when run to the end.
 bool AddVisitors(Program& program, NameLookup& lookup, NamesGrid& grid, const PlayerSearch& search);
 
 // "Update Player": adds the cell's player to the database when missing and runs the
-// national search for it. True when run to the end.
+// national search for it; without the national list it says so and changes nothing. True
+// when run to the end.
 bool UpdateCellPlayer(Program& program, NameLookup& lookup, NamesGrid& grid, int team, int position,
                       const PlayerSearch& search);
 

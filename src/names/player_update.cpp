@@ -74,6 +74,12 @@ std::vector<std::string> ReadNboList(const std::filesystem::path& file) {
   return lines;
 }
 
+bool NboListAvailable(Program& program) {
+  if (FileExists(program.paths.member_list_download)) return true;
+  program.dialogs.Message("Unable to download latest NBO Numbers List");
+  return false;
+}
+
 std::string UpdatePlayerHeading(const MemberRecord& player, const std::string& nbo) {
   return Trim(player.Surname) + " " + Trim(player.FirstName) + "   from the list of " + nbo +
          " Members below:";

@@ -22,6 +22,10 @@ std::string RankNameOfCode(const CodeTables& codes, const std::string& nbo,
 // empty when the file is missing.
 std::vector<std::string> ReadNboList(const std::filesystem::path& file);
 
+// True when the national member list is there to search; otherwise says that it cannot be
+// had, and the player update stops before anything changes.
+bool NboListAvailable(Program& program);
+
 // The heading of the "Update Player Details" screen for a player.
 std::string UpdatePlayerHeading(const MemberRecord& player, const std::string& nbo);
 

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "app/text.h"
 #include "members/member_file.h"
@@ -102,9 +101,7 @@ void frmUpdatePlayer::SaveClick() {
 std::optional<MemberRecord> UpdatePlayer(Program& program, int id, bool& stop_all,
                                          QWidget* parent) {
   stop_all = false;
-  std::error_code error;
-  const std::filesystem::path& list = program.paths.member_list_download;
-  if (list.empty() || !std::filesystem::is_regular_file(list, error)) return std::nullopt;
+  if (!NboListAvailable(program)) return std::nullopt;
   frmUpdatePlayer screen(program, id, parent);
   if (screen.Candidates() == 0) {
     program.dialogs.Message("The Surname " + Trim(screen.Player().Surname) +

@@ -74,5 +74,32 @@ TEST_F(NamesCommand, DuplicateNeedsConfirmingAndBadInputIsRefused) {
   EXPECT_EQ(unused.err, "Event 7 is not in use\n");
 }
 
+TEST_F(NamesCommand, RepeatedOptionsAccumulateOrAreRefusedByName) {
+  const testing::ProcessOutcome both =
+      Run({"names", "1", "--team", "2", "--player", "1=alpha", "--player", "2=beta"});
+  ASSERT_EQ(both.exit_code, 0) << both.err;
+  EXPECT_EQ(StoredEvent().PlayerNames(2, 1), "Alpha");
+  EXPECT_EQ(StoredEvent().PlayerNames(2, 2), "Beta");
+  const std::string team_name = StoredEvent().TeamNames(2);
+
+  const struct {
+    std::vector<std::string> words;
+    std::string option;
+  } refused[] = {
+      {{"names", "1", "--team", "2", "--team", "3", "--player", "1=gamma"}, "--team"},
+      {{"names", "1", "--team", "2", "--name", "One", "--name", "Two"}, "--name"},
+      {{"--home", home(), "names", "1", "--team", "2", "--player", "1=gamma"}, "--home"},
+  };
+  for (const auto& c : refused) {
+    const testing::ProcessOutcome outcome = Run(c.words);
+    EXPECT_EQ(outcome.exit_code, 2) << c.option;
+    EXPECT_NE(outcome.err.find(c.option), std::string::npos) << outcome.err;
+  }
+  const EventRecord after = StoredEvent();
+  EXPECT_EQ(after.PlayerNames(2, 1), "Alpha");
+  EXPECT_EQ(after.PlayerNames(3, 1), "");
+  EXPECT_EQ(after.TeamNames(2), team_name);
+}
+
 }  // namespace
 }  // namespace pontaro

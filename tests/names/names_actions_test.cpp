@@ -2,6 +2,8 @@
 // goes, the printed player list, adding visitors and updating one player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "members/member_file.h"
 #include "names/names_actions.h"
 #include "names/names_fixture.h"
@@ -154,6 +156,47 @@ TEST_F(NamesActionsTest, UpdatePlayerNeedsOneNamedPlayer) {
   EXPECT_TRUE(UpdateCellPlayer(program(), lookup, grid, 1, 2, search));
   EXPECT_EQ(searched, 5);
   EXPECT_EQ(dialogs().LastShown(), "Update complete");
+}
+
+TEST_F(NamesActionsTest, UpdatePlayerWithoutTheNationalListSaysSoAndChangesNothing) {
+  std::filesystem::remove(program().paths.member_list_download);
+  NameLookup lookup(program());
+  NamesGrid grid = TwoTeams(lookup);
+  const TeamNames before = grid.Team(1);
+  bool searched = false;
+  const PlayerSearch search = [&](int, bool&) -> std::optional<MemberRecord> {
+    searched = true;
+    return std::nullopt;
+  };
+  for (const int position : {2, 3}) {  // a visitor, then a known player
+    EXPECT_FALSE(UpdateCellPlayer(program(), lookup, grid, 1, position, search));
+    EXPECT_EQ(dialogs().LastShown(), "Unable to download latest NBO Numbers List");
+  }
+  EXPECT_FALSE(searched);
+  EXPECT_EQ(MemberRecordCount(program().paths.members_file), 2);
+  EXPECT_EQ(grid.Team(1).cells, before.cells);
+  EXPECT_EQ(grid.Team(1).stored, before.stored);
+}
+
+TEST_F(NamesActionsTest, AddVisitorsWithoutTheNationalListSaysSoOnceAndAddsThem) {
+  std::filesystem::remove(program().paths.member_list_download);
+  NameLookup lookup(program());
+  NamesGrid grid = TwoTeams(lookup);
+  grid.Team(2).cells[0] = "Yan Yu";
+  int searches = 0;
+  const PlayerSearch search = [&](int, bool&) -> std::optional<MemberRecord> {
+    ++searches;
+    return std::nullopt;
+  };
+  dialogs().QueueAnswer(Answer::Yes);
+  dialogs().QueueAnswer(Answer::Yes);  // search the national list
+  EXPECT_TRUE(AddVisitors(program(), lookup, grid, search));
+  EXPECT_EQ(searches, 0);
+  EXPECT_EQ(std::count(dialogs().Shown().begin(), dialogs().Shown().end(),
+                       "Unable to download latest NBO Numbers List"),
+            1);
+  EXPECT_EQ(dialogs().LastShown(), "Update complete");
+  EXPECT_EQ(MemberRecordCount(program().paths.members_file), 4);
 }
 
 }  // namespace

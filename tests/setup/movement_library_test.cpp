@@ -220,6 +220,25 @@ TEST_F(Library, DescribeMovementLooksInBothManuals) {
   EXPECT_EQ(test.dialogs.LastShown(), "No Description Found");
 }
 
+// The supplied manual also describes the generated rows offered for odd and even teams.
+TEST_F(Library, SuppliedManualDescribesTheGeneratedMovements) {
+  const fs::path data = fs::path(PONTARO_SOURCE_DIR) / "data";
+  paths.movements_file = data / "TSMovements.txt";
+  paths.move_manual_file = data / "TSMoveManual.txt";
+  std::set<std::string> refs;
+  for (const int teams : {7, 8}) {
+    for (const MovementRow& row :
+         ListMovements(paths, test.settings, teams, ListOption::Standard)) {
+      if (row.row_kind == RowKind::Library) continue;
+      refs.insert(row.ref);
+      std::string text;
+      EXPECT_EQ(DescribeMovement(paths, row.ref, text), "") << row.description;
+      EXPECT_FALSE(Trim(text).empty()) << row.description;
+    }
+  }
+  EXPECT_EQ(refs.size(), 3u);
+}
+
 // The library supplied with the program: every movement is sound for teams play and
 // described in the supplied manual.
 TEST(SuppliedLibrary, EveryMovementPassesTheTeamsPlayCheck) {

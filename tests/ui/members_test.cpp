@@ -181,10 +181,11 @@ class MembersScreenTest : public QObject {
 
   void NationalListFillsThePlayersDetails() {
     bool stop_all = true;
-    // Without a member list nothing is shown or asked.
+    // Without a member list the scorer is told so and nothing is asked.
     QVERIFY(!UpdatePlayer(f_->program, 3, stop_all, screen_.get()));
     QVERIFY(!stop_all);
-    QVERIFY(f_->dialogs.Shown().empty());
+    QCOMPARE(f_->dialogs.Shown().size(), std::size_t{1});
+    QCOMPARE(f_->dialogs.LastShown(), std::string("Unable to download latest NBO Numbers List"));
 
     std::ofstream(f_->program.paths.member_list_download)
         << "999,Carl,Cole,Essex,CM1,\n0777,Cara,Cole,Kent,TN2,9000\n555,Al,Able,Kent,TN1,\n";
