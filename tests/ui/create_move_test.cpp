@@ -290,14 +290,19 @@ class CreateMoveScreenTest : public QObject {
             "Confirm you wish to print the selected Movement Table Cards on the LinePrinter?"});
     QVERIFY(f_->shell.shown_files.empty());
 
-    Click(screen, "cmdDescribe");
-    QCOMPARE(f_->dialogs.LastShown(), std::string("No Description Found"));
-    ClickRow(screen, 2);
-    Click(screen, "cmdDescribe");
+    // The standard movement is described too, as is the library's.
     const std::filesystem::path described =
         f_->program.paths.program_folder / "Reports" / "MoveText.doc";
+    Click(screen, "cmdDescribe");
+    QVERIFY(f_->dialogs.LastShown() != "No Description Found");
+    QCOMPARE(f_->shell.shown_files.back(), described);
+    const std::string standard = testing::ReadFileBytes(described);
+    QVERIFY(!standard.empty());
+    ClickRow(screen, 2);
+    Click(screen, "cmdDescribe");
     QCOMPARE(f_->shell.shown_files.back(), described);
     QVERIFY(!testing::ReadFileBytes(described).empty());
+    QVERIFY(testing::ReadFileBytes(described) != standard);
 
     // A library movement of seven sets takes only multiples of seven boards.
     QCOMPARE(Shown(screen, "cboBoards"), QStringLiteral("28"));
