@@ -56,7 +56,7 @@ bool CutPartialRecord(Program& program, const EventFilesProblem& problem) {
   const std::string question = problem.text + "\n\nCut " + problem.file.filename().string() +
                                " back to its last whole record? A copy of the file as it is "
                                "now is kept in the Backups folder.";
-  if (program.dialogs.Ask(question, false, Icon::Warning) != Answer::Yes) return false;
+  if (program.dialogs.Ask(question, true, Icon::Warning) != Answer::Yes) return false;
   KeepCopies(program, {problem.file});
   fs::resize_file(problem.file, problem.whole_length);
   return true;
@@ -76,7 +76,7 @@ bool RestoreBackup(Program& program, const EventFilesProblem& problem) {
       backup->filename().string() +
       "? The files as they are now are kept in the Backups folder. Answer No to look at the "
       "files first: nothing will be saved into them until they agree.";
-  if (program.dialogs.Ask(question, false, Icon::Warning) != Answer::Yes) return false;
+  if (program.dialogs.Ask(question, true, Icon::Warning) != Answer::Yes) return false;
   KeepCopies(program, {live.events, live.boards, live.contracts});
   const StorePaths from = BackupPaths(*backup);
   const auto overwrite = fs::copy_options::overwrite_existing;

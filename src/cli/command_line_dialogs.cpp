@@ -14,7 +14,7 @@ Answer CommandLineDialogs::Ask(const std::string& text, bool, Icon) {
   return Answered(text, Answer::Yes);
 }
 
-Answer CommandLineDialogs::AskYesNoCancel(const std::string& text) {
+Answer CommandLineDialogs::AskYesNoCancel(const std::string& text, bool) {
   return Answered(text, Answer::Yes);
 }
 

@@ -12,7 +12,7 @@ class CommandLineDialogs : public UserDialogs {
 
   void Message(const std::string& text) override;
   Answer Ask(const std::string& text, bool default_no, Icon icon) override;
-  Answer AskYesNoCancel(const std::string& text) override;
+  Answer AskYesNoCancel(const std::string& text, bool default_no) override;
   Answer AskOkCancel(const std::string& text) override;
   std::string ChooseOpenFile(const std::string& filter, const std::string& start_dir) override;
   std::string ChooseFolder(const std::string& prompt, const std::string& start_dir) override;

@@ -506,7 +506,8 @@ bool ImportPlayersFromCsvFile(Program& program, ImportProgress& progress) {
       "Hcp\nStrat\nMPRank\nPartner\nNotes\nPID\n"
       "\n"
       "\n"
-      "Delete current Player Database Entries ?");
+      "Delete current Player Database Entries ?",
+      /*default_no=*/true);
   if (answer != Answer::Yes && answer != Answer::No) return false;
   const bool replace = answer == Answer::Yes;
   const fs::path backup = MembersBackupPath(program);

@@ -240,8 +240,8 @@ bool InitialiseLineups(Program& program, int event) {
 }
 
 bool CopyRoundOneLineups(Program& program, int event) {
-  if (program.dialogs.Ask(std::string("Copy All Team Round 1 Lineups to End of Session ") + "?",
-                          false) != Answer::Yes)
+  if (program.dialogs.Ask(std::string("Copy All Team Round 1 Lineups to End of Session ") + "?") !=
+      Answer::Yes)
     return false;
   EventStore& store = program.store;
   const bool team_of_8 = store.Events(event).TeamOf8 != 0;

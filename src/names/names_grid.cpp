@@ -228,8 +228,7 @@ int ImportNames(Program& program, NamesGrid& grid) {
 }
 
 bool SetTeamNames(NamesGrid& grid, UserDialogs& dialogs) {
-  if (dialogs.Ask("Set the TeamNames to the first Player Name of the Team?", false) !=
-      Answer::Yes) {
+  if (dialogs.Ask("Set the TeamNames to the first Player Name of the Team?") != Answer::Yes) {
     return false;
   }
   for (TeamNames& team : grid.teams) team.name = team.cells[0];

@@ -6,11 +6,13 @@ void ScriptedDialogs::Message(const std::string& text) {
   shown_.push_back(text);
 }
 
-Answer ScriptedDialogs::Ask(const std::string& text, bool, Icon) {
+Answer ScriptedDialogs::Ask(const std::string& text, bool default_no, Icon) {
+  last_preselected_ = default_no ? Answer::No : Answer::Yes;
   return NextAnswer(text);
 }
 
-Answer ScriptedDialogs::AskYesNoCancel(const std::string& text) {
+Answer ScriptedDialogs::AskYesNoCancel(const std::string& text, bool default_no) {
+  last_preselected_ = default_no ? Answer::No : Answer::Yes;
   return NextAnswer(text);
 }
 

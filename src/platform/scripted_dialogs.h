@@ -27,10 +27,12 @@ class ScriptedDialogs : public UserDialogs {
   const std::vector<std::string>& Shown() const { return shown_; }
   std::string LastShown() const { return shown_.empty() ? std::string() : shown_.back(); }
   void ClearShown() { shown_.clear(); }
+  // The button the last Yes/No or Yes/No/Cancel question preselected.
+  Answer LastPreselected() const { return last_preselected_; }
 
   void Message(const std::string& text) override;
   Answer Ask(const std::string& text, bool default_no, Icon icon) override;
-  Answer AskYesNoCancel(const std::string& text) override;
+  Answer AskYesNoCancel(const std::string& text, bool default_no) override;
   Answer AskOkCancel(const std::string& text) override;
   std::string ChooseOpenFile(const std::string& filter, const std::string& start_dir) override;
   std::string ChooseFolder(const std::string& prompt, const std::string& start_dir) override;
@@ -45,6 +47,7 @@ class ScriptedDialogs : public UserDialogs {
   std::optional<Answer> default_answer_;
   std::function<void(const std::string&)> while_asking_;
   std::vector<std::string> shown_;
+  Answer last_preselected_ = Answer::Yes;
 };
 
 }  // namespace pontaro

@@ -27,7 +27,8 @@ class UserDialogs {
   // Yes/No question; with default_no the No button is preselected.
   virtual Answer Ask(const std::string& text, bool default_no = true,
                      Icon icon = Icon::Question) = 0;
-  virtual Answer AskYesNoCancel(const std::string& text) = 0;
+  // Yes/No/Cancel question; with default_no the No button is preselected.
+  virtual Answer AskYesNoCancel(const std::string& text, bool default_no = false) = 0;
   virtual Answer AskOkCancel(const std::string& text) = 0;
   // Empty when the user cancels.
   virtual std::string ChooseOpenFile(const std::string& filter, const std::string& start_dir) = 0;

@@ -53,13 +53,9 @@ void ClubPrint(Program& program, const ReportRun& run, const ReportTarget& targe
   if (parts.match_scores && hooks.match_scores) hooks.match_scores(program, run, appended);
   if (parts.travellers && hooks.travellers) hooks.travellers(program, run, appended);
   if (parts.score_cards && hooks.score_cards) hooks.score_cards(program, run, appended);
-  const bool appended_any =
-      parts.cross_table || ranks.match_scores || ranks.travellers || ranks.score_cards;
-  if (!appended_any && ModesOf(target.layout).html) {
-    // The ranks leave the page open for the parts that follow; with none, close it here.
-    std::ofstream file(target.file, std::ios::binary | std::ios::app);
-    file << "</BODY></HTML>" << kLineEnd;
-  }
+  // The ranks leave the page open for the parts that follow; it ends after the last.
+  std::ofstream file(target.file, std::ios::binary | std::ios::app);
+  ReportWriter(file, target.layout).EndPage();
 }
 
 }  // namespace pontaro

@@ -264,7 +264,7 @@ void ReportCrossTable(Program& program, const CrossTableRequest& request) {
   }
 
   writer.Line("");
-  writer.EndPage();
+  if (!request.club_print) writer.EndPage();
 }
 
 }  // namespace pontaro

@@ -753,7 +753,7 @@ void frmNames::TeamNamesToggled(bool on) {
 }
 
 void frmNames::CancelClick() {
-  if (program().dialogs.Ask("Confirm you wish to Cancel... All changes will be lost ?", false) !=
+  if (program().dialogs.Ask("Confirm you wish to Cancel... All changes will be lost ?") !=
       Answer::Yes) {
     return;
   }

@@ -141,10 +141,11 @@ Answer QtDialogs::Ask(const std::string& text, bool default_no, Icon icon) {
   return static_cast<Answer>(box.exec());
 }
 
-Answer QtDialogs::AskYesNoCancel(const std::string& text) {
+Answer QtDialogs::AskYesNoCancel(const std::string& text, bool default_no) {
   QMessageBox box(QMessageBox::Question, Title(), ToQString(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
   box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(default_no ? QMessageBox::No : QMessageBox::Yes);
   return FromButton(box.exec());
 }
 

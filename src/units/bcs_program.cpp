@@ -44,7 +44,9 @@ class HintDialogs : public UserDialogs {
   Answer Ask(const std::string& text, bool default_no, Icon icon) override {
     return inner_.Ask(text, default_no, icon);
   }
-  Answer AskYesNoCancel(const std::string& text) override { return inner_.AskYesNoCancel(text); }
+  Answer AskYesNoCancel(const std::string& text, bool default_no) override {
+    return inner_.AskYesNoCancel(text, default_no);
+  }
   Answer AskOkCancel(const std::string& text) override { return inner_.AskOkCancel(text); }
   std::string ChooseOpenFile(const std::string& filter, const std::string& start_dir) override {
     return inner_.ChooseOpenFile(filter, start_dir);

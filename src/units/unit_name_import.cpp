@@ -114,8 +114,7 @@ bool CopyUnitPlayerNames(Program& program, UnitDatabase& database, const fs::pat
   const fs::path backup = MembersBackupPath(program);
   if (dialogs.Ask("Import Player Names from BCS Database into Scorer's Player Database?\n"
                   "The Scorer Player Database will be preserved in \n" +
-                      backup.string(),
-                  false) != Answer::Yes) {
+                  backup.string()) != Answer::Yes) {
     return false;
   }
   if (!FileExists(unit_db_path)) {
@@ -130,10 +129,9 @@ bool CopyNationalPlayerNames(Program& program, UnitDatabase& database, ImportPro
   const fs::path file = NationalNamesFile(program);
   const fs::path backup = MembersBackupPath(program);
   if (dialogs.Ask("Import " + program.nbo +
-                      " Database into Scorer's Player Database?\n"
-                      "The current Scorer Player Database  will be preserved in \n" +
-                      backup.string(),
-                  false) != Answer::Yes) {
+                  " Database into Scorer's Player Database?\n"
+                  "The current Scorer Player Database  will be preserved in \n" +
+                  backup.string()) != Answer::Yes) {
     return false;
   }
   if (!FileExists(file)) {

@@ -297,6 +297,7 @@ TEST_F(CsvImportTest, TheButtonReplacesTheFileOrAppendsAndRestoresWhenRefused) {
             "NBONo\nFirstname\nSurname\nTag\nHouse\nPostcode\nTelH\nTelM\nEmail\nMember\n"
             "EmailList\nHcp\nStrat\nMPRank\nPartner\nNotes\nPID\n\n\n"
             "Delete current Player Database Entries ?");
+  EXPECT_EQ(dialogs().LastPreselected(), Answer::No);
   EXPECT_EQ(dialogs().Shown().at(1),
             "The old Players Database will be preserved in " + backup.string());
   EXPECT_EQ(dialogs().Shown().at(2), "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");

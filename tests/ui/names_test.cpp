@@ -262,6 +262,18 @@ class NamesScreenTest : public QObject {
     QCOMPARE(left.count(), 1);
     QCOMPARE(f_->program.store.Events(1).PlayerNames(1, 1), std::string());
   }
+
+  void CancelPreselectsNoAndNoKeepsTheTypedNames() {
+    Type(QStringLiteral("zoe zed"));
+    QSignalSpy left(screen_.get(), &frmNames::returnToEventMenu);
+    f_->dialogs.QueueAnswer(Answer::No);
+    Click(screen_.get(), "cmdCancel");
+    QCOMPARE(f_->dialogs.LastShown(),
+             std::string("Confirm you wish to Cancel... All changes will be lost ?"));
+    QCOMPARE(f_->dialogs.LastPreselected(), Answer::No);
+    QCOMPARE(left.count(), 0);
+    QCOMPARE(Cell(1, 2), QStringLiteral("Zoe Zed"));
+  }
 };
 
 }  // namespace pontaro

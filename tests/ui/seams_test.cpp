@@ -125,6 +125,18 @@ class SeamsTest : public QObject {
     }
   }
 
+  void YesNoCancelEnterTakesThePreselectedButton() {
+    QtDialogs dialogs;
+    for (const bool default_no : {false, true}) {
+      WhenBoxShows([](QDialog& box) {
+        QWidget* target = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+        QTest::keyClick(target, Qt::Key_Return);
+      });
+      QCOMPARE(dialogs.AskYesNoCancel("Delete current entries ?", default_no),
+               default_no ? Answer::No : Answer::Yes);
+    }
+  }
+
   void TextFileShownInConfiguredFont() {
     testing::TempFolder folder;
     const auto file = folder.path() / "Ranks.txt";
