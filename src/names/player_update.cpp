@@ -124,7 +124,7 @@ std::optional<MemberRecord> SaveNboMember(Program& program, int id, const NboCan
     const std::string question = "Set \"" + updated.FirstName + " " + updated.Surname +
                                  "\" rather than \"" + record.FirstName + " " + record.Surname +
                                  "\" as the player name ?";
-    const Answer answer = program.dialogs.AskYesNoCancel(question);
+    const Answer answer = program.dialogs.AskYesNoCancel(question, true);
     if (answer == Answer::Cancel || answer == Answer::Closed) return std::nullopt;
     if (answer == Answer::No) {
       updated.FirstName = record.FirstName;
