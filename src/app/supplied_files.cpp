@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "platform/program_path.h"
+
 namespace pontaro {
 namespace fs = std::filesystem;
 namespace {
@@ -9,8 +11,8 @@ namespace {
 // The supplied files: beside the installed program, else in the source tree.
 fs::path SuppliedFolder() {
   std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (!error) {
+  const fs::path program = RunningProgramPath();
+  if (!program.empty()) {
     const fs::path beside = program.parent_path() / "data";
     if (fs::is_directory(beside, error)) return beside;
   }

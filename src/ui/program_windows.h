@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/instance_lock.h"
 #include "app/program.h"
+#include "platform/instance_lock.h"
 
 namespace pontaro {
 

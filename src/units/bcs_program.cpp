@@ -4,6 +4,7 @@
 
 #include "app/text.h"
 #include "platform/error_trap.h"
+#include "platform/program_path.h"
 #include "units/unit_settings.h"
 
 namespace pontaro {
@@ -72,9 +73,8 @@ std::string DefaultBcsProgramFile() {
                                  : "c:\\Program Files";
   return folder + "\\Bridgemate Pro\\BMPro.exe";
 #else
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "pontaro-unit-sim";
+  const std::filesystem::path self = RunningProgramPath();
+  if (self.empty()) return "pontaro-unit-sim";
   return (self.parent_path() / "pontaro-unit-sim").string();
 #endif
 }

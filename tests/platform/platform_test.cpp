@@ -6,6 +6,7 @@
 
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
+#include "platform/program_path.h"
 #include "platform/scripted_dialogs.h"
 
 namespace pontaro {
@@ -80,6 +81,13 @@ TEST(ErrorTrap, ShowsPlainTextsAndKeepsTheDetailApart) {
     EXPECT_EQ(dialogs.Shown(), std::vector<std::string>{c.shown});
     EXPECT_EQ(kept, c.kept.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.kept});
   }
+}
+
+// The supplied files and the units' stand-in are found beside the running program.
+TEST(ProgramPath, IsThisTestProgram) {
+  const std::filesystem::path path = RunningProgramPath();
+  EXPECT_EQ(path.filename(), "test_platform");
+  EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }
 
 }  // namespace

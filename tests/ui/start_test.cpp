@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/instance_lock.h"
 #include "app/program.h"
 #include "platform/clock.h"
+#include "platform/instance_lock.h"
 #include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
 #include "support/test_support.h"
