@@ -54,10 +54,10 @@ void ProgramWindows::AfterSplash() {
     ExitProgram();
     return;
   }
-  // The Details screen of a launched event without a movement comes later; until then
-  // such an event opens at its menu, whose first button leads there.
   if (first == FirstScreen::MainMenu) {
     ShowMainMenu();
+  } else if (first == FirstScreen::EventDetails) {
+    ShowDetails();  // no movement chosen yet
   } else {
     ShowEventMenu();
   }

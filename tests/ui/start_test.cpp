@@ -186,20 +186,19 @@ class StartTest : public QObject {
     QCOMPARE(f_->settings.Get("TS", "MainMenu", "BackupDate"), std::string("14/12/2026"));
   }
 
-  void LaunchedEventOpensAtItsMenu() {
+  void LaunchedEventWithoutAMovementOpensAtItsDetails() {
     testing::TempFolder bos;  // lower case throughout: the launch lower-cases its command line
     f_->program.command_line = "event=Spring session=2 bos=" + bos.path().string();
     f_->dialogs.SetDefaultAnswer(Answer::Yes);  // create the event's data folder
     f_->windows = std::make_unique<ProgramWindows>(f_->program);
     QVERIFY(f_->windows->Start());
 
-    QTRY_VERIFY_WITH_TIMEOUT(TopLevel("frmEventMenu") != nullptr, 10000);
+    // A new event has no movement yet: its Details screen opens, not its menu.
+    QTRY_VERIFY_WITH_TIMEOUT(TopLevel("frmDetails") != nullptr, 10000);
     QVERIFY(TopLevel("frmMainMenu") == nullptr);
-    QWidget* menu = TopLevel("frmEventMenu");
-    QCOMPARE(menu->windowTitle(), QStringLiteral("Event 1: BOS User spring 14/12/2026"));
+    QVERIFY(TopLevel("frmEventMenu") == nullptr);
+    QCOMPARE(f_->program.window_title, std::string("Event 1: BOS User spring 14/12/2026"));
     QCOMPARE(f_->dialogs.LastShown(), std::string("New BOS Event created in Scorer"));
-    // A new event has no movement yet.
-    QVERIFY(!Button(menu, "cmdEnterScores")->isEnabled());
   }
 
   void SecondCopyAsksFirst() {
