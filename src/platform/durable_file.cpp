@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 
-#include "platform/error_trap.h"
+#include "platform/file_access_error.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -14,22 +13,12 @@
 #endif
 
 namespace pontaro {
-namespace {
-
-[[noreturn]] void Fail(const std::filesystem::path& file, int error) {
-  std::string text = "Path/File access error: " + file.string();
-  if (error != 0) text += " (" + std::generic_category().message(error) + ")";
-  throw ProgramError(kErrorFileAccess, text);
-}
-
-}  // namespace
-
 #ifdef _WIN32
 void WriteAtStart(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                   bool durable) {
   HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) Fail(file, 0);
+  if (handle == INVALID_HANDLE_VALUE) ThrowFileAccessError(file, 0);
   std::size_t done = 0;
   while (done < bytes.size()) {
     DWORD wrote = 0;
@@ -39,16 +28,16 @@ void WriteAtStart(const std::filesystem::path& file, std::span<const std::uint8_
   }
   const bool ok = done == bytes.size() && (!durable || FlushFileBuffers(handle));
   CloseHandle(handle);
-  if (!ok) Fail(file, 0);
+  if (!ok) ThrowFileAccessError(file, 0);
 }
 
 void SyncFile(const std::filesystem::path& file) {
   HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) Fail(file, 0);
+  if (handle == INVALID_HANDLE_VALUE) ThrowFileAccessError(file, 0);
   const bool ok = FlushFileBuffers(handle);
   CloseHandle(handle);
-  if (!ok) Fail(file, 0);
+  if (!ok) ThrowFileAccessError(file, 0);
 }
 
 void SyncFolder(const std::filesystem::path&) {}
@@ -56,7 +45,7 @@ void SyncFolder(const std::filesystem::path&) {}
 void WriteAtStart(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                   bool durable) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) Fail(file, errno);
+  if (fd < 0) ThrowFileAccessError(file, errno);
   std::size_t done = 0;
   int error = 0;
   while (done < bytes.size()) {
@@ -71,15 +60,15 @@ void WriteAtStart(const std::filesystem::path& file, std::span<const std::uint8_
   }
   if (error == 0 && durable && ::fdatasync(fd) != 0) error = errno;
   ::close(fd);
-  if (done != bytes.size() || error != 0) Fail(file, error);
+  if (done != bytes.size() || error != 0) ThrowFileAccessError(file, error);
 }
 
 void SyncFile(const std::filesystem::path& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) Fail(file, errno);
+  if (fd < 0) ThrowFileAccessError(file, errno);
   const int error = ::fdatasync(fd) == 0 ? 0 : errno;
   ::close(fd);
-  if (error != 0) Fail(file, error);
+  if (error != 0) ThrowFileAccessError(file, error);
 }
 
 void SyncFolder(const std::filesystem::path& folder) {

@@ -60,12 +60,14 @@ std::vector<int> RecordsOf(const EventRecord& event, int n) {
   return numbers;
 }
 
-// Before a save: files that disagree are not written into, so the loss is not made
-// permanent.
-void CheckBeforeWriting(const StorePaths& paths) {
+// Every save: under the lock, never into files that disagree (so a loss is not made
+// permanent), and whole.
+void Save(const StorePaths& paths, const std::vector<RecordWrite>& writes) {
+  const EventFilesHold hold(paths);
   if (const EventFilesProblem problem = CheckEventFiles(paths)) {
     throw ProgramError(kErrorBadRecord, problem.text + " Nothing was saved.");
   }
+  WriteRecordsWhole(paths, writes);
 }
 
 }  // namespace
@@ -197,9 +199,7 @@ void EventStore::BackupEvent(int n) {
     EncodeContractsRecord(Contracts(number), bytes);
     writes.push_back({StoreFile::kContracts, number, std::move(bytes)});
   }
-  const EventFilesHold hold(paths_);
-  CheckBeforeWriting(paths_);
-  WriteRecordsWhole(paths_, writes);
+  Save(paths_, writes);
 }
 
 EventRecord EventStore::ReadEventRecord(int n) const {
@@ -215,9 +215,7 @@ EventRecord EventStore::ReadEventRecord(int n) const {
 
 void EventStore::WriteEventRecord(int n, const EventRecord& record) {
   CheckEventNumber(n);
-  const EventFilesHold hold(paths_);
-  CheckBeforeWriting(paths_);
-  WriteRecordsWhole(paths_, {{StoreFile::kEvents, n, EncodeEventRecord(record)}});
+  Save(paths_, {{StoreFile::kEvents, n, EncodeEventRecord(record)}});
 }
 
 void EventStore::ScanEvents(const std::function<bool(int, const EventRecord&)>& visit) const {
@@ -267,8 +265,7 @@ void EventStore::DeleteSlot(int n) {
   scratch.SlotNumber = 0;
   scratch.Components.Fill(0);
   EncodeEventRecord(scratch, buffer);
-  CheckBeforeWriting(paths_);
-  WriteRecordsWhole(paths_, {{StoreFile::kEvents, n, std::move(buffer)}});
+  Save(paths_, {{StoreFile::kEvents, n, std::move(buffer)}});
 }
 
 }  // namespace pontaro

@@ -4,9 +4,9 @@
 #include <array>
 #include <cerrno>
 #include <stdexcept>
-#include <system_error>
 
 #include "platform/error_trap.h"
+#include "platform/file_access_error.h"
 
 namespace pontaro {
 
@@ -17,12 +17,6 @@ void CheckBuffer(std::size_t size, int record_length) {
     throw std::invalid_argument("record buffer of " + std::to_string(size) + " bytes, expected " +
                                 std::to_string(record_length));
   }
-}
-
-std::string AccessErrorText(const std::filesystem::path& path) {
-  std::string text = "Path/File access error: " + path.string();
-  if (errno != 0) text += " (" + std::generic_category().message(errno) + ")";
-  return text;
 }
 
 }  // namespace
@@ -51,7 +45,7 @@ RecordFile::RecordFile(std::filesystem::path path, int record_length, Mode mode)
 }
 
 void RecordFile::Fail() const {
-  throw ProgramError(kErrorFileAccess, AccessErrorText(path_));
+  ThrowFileAccessError(path_, errno);
 }
 
 std::uint64_t RecordFile::Start(int n) const {

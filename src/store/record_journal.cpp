@@ -7,6 +7,7 @@
 
 #include "platform/durable_file.h"
 #include "platform/error_trap.h"
+#include "platform/file_access_error.h"
 #include "store/boards_record.h"
 #include "store/event_record.h"
 #include "store/record_file.h"
@@ -157,7 +158,7 @@ void Apply(const StorePaths& paths, const std::vector<Entry>& entries) {
       std::error_code error;
       if (!std::filesystem::exists(from, error)) continue;  // renamed before the crash
       std::filesystem::rename(from, live, error);
-      if (error) throw ProgramError(kErrorFileAccess, "Path/File access error: " + live.string());
+      if (error) ThrowFileAccessError(live, error.value());
       SyncFolder(live.parent_path());
     }
   }
