@@ -251,7 +251,10 @@ ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScorePosition& at,
     }
   }
 
-  if (options.auto_next_board) StepToUnscoredBoard(program, at, options.prompt, out);
+  // A refused entry stays on its board: the step follows only an accepted Enter.
+  if (options.auto_next_board && out.message.empty()) {
+    StepToUnscoredBoard(program, at, options.prompt, out);
+  }
   out.next_row = out.message.empty();
   return out;
 }

@@ -347,6 +347,18 @@ class ScoresScreenTest : public QObject {
     QCOMPARE(CurrentRow(screen), 1);
     QCOMPARE(beeps_, 0);
 
+    // A refused correction on the complete board 1 is shown and the screen stays on it.
+    Child<QListWidget>(screen, "lstBoard")->setCurrentRow(0);
+    Type(screen, "7610\r");
+    QCOMPARE(f_->dialogs.LastShown(), std::string("Illegal Score"));
+    QCOMPARE(beeps_, 1);
+    QCOMPARE(screen->CurrentBoard(), 1);
+    QCOMPARE(f_->Stored(1, screen->LineOfRow(CurrentRow(screen))).Score, 420);
+    Type(screen, "4s+4n\r");
+    QCOMPARE(f_->dialogs.LastShown(), std::string("4S+4N has invalid contract details"));
+    QCOMPARE(screen->CurrentBoard(), 1);
+    Child<QListWidget>(screen, "lstBoard")->setCurrentRow(1);
+
     // Every board complete: the message, and the screen stays.
     EventStore& store = f_->program.store;
     const EventRecord& event = store.Events(f_->n);
