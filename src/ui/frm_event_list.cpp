@@ -182,13 +182,9 @@ void frmEventList::DateOrderToggled(bool checked) {
 
 void frmEventList::CreateEvent() {
   bool opened = false;
-  ErrorTrap(program().dialogs, {"cmdCreateEvent_Click", OwnerKind::Form, "frmEventList"}, [&] {
-    const std::optional<int> n = CreateNewEvent(program(), list_);
-    if (!n) return;
-    // Saved at once until the Details screen, which saves it itself, comes in.
-    program().store.BackupEvent(*n);
-    opened = true;
-  });
+  // The new event stays in memory: its Details screen's OK writes it.
+  ErrorTrap(program().dialogs, {"cmdCreateEvent_Click", OwnerKind::Form, "frmEventList"},
+            [&] { opened = CreateNewEvent(program(), list_).has_value(); });
   if (opened) emit eventOpened();
 }
 

@@ -141,6 +141,23 @@ class EventListScreenTest : public QObject {
     QVERIFY(f_->program.window_title.starts_with("Event 3   "));
   }
 
+  // A new event reaches the files only through its Details screen's OK.
+  void CancelledNewEventWritesNothing() {
+    QWidget* list = StartToEventList();
+    QVERIFY(list != nullptr);
+    const std::filesystem::path events = f_->program.store.Paths().events;
+    const bool existed = std::filesystem::exists(events);
+    const std::string before = existed ? Text(events) : std::string();
+    QTest::mouseClick(Button(list, "cmdCreateEvent"), Qt::LeftButton);
+    QWidget* details = TopLevel("frmDetails");
+    QVERIFY(details != nullptr);
+    QTest::mouseClick(Button(details, "cmdCancel"), Qt::LeftButton);
+    QCOMPARE(std::filesystem::exists(events), existed);
+    if (existed) QCOMPARE(Text(events), before);
+    QTest::mouseClick(Button(TopLevel("frmEventMenu"), "cmdExitEvent"), Qt::LeftButton);
+    QCOMPARE(Rows(TopLevel("frmEventList"))->topLevelItemCount(), 0);
+  }
+
   void SortsPrintsHelpsAndReturns() {
     QWidget* list = StartToEventList();
     QVERIFY(list != nullptr);
