@@ -48,7 +48,8 @@ void WriteVersionFile(const Program& program) {
 void ReadDisplaySettings(Program& program) {
   SettingsStore& settings = program.settings;
   program.nbo = settings.Get("KVR", "Members", "NBO", "TAV");
-  program.paths.member_list_download = MemberListDownloadPath(program.nbo);
+  program.paths.member_list_download =
+      MemberListDownloadPath(program.paths.shared_data_folder, program.nbo);
   program.htm_table = settings.Get("KVR", "Printer", "HTMTable", "#FFFFFF");
   program.htm_row = settings.Get("KVR", "Printer", "HTMRow", "#FFFFFF");
   program.htm_col = settings.Get("KVR", "Printer", "HTMCol", "#FFFFFF");

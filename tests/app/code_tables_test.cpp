@@ -137,25 +137,29 @@ TEST(MPRanks, StarRangesLandOnTheirPositions) {
 }
 
 TEST(NboDefaults, MemberListFiles) {
+  const std::filesystem::path shared = std::filesystem::path("shared") / "KVR";
   const struct {
     const char* nbo;
-    std::string path;
+    std::string name;
   } cases[] = {
-      {"TAV", std::string("c:\\temp\\") + kTavListName + ".csv"},
-      {"WBU", "c:\\temp\\WBUMembersList.csv"},
-      {"SBU", "c:\\temp\\SBUMembersList.csv"},
-      {"CBF", "c:\\temp\\CBFMembersList.csv"},
-      {"FSB", "c:\\temp\\FSB-Mitglieder.csv"},
-      {"ACBL", "c:\\temp\\WBUMembersList.csv"},
-      {"ABF", "c:\\temp\\WBUMembersList.csv"},
-      {"CBAI", "c:\\temp\\WBUMembersList.csv"},
-      {"FVB", "c:\\temp\\WBUMembersList.csv"},
-      {"PBF", "c:\\temp\\WBUMembersList.csv"},
-      {"SAF", "c:\\temp\\WBUMembersList.csv"},
+      {"TAV", std::string(kTavListName) + ".csv"},
+      {"WBU", "WBUMembersList.csv"},
+      {"SBU", "SBUMembersList.csv"},
+      {"CBF", "CBFMembersList.csv"},
+      {"FSB", "FSB-Mitglieder.csv"},
+      {"ACBL", "WBUMembersList.csv"},
+      {"ABF", "WBUMembersList.csv"},
+      {"CBAI", "WBUMembersList.csv"},
+      {"FVB", "WBUMembersList.csv"},
+      {"PBF", "WBUMembersList.csv"},
+      {"SAF", "WBUMembersList.csv"},
       {"NZB", ""},
       {"tav", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(MemberListDownloadPath(c.nbo), c.path) << c.nbo;
+  for (const auto& c : cases) {
+    const std::filesystem::path expected = c.name.empty() ? std::filesystem::path() : shared / c.name;
+    EXPECT_EQ(MemberListDownloadPath(shared, c.nbo), expected) << c.nbo;
+  }
   EXPECT_EQ(std::string(kTavListName).size(), 13u);
 }
 

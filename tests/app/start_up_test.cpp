@@ -29,6 +29,8 @@ TEST(CommonInitialise, SetsUpAnEmptyProgramFolder) {
   EXPECT_EQ(t.program.letters.front(), "A");
   EXPECT_EQ(t.program.letters.back(), "");
   EXPECT_EQ(t.program.nbo, "TAV");
+  // The national list is read from the shared-data folder, wherever the program started.
+  EXPECT_EQ(t.program.paths.member_list_download, home / "shared" / "TAVMemberList.csv");
   EXPECT_TRUE(t.dialogs.Shown().empty());
 }
 
