@@ -157,7 +157,8 @@ TEST(NboDefaults, MemberListFiles) {
       {"tav", ""},
   };
   for (const auto& c : cases) {
-    const std::filesystem::path expected = c.name.empty() ? std::filesystem::path() : shared / c.name;
+    const std::filesystem::path expected =
+        c.name.empty() ? std::filesystem::path() : shared / c.name;
     EXPECT_EQ(MemberListDownloadPath(shared, c.nbo), expected) << c.nbo;
   }
   EXPECT_EQ(std::string(kTavListName).size(), 13u);
