@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "app/current_event.h"
 #include "app/text.h"
 #include "names/combined_names.h"
 #include "names/name_lookup.h"
@@ -65,6 +66,16 @@ std::vector<int> Sections(EventStore& store) {
   std::vector<int> sections;
   for (int i = 1; i <= event.ComponentCount; ++i) sections.push_back(event.Components(i));
   return sections;
+}
+
+// The event's teams at the positions of `section` in session s.
+std::vector<int> TeamsSeatedIn(EventStore& store, const TeamLinks& links, int section, int s) {
+  std::vector<int> teams;
+  for (int l = 1; l <= store.Events(section).Teams; ++l) {
+    const int t = links.TeamLink(s, links.TeamIndex(l, section));
+    if (t > 0) teams.push_back(t);
+  }
+  return teams;
 }
 
 }  // namespace
@@ -192,11 +203,16 @@ void PrintCrossTable(Program& program, ReportWriter& writer, const Totals& total
   }
   const bool across = partner != section;
   std::vector<int> teams;
-  for (int t = 1; t <= totals.teams; ++t) {
-    const int team_section = totals.links.TeamSection(t);
-    if (section == 0 || !event.IsControlEvent() || event.TeamOf8 != kFalse ||
-        team_section == section || team_section == partner) {
-      teams.push_back(t);
+  if (section == 0 || !event.IsControlEvent() || event.TeamOf8 != kFalse) {
+    for (int t = 1; t <= totals.teams; ++t) teams.push_back(t);
+  } else {
+    // Teams change sections between sessions: a session's table lists the teams its
+    // links seat there.
+    const int seated_session = event.EventKind == kKindMultiSession ? std::max(session, 1) : 1;
+    teams = TeamsSeatedIn(store, totals.links, section, seated_session);
+    if (across) {
+      const std::vector<int> others = TeamsSeatedIn(store, totals.links, partner, seated_session);
+      teams.insert(teams.end(), others.begin(), others.end());
     }
   }
   const std::string suffix = across ? " ACROSS SECTIONS" : "";
@@ -245,8 +261,12 @@ void ReportCrossTable(Program& program, const CrossTableRequest& request) {
     for (int s = low; s <= request.high_session; ++s) {
       const Totals totals = GetTotals(program, s, s, false);
       if (request.line_print) writer.ForcedBreak();
-      PrintCrossTable(program, writer, totals, 0, s, request.team_order, request.masterpoints,
-                      request.line_print);
+      // Narrowed to the session, the list places the session's sections as its scoring does.
+      const SessionScope scope(program, s);
+      for (const int section : Sections(store)) {
+        PrintCrossTable(program, writer, totals, section, s, request.team_order,
+                        request.masterpoints, request.line_print);
+      }
     }
   } else {
     const Totals totals = GetTotals(program, low, request.high_session, false);
