@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "app/current_event.h"
 #include "app/text.h"
@@ -252,10 +253,6 @@ void ReportCrossTable(Program& program, const CrossTableRequest& request) {
   }
 
   const int low = request.low_session == 0 ? 1 : request.low_session;
-  const std::vector<int> sections = Sections(store);
-  auto chosen = [&](std::size_t i) {
-    return request.section == 0 || request.section == static_cast<int>(i) + 1;
-  };
   if (event.EventKind == kKindMultiSession &&
       (request.low_session != 0 || event.SingleMatch == kFalse)) {
     for (int s = low; s <= request.high_session; ++s) {
@@ -270,13 +267,18 @@ void ReportCrossTable(Program& program, const CrossTableRequest& request) {
     }
   } else {
     const Totals totals = GetTotals(program, low, request.high_session, false);
-    const int session = event.EventKind == kKindMultiSession ? 0 : event.Session;
+    const bool multi = event.EventKind == kKindMultiSession;
+    // One match across the sessions: one set of tables, of the sections session 1 seats.
+    std::optional<SessionScope> first_session;
+    if (multi) first_session.emplace(program, 1);
+    const int session = multi ? 0 : event.Session;
     if (!event.IsControlEvent()) {
       PrintCrossTable(program, writer, totals, 0, session, request.team_order, request.masterpoints,
                       request.line_print);
     } else {
+      const std::vector<int> sections = Sections(store);
       for (std::size_t i = 0; i < sections.size(); ++i) {
-        if (!chosen(i)) continue;
+        if (request.section != 0 && request.section != static_cast<int>(i) + 1) continue;
         PrintCrossTable(program, writer, totals, sections[i], session, request.team_order,
                         request.masterpoints, request.line_print);
       }

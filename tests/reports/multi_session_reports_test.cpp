@@ -80,19 +80,33 @@ TEST_F(TwoSessionEvent, InSectionRankingListsEachSectionOfTheRangeOnItsOwn) {
 }
 
 // Printed session by session, each section of a session gets its own table of the
-// teams its links seated there.
-TEST_F(TwoSessionEvent, CrossTableBySessionHasATablePerSectionOfTheSession) {
-  CrossTableRequest request;
-  request.file = test_.folder.path() / "CrossTable10.txt";
-  request.low_session = 1;
-  request.high_session = 2;
-  request.team_order = true;
-  ReportCrossTable(program(), request);
-  const Tables want = {{"Session 1 Section A", {"Oaks", "Elms", "Ashe", "Pine"}},
-                       {"Session 1 Section B", {"Firs", "Yews", "Birc", "Larc"}},
-                       {"Session 2 Section A", {"Oaks", "Elms", "Firs", "Yews"}},
-                       {"Session 2 Section B", {"Ashe", "Pine", "Birc", "Larc"}}};
-  EXPECT_EQ(TablesOf(ReadFileBytes(request.file), ColumnLabels), want);
+// teams its links seated there; one match across all sessions gets one table for each
+// section of session 1.
+TEST_F(TwoSessionEvent, CrossTableHasATablePerSection) {
+  const Tables by_session = {{"Session 1 Section A", {"Oaks", "Elms", "Ashe", "Pine"}},
+                             {"Session 1 Section B", {"Firs", "Yews", "Birc", "Larc"}},
+                             {"Session 2 Section A", {"Oaks", "Elms", "Firs", "Yews"}},
+                             {"Session 2 Section B", {"Ashe", "Pine", "Birc", "Larc"}}};
+  const Tables one_match = {
+      {"Session All,   Section 1 in each Session", {"Oaks", "Elms", "Ashe", "Pine"}},
+      {"Session All,   Section 2 in each Session", {"Firs", "Yews", "Birc", "Larc"}}};
+  const struct {
+    int low;
+    bool single_match;
+    const Tables& tables;
+  } cases[] = {{1, false, by_session}, {0, false, by_session}, {0, true, one_match}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.low) + (c.single_match ? " single match" : ""));
+    store().Events(10).SingleMatch = c.single_match ? kTrue : kFalse;
+    CrossTableRequest request;
+    request.file = test_.folder.path() / "CrossTable10.txt";
+    request.low_session = c.low;
+    request.high_session = 2;
+    request.team_order = true;
+    ReportCrossTable(program(), request);
+    EXPECT_EQ(TablesOf(ReadFileBytes(request.file), ColumnLabels), c.tables);
+    EXPECT_EQ(store().Events(10).ComponentCount, 4);  // the full list is back
+  }
 }
 
 }  // namespace
