@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 
+#include "app/current_event.h"
 #include "app/text.h"
 #include "names/combined_names.h"
 #include "names/name_lookup.h"
@@ -65,6 +67,16 @@ std::vector<int> Sections(EventStore& store) {
   std::vector<int> sections;
   for (int i = 1; i <= event.ComponentCount; ++i) sections.push_back(event.Components(i));
   return sections;
+}
+
+// The event's teams at the positions of `section` in session s.
+std::vector<int> TeamsSeatedIn(EventStore& store, const TeamLinks& links, int section, int s) {
+  std::vector<int> teams;
+  for (int l = 1; l <= store.Events(section).Teams; ++l) {
+    const int t = links.TeamLink(s, links.TeamIndex(l, section));
+    if (t > 0) teams.push_back(t);
+  }
+  return teams;
 }
 
 }  // namespace
@@ -192,11 +204,16 @@ void PrintCrossTable(Program& program, ReportWriter& writer, const Totals& total
   }
   const bool across = partner != section;
   std::vector<int> teams;
-  for (int t = 1; t <= totals.teams; ++t) {
-    const int team_section = totals.links.TeamSection(t);
-    if (section == 0 || !event.IsControlEvent() || event.TeamOf8 != kFalse ||
-        team_section == section || team_section == partner) {
-      teams.push_back(t);
+  if (section == 0 || !event.IsControlEvent() || event.TeamOf8 != kFalse) {
+    for (int t = 1; t <= totals.teams; ++t) teams.push_back(t);
+  } else {
+    // Teams change sections between sessions: a session's table lists the teams its
+    // links seat there.
+    const int seated_session = event.EventKind == kKindMultiSession ? std::max(session, 1) : 1;
+    teams = TeamsSeatedIn(store, totals.links, section, seated_session);
+    if (across) {
+      const std::vector<int> others = TeamsSeatedIn(store, totals.links, partner, seated_session);
+      teams.insert(teams.end(), others.begin(), others.end());
     }
   }
   const std::string suffix = across ? " ACROSS SECTIONS" : "";
@@ -236,27 +253,32 @@ void ReportCrossTable(Program& program, const CrossTableRequest& request) {
   }
 
   const int low = request.low_session == 0 ? 1 : request.low_session;
-  const std::vector<int> sections = Sections(store);
-  auto chosen = [&](std::size_t i) {
-    return request.section == 0 || request.section == static_cast<int>(i) + 1;
-  };
   if (event.EventKind == kKindMultiSession &&
       (request.low_session != 0 || event.SingleMatch == kFalse)) {
     for (int s = low; s <= request.high_session; ++s) {
       const Totals totals = GetTotals(program, s, s, false);
       if (request.line_print) writer.ForcedBreak();
-      PrintCrossTable(program, writer, totals, 0, s, request.team_order, request.masterpoints,
-                      request.line_print);
+      // Narrowed to the session, the list places the session's sections as its scoring does.
+      const SessionScope scope(program, s);
+      for (const int section : Sections(store)) {
+        PrintCrossTable(program, writer, totals, section, s, request.team_order,
+                        request.masterpoints, request.line_print);
+      }
     }
   } else {
     const Totals totals = GetTotals(program, low, request.high_session, false);
-    const int session = event.EventKind == kKindMultiSession ? 0 : event.Session;
+    const bool multi = event.EventKind == kKindMultiSession;
+    // One match across the sessions: one set of tables, of the sections session 1 seats.
+    std::optional<SessionScope> first_session;
+    if (multi) first_session.emplace(program, 1);
+    const int session = multi ? 0 : event.Session;
     if (!event.IsControlEvent()) {
       PrintCrossTable(program, writer, totals, 0, session, request.team_order, request.masterpoints,
                       request.line_print);
     } else {
+      const std::vector<int> sections = Sections(store);
       for (std::size_t i = 0; i < sections.size(); ++i) {
-        if (!chosen(i)) continue;
+        if (request.section != 0 && request.section != static_cast<int>(i) + 1) continue;
         PrintCrossTable(program, writer, totals, sections[i], session, request.team_order,
                         request.masterpoints, request.line_print);
       }

@@ -9,7 +9,6 @@
 #include "reports/flex_export.h"
 #include "reports/grid_vp_scale.h"
 #include "reports/report_writer.h"
-#include "reports/scroll_page.h"
 #include "reports/totals.h"
 #include "scoring/vp_scale_drawing.h"
 #include "setup/links.h"
@@ -24,33 +23,30 @@ void ReportMovement(Program& program, const std::filesystem::path& file, ReportL
   const int current = store.CurrentEvent();
   const EventRecord& event = store.Events(current);
   const bool multi = event.EventKind == kKindMultiSession;
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw ProgramError{kErrorFileAccess, "Path/File access error"};
-    ReportWriter writer(out, layout, LoadReportStyle(program.settings));
-    if (writer.html_mode()) writer.PrintHTMHeader("Movement", false, event.Country);
-    writer.ReportHeading(program.report_header, "Movement");
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) throw ProgramError{kErrorFileAccess, "Path/File access error"};
+  ReportWriter writer(out, layout, LoadReportStyle(program.settings));
+  if (writer.html_mode()) writer.PrintHTMHeader("Movement", false, event.Country);
+  writer.ReportHeading(program.report_header, "Movement");
 
-    const int low = multi ? std::max(low_session, 1) : 1;
-    const int high = multi ? high_session : 1;
-    bool first = true;
-    for (int s = low; s <= high; ++s) {
-      for (const int n : SessionComponents(store, current, s)) {
-        const EventRecord& section = store.Events(n);
-        if (!first && printing) writer.ForcedBreak();
-        first = false;
-        writer.Title(2, "Session " + std::to_string(section.Session) + " Section " +
-                            Trim(section.SectionName));
-        if (!writer.html_mode()) writer.Line("");
-        // The cards are laid out in fixed pitch; a page keeps their columns in a <PRE>.
-        writer.Markup("<PRE>");
-        for (const std::string& line : MoveCardsText(EventMovement(section))) writer.Line(line);
-        writer.Markup("</PRE>");
-      }
+  const int low = multi ? std::max(low_session, 1) : 1;
+  const int high = multi ? high_session : 1;
+  bool first = true;
+  for (int s = low; s <= high; ++s) {
+    for (const int n : SessionComponents(store, current, s)) {
+      const EventRecord& section = store.Events(n);
+      if (!first && printing) writer.ForcedBreak();
+      first = false;
+      writer.Title(2, "Session " + std::to_string(section.Session) + " Section " +
+                          Trim(section.SectionName));
+      if (!writer.html_mode()) writer.Line("");
+      // The cards are laid out in fixed pitch; a page keeps their columns in a <PRE>.
+      writer.Markup("<PRE>");
+      for (const std::string& line : MoveCardsText(EventMovement(section))) writer.Line(line);
+      writer.Markup("</PRE>");
     }
-    writer.EndPage();
   }
-  if (layout == ReportLayout::Scroll) WriteJavaScript(program, file, true);
+  writer.EndPage();
 }
 
 bool ReportVPScale(Program& program, const std::filesystem::path& file, ReportLayout layout) {

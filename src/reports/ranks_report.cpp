@@ -1,6 +1,7 @@
 #include "reports/ranks_report.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "reports/round_pairs.h"
 #include "scoring/board_scoring.h"
 #include "scoring/received_scores.h"
+#include "setup/links.h"
 #include "setup/prizes.h"
 
 namespace pontaro {
@@ -62,6 +64,45 @@ std::vector<int> SectionEvents(EventStore& store) {
   for (int i = 1; i <= event.ComponentCount; ++i) sections.push_back(event.Components(i));
   return sections;
 }
+
+// The sections ranked on their own: in a multi-session event those of the sessions in
+// the range, else every section of the list.
+std::vector<int> InSectionRankingSections(EventStore& store, int low_session, int high_session) {
+  const int current = store.CurrentEvent();
+  if (store.Events(current).EventKind != kKindMultiSession) return SectionEvents(store);
+  std::vector<int> sections;
+  for (int s = low_session; s <= high_session; ++s) {
+    const std::vector<int> session = SessionComponents(store, current, s);
+    sections.insert(sections.end(), session.begin(), session.end());
+  }
+  return sections;
+}
+
+// A section is the current event while its own table is written; the combined event
+// comes back with its full session list however the table ends.
+class SectionAsCurrent {
+ public:
+  SectionAsCurrent(EventStore& store, int section)
+      : store_(store),
+        combined_(store.CurrentEvent()),
+        session_list_(store.session_components),
+        session_count_(store.session_component_count) {
+    store.SetCurrentEvent(section);
+  }
+  ~SectionAsCurrent() {
+    store_.SetCurrentEvent(combined_);
+    store_.session_components = session_list_;
+    store_.session_component_count = session_count_;
+  }
+  SectionAsCurrent(const SectionAsCurrent&) = delete;
+  SectionAsCurrent& operator=(const SectionAsCurrent&) = delete;
+
+ private:
+  EventStore& store_;
+  int combined_;
+  std::array<uint8_t, kMaxComponents> session_list_;
+  int session_count_;
+};
 
 // The chosen section as an event number; 0 for all.
 int ChosenSectionEvent(EventStore& store, int section) {
@@ -493,21 +534,15 @@ void ReportRanks(Program& program, const RanksRequest& request) {
     }
   };
 
-  if (event.EventKind == kKindMultiSection && event.InSectionRanking != kFalse) {
-    // Each section ranked on its own: the section is made current while its table is written.
-    const std::vector<int> sections = SectionEvents(store);
+  if (event.IsControlEvent() && event.InSectionRanking != kFalse) {
+    const std::vector<int> sections =
+        InSectionRankingSections(store, request.low_session, request.high_session);
     for (std::size_t i = 0; i < sections.size(); ++i) {
       if (request.section != 0 && request.section != static_cast<int>(i) + 1) continue;
       RanksTable one = table;
       one.section = 0;
-      store.SetCurrentEvent(sections[i]);
-      try {
-        print_table(one);
-      } catch (...) {
-        store.SetCurrentEvent(current);
-        throw;
-      }
-      store.SetCurrentEvent(current);
+      const SectionAsCurrent section(store, sections[i]);
+      print_table(one);
     }
   } else {
     print_table(table);

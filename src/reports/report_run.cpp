@@ -200,11 +200,9 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
           case ReportMenu::ClubPrint:
             target.club_print = true;
             ClubPrint(program, run, target, hooks);
-            if (target.layout == ReportLayout::Scroll) WriteJavaScript(program, target.file, true);
             break;
           case ReportMenu::Ranks: {
             ReportRanks(program, RanksRequestOf(run, target));
-            if (target.layout == ReportLayout::Scroll) WriteJavaScript(program, target.file, true);
             break;
           }
           case ReportMenu::CrossTable: {
@@ -218,7 +216,6 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
             cross.masterpoints = run.cross_table.masterpoints;
             cross.line_print = line_print;
             ReportCrossTable(program, cross);
-            if (target.layout == ReportLayout::Scroll) WriteJavaScript(program, target.file, true);
             break;
           }
           case ReportMenu::MatchScores:
@@ -250,6 +247,11 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
             written = std::filesystem::exists(target.file);
             break;
           }
+        }
+        // Every report is written as text first; the scroll layout shows it as the
+        // scrolling page.
+        if (written && target.layout == ReportLayout::Scroll) {
+          WriteJavaScript(program, target.file, true);
         }
       });
   if (!ok || !written) return outcome;

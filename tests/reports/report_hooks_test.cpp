@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "reports/pagination.h"
+#include "reports/print_file_scroll.h"
 #include "reports/totals_fixture.h"
 #include "scoring/board_scoring.h"
 
@@ -118,6 +119,68 @@ TEST_F(ReportHooksRun, VPScaleWritesTheEventsScaleOrOnlyTheReason) {
     EXPECT_EQ(test_.dialogs.Shown(), std::vector<std::string>{r.message});
     EXPECT_FALSE(refused.written);
     EXPECT_FALSE(fs::exists(outcome.file));
+  }
+}
+
+// Teams 1 and 2 meet over boards 1-2 at the two tables of a one-round movement.
+TEST_F(ReportHooksRun, ScrollReportShowsEveryReportAsTheScrollingPage) {
+  EventRecord& event = Section(1, 2);
+  event.SectionName = "A";
+  event.EventName = "Spring Teams";
+  event.ScoringMethod = kMethodImps;
+  event.VPScale = 1;
+  event.VPBoardsPerMatch = 2;
+  event.Rounds = 1;
+  event.BoardsPerRound = 2;
+  event.LowBoard = 1;
+  event.Movement(1, 1, 1) = 1;
+  event.Movement(1, 1, 2) = 2;
+  event.Movement(1, 1, 3) = 1;
+  event.Movement(2, 1, 1) = 2;
+  event.Movement(2, 1, 2) = 1;
+  event.Movement(2, 1, 3) = 1;
+  Match(1, 1, 1, 2, 420, -170);
+  Match(1, 2, 1, 2, 140, 50);
+  store().SetCurrentEvent(1);
+
+  auto run_of = [](ReportMenu menu) {
+    ReportRun run;
+    run.menu = menu;
+    return run;
+  };
+  ReportRun scoreboard = run_of(ReportMenu::MatchScores);
+  scoreboard.match_scores.total_imps_only = true;
+  const struct {
+    const char* what;
+    ReportRun run;
+    const char* shown;  // a text of the report the page must carry
+  } cases[] = {
+      {"ranks", run_of(ReportMenu::Ranks), "Pontaro Club Teams Night"},
+      {"match scores", run_of(ReportMenu::MatchScores), "Pontaro Club Teams Night"},
+      {"total IMPs", scoreboard, "SPRING TEAMS"},
+      {"score cards", run_of(ReportMenu::ScoreCards), "Pontaro Club Teams Night"},
+      {"travellers", run_of(ReportMenu::Travellers), "Pontaro Club Teams Night"},
+      {"cross table", run_of(ReportMenu::CrossTable), "Pontaro Club Teams Night"},
+      {"movement", run_of(ReportMenu::Movement), "Session 1 Section A"},
+      {"club print", run_of(ReportMenu::ClubPrint), "Pontaro Club Teams Night"},
+      {"VP scale", run_of(ReportMenu::VPScale), "Victory Point Scale"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReportOutcome outcome =
+        DispatchReport(program(), c.run, ReportButton::Scroll, StandardReportHooks());
+    ASSERT_TRUE(outcome.written) << test_.dialogs.LastShown();
+    EXPECT_EQ(outcome.output, ReportOutput::Scroll);
+    EXPECT_EQ(outcome.file.extension(), ".htm");
+    const std::string page = ReadFileBytes(outcome.file);
+    EXPECT_TRUE(page.starts_with("<SCRIPT Language=\"JavaScript\">")) << page;
+    EXPECT_NE(page.find("<BODY onLoad=\"beginscroll()\">"), std::string::npos);
+    EXPECT_TRUE(page.ends_with("</html>\r\n"));
+    const ScrollContent content = ScrollPageContent(page);
+    EXPECT_GT(content.line_length, 1);
+    EXPECT_TRUE(content.html.starts_with("<pre><b><font color=\"black\">")) << content.html;
+    EXPECT_NE(content.html.find(c.shown), std::string::npos) << content.html;
+    EXPECT_EQ(ReadFileBytes(test_.folder.path() / "ScrollFile.htm"), page);
   }
 }
 
