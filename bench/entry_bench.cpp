@@ -7,9 +7,9 @@
 
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
-#include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
 #include "scoring/score_entry.h"
+#include "support/recording_shell.h"
 
 namespace pontaro {
 namespace {

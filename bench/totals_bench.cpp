@@ -8,11 +8,11 @@
 
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
-#include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
 #include "reports/pairs_totals.h"
 #include "reports/ranking.h"
 #include "reports/totals.h"
+#include "support/recording_shell.h"
 
 namespace pontaro {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
-#include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
 #include "store/boards_record.h"
+#include "support/recording_shell.h"
 #include "units/sqlite_unit_database.h"
 #include "units/unit_live_output.h"
 #include "units/unit_poller.h"

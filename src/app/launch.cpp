@@ -116,8 +116,7 @@ LaunchOutcome BOSInitialise(const std::string& command_line, LaunchParameters& l
     return LaunchOutcome::Continue;
   }
   if (!FolderExists(*folder)) {
-    const std::string shown = launch.base_folder + "\\" + launch.event_name + "\\data";
-    if (dialogs.Ask("Folder " + shown + " does not exist - Create it now ?", false,
+    if (dialogs.Ask("Folder " + folder->string() + " does not exist - Create it now ?", false,
                     Icon::Question) == Answer::Yes) {
       MakeFolder(*folder);
     }

@@ -14,7 +14,7 @@
 #include "platform/ansi.h"
 #include "platform/clock.h"
 #include "platform/error_trap.h"
-#include "platform/recording_shell.h"
+#include "platform/system_shell.h"
 #include "store/event_files_hold.h"
 #include "ui/qt_settings_store.h"
 
@@ -168,7 +168,7 @@ int Run(int argc, char** argv) {
   QtSettingsStore settings(UserSettingsFolder());
   // The demo's own steps ask the questions a scorer would answer with Yes.
   CommandLineDialogs dialogs(args.yes || words[0] == "demo");
-  RecordingShell shell;
+  SystemShell shell;
   SystemClock clock;
   Program program({settings, dialogs, shell, clock}, ResolveProgramFolder(args.home));
   if (!CommonInitialise(program)) return kExitFailed;

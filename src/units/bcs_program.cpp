@@ -71,7 +71,7 @@ std::string DefaultBcsProgramFile() {
   const std::string folder = std::filesystem::exists("c:\\Program Files (x86)", error)
                                  ? "c:\\Program Files (x86)"
                                  : "c:\\Program Files";
-  return folder + "\\Bridgemate Pro\\BMPro.exe";
+  return (std::filesystem::path(folder) / "Bridgemate Pro" / "BMPro.exe").string();
 #else
   const std::filesystem::path self = RunningProgramPath();
   if (self.empty()) return "pontaro-unit-sim";

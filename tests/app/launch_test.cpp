@@ -7,6 +7,7 @@
 namespace pontaro {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::TempFolder;
 
 constexpr const char* kMissingQuestion =
@@ -50,9 +51,9 @@ TEST_F(LaunchTest, KeywordsInAnyOrderAndCaseOfferTheDataFolder) {
     EXPECT_EQ(launch.session, 2);
     EXPECT_EQ(launch.base_folder, base);
     EXPECT_TRUE(launch.launched);
-    EXPECT_EQ(dialogs.Shown(), std::vector<std::string>{"Folder " + base +
-                                                        "\\spring cup\\data does not exist - "
-                                                        "Create it now ?"});
+    const fs::path folder = fs::path(base) / "spring cup" / "data";
+    EXPECT_EQ(dialogs.Shown(), std::vector<std::string>{"Folder " + folder.string() +
+                                                        " does not exist - Create it now ?"});
   }
   EXPECT_FALSE(FolderExists(temp.path() / "Bos"));
 }

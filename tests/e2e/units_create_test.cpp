@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <climits>
 #include <filesystem>
 
 #include "support/cli_fixture.h"
@@ -90,6 +93,21 @@ TEST_F(UnitsCreateTest, CreatesTheDatabaseAndTheStandInPlaysIntoIt) {
                 .exit_code,
             0);
   EXPECT_EQ(Results(), before);
+}
+
+// The units' control program tells its clients apart by the computer they run on.
+TEST_F(UnitsCreateTest, TheClientIsThisComputer) {
+  char host[HOST_NAME_MAX + 1] = {};
+  ASSERT_EQ(gethostname(host, sizeof(host) - 1), 0);
+  const testing::ProcessOutcome created = Run({"units", "create", "1", "--yes"});
+  ASSERT_EQ(created.exit_code, 0) << created.err;
+
+  SqliteUnitDatabase db;
+  db.Open(std::filesystem::path(home()) / "Databases" / "Event1-Jan05-2010.bws");
+  const auto clients = db.Query("SELECT Computer FROM Clients");
+  ASSERT_EQ(clients.size(), 1u);
+  EXPECT_EQ(clients[0].Text("Computer"), host);
+  db.Close();
 }
 
 TEST_F(UnitsCreateTest, RefusesWithoutYesWhenTheDatabaseExists) {

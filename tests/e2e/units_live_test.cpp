@@ -158,10 +158,7 @@ class UnitsLiveTest : public testing::CliFixture {
   testing::ProcessOutcome RunFor(int seconds, std::vector<std::string> words) {
     words.insert(words.begin(), {"/usr/bin/timeout", std::to_string(seconds), PONTARO_CLI, "--home",
                                  home_path().string()});
-    return testing::RunProcess(std::move(words),
-                               {"PONTARO_SETTINGS_DIR=" + (folder_.path() / "settings").string(),
-                                "HOME=" + folder_.path().string(), "PATH=/usr/bin:/bin"},
-                               folder_.path());
+    return testing::RunProcess(std::move(words), Environment(), folder_.path());
   }
 
   // The stand-in plays the scenario into the database while `units receive` with the

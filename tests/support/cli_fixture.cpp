@@ -25,8 +25,9 @@ std::vector<std::string> CliFixture::Command(std::vector<std::string> words) con
 }
 
 std::vector<std::string> CliFixture::Environment() const {
+  // A file the command line hands to the desktop goes to a program that does nothing.
   return {"PONTARO_SETTINGS_DIR=" + (folder_.path() / "settings").string(),
-          "HOME=" + folder_.path().string(), "PATH=/usr/bin:/bin"};
+          "HOME=" + folder_.path().string(), "PATH=/usr/bin:/bin", "PONTARO_OPENER=true"};
 }
 
 ProcessOutcome CliFixture::Run(std::vector<std::string> words) {

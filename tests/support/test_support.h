@@ -6,9 +6,9 @@
 #include "app/program.h"
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
-#include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
 #include "store/boards_record.h"
+#include "support/recording_shell.h"
 
 namespace pontaro::testing {
 

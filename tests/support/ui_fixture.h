@@ -12,8 +12,8 @@
 
 #include "app/program.h"
 #include "platform/clock.h"
-#include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
+#include "support/recording_shell.h"
 #include "ui/program_windows.h"
 #include "ui/qt_settings_store.h"
 

@@ -17,10 +17,10 @@
 
 #include "app/program.h"
 #include "platform/clock.h"
-#include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
 #include "setup/movement.h"
 #include "store/event_store.h"
+#include "support/recording_shell.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
 #include "ui/move_cards_print.h"

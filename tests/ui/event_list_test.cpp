@@ -12,8 +12,8 @@
 
 #include "app/program.h"
 #include "platform/clock.h"
-#include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
+#include "support/recording_shell.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_event_list.h"

@@ -9,7 +9,7 @@
 namespace pontaro {
 
 // A shell that starts nothing: records what it was asked to do, and reports
-// the processes a test says are running. Used by tests and the command line.
+// the processes a test says are running.
 class RecordingShell : public Shell {
  public:
   bool OpenDocument(const std::string& path_or_address) override {
