@@ -13,7 +13,7 @@
 #include "platform/scripted_dialogs.h"
 #include "store/boards_record.h"
 #include "support/recording_shell.h"
-#include "units/sqlite_unit_database.h"
+#include "units/unit_database_sqlite.h"
 #include "units/unit_live_output.h"
 #include "units/unit_poller.h"
 

@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/program.h"
 #include "app/program_folder.h"
+#include "base/program.h"
 #include "platform/clock.h"
-#include "ui/ansi_text.h"
-#include "ui/keychain_secret_store.h"
-#include "ui/program_windows.h"
+#include "settings/ansi_text.h"
+#include "settings/keychain_secret_store.h"
+#include "settings/qt_settings_store.h"
 #include "ui/qt_dialogs.h"
-#include "ui/qt_settings_store.h"
 #include "ui/qt_shell.h"
+#include "ui/start/program_windows.h"
 
 namespace {
 

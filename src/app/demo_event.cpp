@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "app/current_event.h"
-#include "app/event_create.h"
+#include "base/current_event.h"
+#include "events/event_create.h"
 #include "names/name_lookup.h"
 #include "names/names_grid.h"
 #include "scoring/score_entry.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/program.h"
+#include "base/program.h"
 
 namespace pontaro {
 

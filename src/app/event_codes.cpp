@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/file_helpers.h"
+#include "base/file_helpers.h"
 
 namespace pontaro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/code_tables.h"
+#include "base/code_tables.h"
 
 namespace pontaro {
 

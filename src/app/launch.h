@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "platform/user_dialogs.h"
 
 namespace pontaro {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/code_tables.h"
+#include "base/code_tables.h"
 
 namespace pontaro {
 

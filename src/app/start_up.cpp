@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/backup.h"
-#include "app/daily_log.h"
-#include "app/dates.h"
 #include "app/event_codes.h"
-#include "app/event_create.h"
-#include "app/event_files_repair.h"
 #include "app/launch.h"
 #include "app/mp_ranks.h"
 #include "app/nbo_defaults.h"
 #include "app/supplied_files.h"
-#include "app/text.h"
+#include "base/daily_log.h"
+#include "base/dates.h"
+#include "base/text.h"
+#include "events/backup.h"
+#include "events/event_create.h"
+#include "events/event_files_repair.h"
 #include "platform/error_trap.h"
 #include "scoring/bridge_score.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/program.h"
+#include "base/program.h"
 
 namespace pontaro {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "platform/ansi.h"
 #include "scoring/bridge_score.h"

@@ -1,7 +1,7 @@
 // details: set an event's details and scoring options as the Details screen's OK does.
 #include <iostream>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "platform/error_trap.h"
 #include "setup/event_details.h"

@@ -1,13 +1,13 @@
 // events, event create, event show, compress.
 #include <iostream>
 
-#include "app/compress_event_data.h"
-#include "app/daily_log.h"
-#include "app/dates.h"
-#include "app/event_create.h"
-#include "app/event_json.h"
-#include "app/text.h"
+#include "base/daily_log.h"
+#include "base/dates.h"
+#include "base/text.h"
 #include "cli/command_line.h"
+#include "events/compress_event_data.h"
+#include "events/event_create.h"
+#include "events/event_json.h"
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
 

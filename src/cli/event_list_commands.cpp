@@ -1,10 +1,10 @@
 // combine sections, combine sessions, event delete, and the events list.
 #include <iostream>
 
-#include "app/event_list.h"
-#include "app/event_list_actions.h"
-#include "app/text.h"
+#include "base/text.h"
 #include "cli/command_line.h"
+#include "events/event_list.h"
+#include "events/event_list_actions.h"
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
 

@@ -1,8 +1,8 @@
 // lineup N: one team's seating in one round, set as the seating screen sets it.
 #include <iostream>
 
-#include "app/current_event.h"
-#include "app/text.h"
+#include "base/current_event.h"
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "names/lineups.h"
 #include "names/names_grid.h"

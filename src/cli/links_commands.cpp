@@ -3,8 +3,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/current_event.h"
-#include "app/text.h"
+#include "base/current_event.h"
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "platform/error_trap.h"
 #include "setup/links.h"

@@ -4,13 +4,13 @@
 #include <set>
 #include <sstream>
 
-#include "app/current_event.h"
-#include "app/text.h"
+#include "base/current_event.h"
+#include "base/text.h"
 #include "cli/command_line.h"
+#include "output/report_file.h"
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
 #include "reports/match_scores_report.h"
-#include "reports/report_file.h"
 #include "reports/score_cards_report.h"
 #include "reports/travellers_report.h"
 

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "members/member_file.h"
 #include "members/player_database.h"

@@ -2,7 +2,7 @@
 // does, and show its table cards.
 #include <iostream>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "platform/error_trap.h"
 #include "setup/move_cards.h"

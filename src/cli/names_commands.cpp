@@ -1,8 +1,8 @@
 // names N: a team's name and players entered as the names screen enters them.
 #include <iostream>
 
-#include "app/current_event.h"
-#include "app/text.h"
+#include "base/current_event.h"
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "names/names_grid.h"
 #include "platform/ansi.h"

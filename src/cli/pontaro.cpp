@@ -5,18 +5,18 @@
 #include <set>
 #include <string>
 
-#include "app/program.h"
 #include "app/program_folder.h"
 #include "app/start_up.h"
-#include "app/text.h"
+#include "base/program.h"
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "cli/command_line_dialogs.h"
 #include "platform/ansi.h"
 #include "platform/clock.h"
 #include "platform/error_trap.h"
 #include "platform/system_shell.h"
+#include "settings/qt_settings_store.h"
 #include "store/event_files_hold.h"
-#include "ui/qt_settings_store.h"
 
 namespace pontaro {
 namespace {

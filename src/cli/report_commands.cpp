@@ -1,11 +1,11 @@
 // pdf: a text report as a PDF.
 #include <iostream>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cli/command_line.h"
+#include "output/text_to_pdf.h"
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
-#include "reports/text_to_pdf.h"
 
 namespace pontaro {
 namespace {

@@ -4,8 +4,8 @@
 #include <map>
 #include <sstream>
 
-#include "app/current_event.h"
-#include "app/text.h"
+#include "base/current_event.h"
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "platform/ansi.h"
 #include "platform/error_trap.h"

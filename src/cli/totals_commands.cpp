@@ -2,7 +2,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "platform/error_trap.h"
 #include "reports/pairs_totals.h"

@@ -2,12 +2,12 @@
 // Database" makes it; prints the database's path.
 #include <iostream>
 
-#include "app/current_event.h"
-#include "app/text.h"
+#include "base/current_event.h"
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
-#include "units/sqlite_unit_database.h"
+#include "units/unit_database_sqlite.h"
 #include "units/unit_setup.h"
 
 namespace pontaro {

@@ -6,16 +6,16 @@
 #include <iostream>
 #include <thread>
 
-#include "app/current_event.h"
-#include "app/text.h"
+#include "base/current_event.h"
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
-#include "units/bm_process.h"
-#include "units/sqlite_unit_database.h"
+#include "units/unit_database_sqlite.h"
 #include "units/unit_import.h"
 #include "units/unit_live_output.h"
 #include "units/unit_poller.h"
+#include "units/unit_process.h"
 #include "units/unit_setup.h"
 
 namespace pontaro {

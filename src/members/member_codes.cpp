@@ -1,6 +1,6 @@
 #include "members/member_codes.h"
 
-#include "app/text.h"
+#include "base/text.h"
 
 namespace pontaro {
 

@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/file_helpers.h"
-#include "app/text.h"
+#include "base/file_helpers.h"
+#include "base/name_text.h"
+#include "base/text.h"
 #include "members/member_file.h"
 #include "members/member_record.h"
-#include "names/name_text.h"
-#include "names/player_update.h"
+#include "members/player_update.h"
+#include "output/print_file.h"
 #include "platform/error_trap.h"
-#include "reports/print_file.h"
 #include "store/record_file.h"
 
 namespace pontaro {

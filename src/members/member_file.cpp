@@ -4,8 +4,8 @@
 #include <array>
 #include <cctype>
 
-#include "app/file_helpers.h"
-#include "app/text.h"
+#include "base/file_helpers.h"
+#include "base/text.h"
 #include "store/record_file.h"
 
 namespace pontaro {

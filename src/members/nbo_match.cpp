@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/file_helpers.h"
-#include "app/text.h"
+#include "base/file_helpers.h"
+#include "base/text.h"
 
 namespace pontaro {
 

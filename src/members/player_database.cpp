@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "app/file_helpers.h"
-#include "app/text.h"
+#include "base/file_helpers.h"
+#include "base/text.h"
 #include "members/member_file.h"
 
 namespace pontaro {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "names/names_grid.h"
 
 namespace pontaro {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "names/name_lookup.h"
-#include "reports/grid_model.h"
+#include "output/grid_model.h"
 
 namespace pontaro {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/current_event.h"
+#include "base/current_event.h"
 
 namespace pontaro {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "store/event_store.h"
 
 namespace pontaro {

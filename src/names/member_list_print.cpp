@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/dates.h"
+#include "base/dates.h"
 #include "members/member_codes.h"
 #include "members/member_file.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/program.h"
-#include "reports/grid_model.h"
+#include "base/program.h"
+#include "output/grid_model.h"
 
 namespace pontaro {
 

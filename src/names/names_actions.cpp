@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/text.h"
+#include "base/name_text.h"
+#include "base/text.h"
 #include "members/member_codes.h"
 #include "members/member_file.h"
-#include "names/name_text.h"
-#include "names/player_update.h"
+#include "members/player_update.h"
 
 namespace pontaro {
 namespace {

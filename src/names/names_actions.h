@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "names/names_grid.h"
-#include "reports/grid_model.h"
+#include "output/grid_model.h"
 
 namespace pontaro {
 

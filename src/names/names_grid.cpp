@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/text.h"
-#include "names/name_text.h"
+#include "base/name_text.h"
+#include "base/text.h"
 #include "platform/error_trap.h"
 
 namespace pontaro {

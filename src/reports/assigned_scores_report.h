@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/report_writer.h"
+#include "output/report_writer.h"
 #include "store/boards_record.h"
 #include "store/event_record.h"
 

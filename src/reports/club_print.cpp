@@ -1,8 +1,8 @@
 #include "reports/club_print.h"
 
+#include "output/report_writer.h"
 #include "reports/cross_table_report.h"
 #include "reports/ranks_report.h"
-#include "reports/report_writer.h"
 
 #include <fstream>
 

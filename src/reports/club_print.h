@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program.h"
+#include "base/program.h"
 #include "reports/ranks_report.h"
 #include "reports/report_run.h"
 

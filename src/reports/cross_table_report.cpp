@@ -5,12 +5,12 @@
 #include <fstream>
 #include <optional>
 
-#include "app/current_event.h"
-#include "app/text.h"
+#include "base/current_event.h"
+#include "base/text.h"
 #include "names/combined_names.h"
 #include "names/name_lookup.h"
+#include "output/pagination.h"
 #include "platform/error_trap.h"
-#include "reports/pagination.h"
 #include "reports/ranking.h"
 #include "reports/ranks_report.h"
 #include "reports/report_numbers.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
-#include "reports/report_file.h"
-#include "reports/report_writer.h"
+#include "base/program.h"
+#include "output/report_file.h"
+#include "output/report_writer.h"
 #include "reports/totals.h"
 
 namespace pontaro {

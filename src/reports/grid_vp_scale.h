@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/grid_model.h"
+#include "output/grid_model.h"
 #include "scoring/vp_scale_drawing.h"
 
 namespace pontaro {

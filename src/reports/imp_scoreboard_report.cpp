@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "reports/match_report_cells.h"
 #include "reports/match_report_sessions.h"
 #include "reports/match_scores_report.h"

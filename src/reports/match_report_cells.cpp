@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "scoring/board_scoring.h"
 #include "scoring/line_points.h"
 

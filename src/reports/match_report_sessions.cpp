@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/current_event.h"
+#include "base/current_event.h"
 
 namespace pontaro {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "reports/match_report_options.h"
 #include "reports/totals.h"
 #include "scoring/board_scoring.h"

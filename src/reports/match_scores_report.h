@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/program.h"
+#include "base/program.h"
+#include "output/report_writer.h"
 #include "reports/match_report_options.h"
-#include "reports/report_writer.h"
 
 namespace pontaro {
 

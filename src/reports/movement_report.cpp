@@ -4,11 +4,11 @@
 #include <fstream>
 #include <optional>
 
-#include "app/text.h"
+#include "base/text.h"
+#include "output/grid_export.h"
+#include "output/report_writer.h"
 #include "platform/error_trap.h"
-#include "reports/flex_export.h"
 #include "reports/grid_vp_scale.h"
-#include "reports/report_writer.h"
 #include "reports/totals.h"
 #include "scoring/vp_scale_drawing.h"
 #include "setup/links.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/program.h"
-#include "reports/report_file.h"
+#include "base/program.h"
+#include "output/report_file.h"
 
 namespace pontaro {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "app/current_event.h"
+#include "base/current_event.h"
 #include "reports/section_places.h"
 #include "reports/totals.h"
 #include "scoring/board_scoring.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <optional>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "names/combined_names.h"
 #include "names/name_lookup.h"
 #include "platform/error_trap.h"

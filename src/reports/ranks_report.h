@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "base/program.h"
+#include "output/report_file.h"
+#include "output/report_writer.h"
 #include "reports/pairs_totals.h"
 #include "reports/ranking.h"
-#include "reports/report_file.h"
 #include "reports/report_run.h"
-#include "reports/report_writer.h"
 #include "reports/totals.h"
 
 namespace pontaro {

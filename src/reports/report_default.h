@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "reports/report_run.h"
 
 namespace pontaro {

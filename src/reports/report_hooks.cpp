@@ -2,10 +2,10 @@
 
 #include <fstream>
 
+#include "output/report_writer.h"
 #include "platform/error_trap.h"
 #include "reports/match_scores_report.h"
 #include "reports/movement_report.h"
-#include "reports/report_writer.h"
 #include "reports/score_cards_report.h"
 #include "reports/travellers_report.h"
 

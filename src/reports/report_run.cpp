@@ -2,11 +2,11 @@
 
 #include <fstream>
 
+#include "output/scroll_page.h"
 #include "platform/error_trap.h"
 #include "reports/club_print.h"
 #include "reports/cross_table_report.h"
 #include "reports/ranks_report.h"
-#include "reports/scroll_page.h"
 #include "reports/totals.h"
 #include "scoring/board_scoring.h"
 #include "setup/links.h"

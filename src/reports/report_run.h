@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "app/program.h"
-#include "reports/pagination.h"
-#include "reports/print_file.h"
-#include "reports/report_file.h"
+#include "base/program.h"
+#include "output/pagination.h"
+#include "output/print_file.h"
+#include "output/report_file.h"
 
 namespace pontaro {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "reports/totals.h"
 #include "setup/links.h"
 #include "store/event_record.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "reports/match_report_cells.h"
 #include "reports/match_report_sessions.h"
 #include "reports/ranking.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/current_event.h"
+#include "base/current_event.h"
 #include "scoring/board_scoring_sections.h"
 
 namespace pontaro {

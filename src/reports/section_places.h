@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "store/event_store.h"
 
 namespace pontaro {

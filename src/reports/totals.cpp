@@ -4,8 +4,8 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "app/current_event.h"
-#include "app/text.h"
+#include "base/current_event.h"
+#include "base/text.h"
 #include "names/combined_names.h"
 #include "names/name_lookup.h"
 #include "reports/section_places.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "scoring/board_scoring.h"
 #include "setup/links.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "reports/assigned_scores_report.h"
 #include "reports/match_report_cells.h"
 #include "reports/match_report_sessions.h"

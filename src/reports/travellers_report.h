@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/program.h"
+#include "base/program.h"
+#include "output/report_writer.h"
 #include "reports/match_report_options.h"
-#include "reports/report_writer.h"
 #include "scoring/board_scoring_sections.h"
 #include "store/boards_record.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "scoring/contract_codes.h"
 
 namespace pontaro {

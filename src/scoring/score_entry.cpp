@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "scoring/bridge_score.h"
 #include "scoring/contract_codes.h"
 #include "scoring/contract_entry.h"

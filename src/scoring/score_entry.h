@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "platform/settings_store.h"
 #include "scoring/board_scoring.h"
 #include "scoring/weighted_scores.h"

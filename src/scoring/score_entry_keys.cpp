@@ -2,7 +2,7 @@
 // that need no event.
 #include <cctype>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "scoring/score_entry.h"
 #include "scoring/score_entry_text.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "scoring/bridge_score.h"
 #include "scoring/whole_points.h"
 

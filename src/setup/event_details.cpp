@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/dates.h"
-#include "app/file_helpers.h"
-#include "app/text.h"
+#include "base/dates.h"
+#include "base/file_helpers.h"
+#include "base/text.h"
 
 namespace pontaro {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/text.h"
+#include "base/text.h"
 
 namespace pontaro {
 namespace {

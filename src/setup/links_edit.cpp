@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "reports/report_writer.h"
+#include "output/report_writer.h"
 #include "setup/links.h"
 #include "setup/links_report.h"
 

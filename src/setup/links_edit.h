@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "store/event_record.h"
 
 namespace pontaro {

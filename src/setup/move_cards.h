@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "reports/grid_model.h"
+#include "output/grid_model.h"
 #include "setup/movement.h"
 
 namespace pontaro {

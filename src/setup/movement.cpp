@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "app/file_helpers.h"
-#include "app/text.h"
+#include "base/file_helpers.h"
+#include "base/text.h"
 #include "platform/error_trap.h"
 #include "setup/movement_library.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "store/array1.h"
 #include "store/boards_record.h"
 #include "store/event_record.h"

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "app/file_helpers.h"
-#include "app/text.h"
+#include "base/file_helpers.h"
+#include "base/text.h"
 #include "platform/error_trap.h"
 
 namespace pontaro {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "app/text.h"
+#include "base/text.h"
 
 namespace pontaro {
 namespace {

@@ -12,8 +12,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/program.h"
-#include "ui/ansi_text.h"
+#include "base/program.h"
+#include "settings/ansi_text.h"
 
 namespace pontaro {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/qt_shell.h"
 
-#include "ui/ansi_text.h"
-#include "ui/frm_text_view.h"
+#include "settings/ansi_text.h"
+#include "ui/reports/frm_text_view.h"
 
 namespace pontaro {
 

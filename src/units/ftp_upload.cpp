@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "app/text.h"
+#include "base/text.h"
 
 namespace pontaro {
 namespace {

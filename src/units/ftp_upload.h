@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "platform/secret_store.h"
 #include "platform/settings_store.h"
-#include "units/bm_process.h"
+#include "units/unit_process.h"
 
 namespace pontaro {
 

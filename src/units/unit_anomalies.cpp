@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/file_helpers.h"
-#include "app/text.h"
+#include "base/file_helpers.h"
+#include "base/text.h"
+#include "output/report_writer.h"
 #include "platform/error_trap.h"
-#include "reports/report_writer.h"
 #include "scoring/contract_codes.h"
 #include "store/boards_record.h"
 

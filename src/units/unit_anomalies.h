@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "store/event_store.h"
-#include "units/bm_process.h"
+#include "units/unit_process.h"
 
 namespace pontaro {
 

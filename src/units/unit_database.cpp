@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/text.h"
+#include "base/text.h"
 
 namespace pontaro {
 

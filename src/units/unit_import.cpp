@@ -4,9 +4,9 @@
 #include <cctype>
 #include <span>
 
-#include "app/dates.h"
-#include "app/event_create.h"
-#include "app/text.h"
+#include "base/dates.h"
+#include "base/text.h"
+#include "events/event_create.h"
 #include "names/name_lookup.h"
 #include "platform/error_trap.h"
 #include "scoring/bridge_score.h"

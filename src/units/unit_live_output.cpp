@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <fstream>
 
-#include "app/text.h"
+#include "base/text.h"
+#include "output/print_file_settings.h"
+#include "output/report_file.h"
+#include "output/scroll_page.h"
 #include "platform/error_trap.h"
 #include "reports/cross_table_report.h"
 #include "reports/match_scores_report.h"
-#include "reports/print_file_settings.h"
 #include "reports/ranks_report.h"
-#include "reports/report_file.h"
-#include "reports/scroll_page.h"
 #include "reports/travellers_report.h"
 #include "units/unit_setup.h"
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "reports/report_run.h"
-#include "units/bm_process.h"
+#include "units/unit_process.h"
 
 namespace pontaro {
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/file_helpers.h"
-#include "app/text.h"
-#include "names/name_text.h"
+#include "base/file_helpers.h"
+#include "base/name_text.h"
+#include "base/text.h"
 #include "platform/error_trap.h"
 #include "units/unit_setup.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "members/member_csv_import.h"
 #include "units/unit_database.h"
 

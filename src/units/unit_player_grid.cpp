@@ -1,7 +1,7 @@
 #include "units/unit_player_grid.h"
 
-#include "app/text.h"
-#include "units/bm_process.h"
+#include "base/text.h"
+#include "units/unit_process.h"
 #include "units/unit_setup.h"
 #include "units/unit_tables.h"
 

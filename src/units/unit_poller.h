@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "app/program.h"
-#include "units/bm_process.h"
-#include "units/bm_read.h"
+#include "base/program.h"
 #include "units/unit_database.h"
+#include "units/unit_process.h"
+#include "units/unit_read.h"
 
 namespace pontaro {
 

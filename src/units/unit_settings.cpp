@@ -1,6 +1,6 @@
 #include "units/unit_settings.h"
 
-#include "app/text.h"
+#include "base/text.h"
 #include "units/unit_tables.h"
 
 namespace pontaro {

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <system_error>
 
-#include "app/daily_log.h"
-#include "app/text.h"
+#include "base/daily_log.h"
+#include "base/text.h"
 #include "members/member_file.h"
 #include "names/name_lookup.h"
 #include "platform/error_trap.h"
-#include "units/bm_process.h"
+#include "units/unit_process.h"
 #include "units/unit_settings.h"
 
 namespace pontaro {

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/compress_event_data.h"
-#include "app/event_create.h"
-#include "app/event_json.h"
 #include "app/start_up.h"
+#include "events/compress_event_data.h"
+#include "events/event_create.h"
+#include "events/event_json.h"
 #include "support/test_support.h"
 
 namespace pontaro {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/file_helpers.h"
 #include "app/launch.h"
+#include "base/file_helpers.h"
 #include "support/test_support.h"
 
 namespace pontaro {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "support/cli_fixture.h"
-#include "units/sqlite_unit_database.h"
+#include "units/unit_database_sqlite.h"
 
 namespace pontaro {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "reports/report_writer.h"
-#include "reports/scroll_page.h"
+#include "output/report_writer.h"
+#include "output/scroll_page.h"
 #include "support/cli_fixture.h"
 
 namespace pontaro {

@@ -13,12 +13,12 @@
 #include <sstream>
 #include <tuple>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "scoring/bridge_score.h"
 #include "store/boards_record.h"
 #include "store/event_store.h"
 #include "support/cli_fixture.h"
-#include "units/sqlite_unit_database.h"
+#include "units/unit_database_sqlite.h"
 
 namespace pontaro {
 namespace {

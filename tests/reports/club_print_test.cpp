@@ -9,7 +9,7 @@
 #include <regex>
 #include <string>
 
-#include "app/current_event.h"
+#include "base/current_event.h"
 #include "reports/report_hooks.h"
 #include "reports/report_run.h"
 #include "reports/totals_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "output/grid_export.h"
 #include "platform/scripted_dialogs.h"
-#include "reports/flex_export.h"
 #include "reports/grid_vp_scale.h"
 
 namespace pontaro {

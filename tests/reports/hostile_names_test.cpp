@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/current_event.h"
-#include "reports/flex_export.h"
-#include "reports/print_file_scroll.h"
+#include "base/current_event.h"
+#include "output/grid_export.h"
+#include "output/print_file_scroll.h"
 #include "reports/report_hooks.h"
 #include "reports/report_run.h"
 #include "reports/totals_fixture.h"

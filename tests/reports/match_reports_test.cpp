@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "../scoring/scoring_fixture.h"
+#include "output/pagination.h"
 #include "reports/assigned_scores_report.h"
 #include "reports/match_report_cells.h"
 #include "reports/match_scores_report.h"
-#include "reports/pagination.h"
 #include "reports/score_cards_report.h"
 #include "reports/travellers_report.h"
 #include "scoring/contract_codes.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "reports/cross_table_report.h"
 #include "reports/ranks_report.h"
 #include "reports/two_session_fixture.h"

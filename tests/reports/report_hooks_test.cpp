@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "reports/pagination.h"
-#include "reports/print_file_scroll.h"
+#include "output/pagination.h"
+#include "output/print_file_scroll.h"
 #include "reports/totals_fixture.h"
 #include "scoring/board_scoring.h"
 

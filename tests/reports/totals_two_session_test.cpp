@@ -1,7 +1,7 @@
 // Totals of the two-session evening worked out by hand (two_session_fixture.h).
 #include <gtest/gtest.h>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "members/member_file.h"
 #include "names/combined_names.h"
 #include "names/name_lookup.h"

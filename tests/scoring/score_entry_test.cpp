@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/current_event.h"
+#include "base/current_event.h"
 #include "platform/memory_settings_store.h"
 #include "scoring/contract_codes.h"
 #include "support/test_support.h"

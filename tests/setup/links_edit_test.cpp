@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "app/text.h"
-#include "reports/report_writer.h"
+#include "base/text.h"
+#include "output/report_writer.h"
 #include "reports/totals_fixture.h"
 #include "setup/links.h"
 #include "setup/links_edit.h"

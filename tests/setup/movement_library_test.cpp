@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "support/test_support.h"
 
 namespace pontaro {

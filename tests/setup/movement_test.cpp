@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "app/event_create.h"
+#include "events/event_create.h"
 #include "support/test_support.h"
 
 namespace pontaro {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
 #include "platform/scripted_dialogs.h"

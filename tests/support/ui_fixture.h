@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
+#include "settings/qt_settings_store.h"
 #include "support/recording_shell.h"
-#include "ui/program_windows.h"
-#include "ui/qt_settings_store.h"
+#include "ui/start/program_windows.h"
 
 namespace pontaro::testing {
 

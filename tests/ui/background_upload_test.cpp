@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/test_support.h"
-#include "ui/background_upload.h"
+#include "ui/units/background_upload.h"
 #include "units/ftp_upload.h"
 #include "units/loopback_ftp_server.h"
 

@@ -14,13 +14,13 @@
 #include <QtTest>
 #include <fstream>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "scoring/contract_codes.h"
 #include "store/boards_record.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
-#include "ui/frm_bridge_unit.h"
-#include "units/sqlite_unit_database.h"
+#include "ui/units/frm_bridge_unit.h"
+#include "units/unit_database_sqlite.h"
 
 namespace pontaro {
 namespace {

@@ -21,7 +21,7 @@
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
 #include "ui/editable_grid.h"
-#include "ui/frm_scores.h"
+#include "ui/scores/frm_scores.h"
 
 namespace pontaro {
 namespace {

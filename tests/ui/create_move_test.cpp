@@ -15,17 +15,17 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
+#include "settings/qt_settings_store.h"
 #include "setup/movement.h"
 #include "store/event_store.h"
 #include "support/recording_shell.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
-#include "ui/move_cards_print.h"
-#include "ui/program_windows.h"
-#include "ui/qt_settings_store.h"
+#include "ui/reports/move_cards_print.h"
+#include "ui/start/program_windows.h"
 
 namespace pontaro {
 namespace {

@@ -9,13 +9,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
+#include "settings/qt_settings_store.h"
 #include "support/recording_shell.h"
 #include "support/ui_fixture.h"
-#include "ui/program_windows.h"
-#include "ui/qt_settings_store.h"
+#include "ui/start/program_windows.h"
 
 namespace pontaro {
 namespace {

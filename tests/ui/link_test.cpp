@@ -11,7 +11,7 @@
 
 #include "setup/links.h"
 #include "support/ui_fixture.h"
-#include "ui/frm_link.h"
+#include "ui/setup/frm_link.h"
 
 namespace pontaro {
 namespace {

@@ -1,7 +1,7 @@
 // The scoring-unit screen's live outputs: ticking a box shows its output at once, a batch
 // refreshes the first cycling output, and the upload goes through the uploader it is given.
 
-#include "ui/live_outputs.h"
+#include "ui/units/live_outputs.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/text.h"
-#include "reports/print_file_recording.h"
+#include "base/text.h"
 #include "store/boards_record.h"
+#include "support/print_file_recording.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
 

@@ -13,9 +13,9 @@
 
 #include "members/member_file.h"
 #include "support/ui_fixture.h"
-#include "ui/frm_flex.h"
-#include "ui/frm_members.h"
-#include "ui/frm_members_update.h"
+#include "ui/names/frm_members.h"
+#include "ui/names/frm_members_update.h"
+#include "ui/reports/grid_window.h"
 
 namespace pontaro {
 namespace {

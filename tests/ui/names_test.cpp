@@ -18,8 +18,8 @@
 #include "members/member_file.h"
 #include "support/ui_fixture.h"
 #include "ui/editable_grid.h"
-#include "ui/frm_flex.h"
-#include "ui/frm_names.h"
+#include "ui/names/frm_names.h"
+#include "ui/reports/grid_window.h"
 
 namespace pontaro {
 namespace {

@@ -10,16 +10,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/current_event.h"
-#include "app/event_create.h"
-#include "app/text.h"
-#include "reports/pagination.h"
-#include "reports/print_file_recording.h"
+#include "base/current_event.h"
+#include "base/text.h"
+#include "events/event_create.h"
+#include "output/pagination.h"
 #include "scoring/board_scoring.h"
 #include "store/event_store.h"
+#include "support/print_file_recording.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
-#include "ui/frm_reports.h"
+#include "ui/reports/frm_reports.h"
 
 namespace pontaro {
 namespace {

@@ -11,16 +11,16 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/current_event.h"
-#include "app/event_create.h"
+#include "base/current_event.h"
+#include "events/event_create.h"
 #include "scoring/board_scoring.h"
+#include "scoring/score_grid.h"
 #include "setup/movement.h"
 #include "store/event_store.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
-#include "ui/frm_score_table.h"
-#include "ui/frm_scores.h"
-#include "ui/frm_scores_grid.h"
+#include "ui/scores/frm_score_table.h"
+#include "ui/scores/frm_scores.h"
 
 namespace pontaro {
 namespace {

@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "platform/memory_settings_store.h"
+#include "settings/qt_settings_store.h"
 #include "support/test_support.h"
 #include "ui/qt_dialogs.h"
-#include "ui/qt_settings_store.h"
 #include "ui/qt_shell.h"
 
 namespace pontaro {

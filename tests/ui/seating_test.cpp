@@ -11,8 +11,8 @@
 
 #include "names/lineups.h"
 #include "support/ui_fixture.h"
-#include "ui/frm_flex.h"
-#include "ui/frm_seating.h"
+#include "ui/names/frm_seating.h"
+#include "ui/reports/grid_window.h"
 
 namespace pontaro {
 namespace {

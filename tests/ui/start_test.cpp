@@ -8,19 +8,19 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/program.h"
+#include "base/program.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
 #include "platform/scripted_dialogs.h"
+#include "settings/ansi_text.h"
+#include "settings/qt_settings_store.h"
 #include "support/recording_shell.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
-#include "ui/ansi_text.h"
-#include "ui/frm_event_menu.h"
-#include "ui/frm_main_menu.h"
-#include "ui/program_screen.h"
-#include "ui/program_windows.h"
-#include "ui/qt_settings_store.h"
+#include "ui/start/frm_event_menu.h"
+#include "ui/start/frm_main_menu.h"
+#include "ui/start/program_screen.h"
+#include "ui/start/program_windows.h"
 
 namespace pontaro {
 namespace {

@@ -19,11 +19,11 @@
 #include "support/process.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
-#include "ui/frm_bridge_unit.h"
-#include "ui/frm_event_menu.h"
-#include "ui/frm_unit_settings.h"
-#include "units/bcs_program.h"
-#include "units/sqlite_unit_database.h"
+#include "ui/start/frm_event_menu.h"
+#include "ui/units/frm_bridge_unit.h"
+#include "ui/units/frm_unit_settings.h"
+#include "units/unit_control_program.h"
+#include "units/unit_database_sqlite.h"
 
 namespace pontaro {
 namespace {

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <string>
 
+#include "settings/keychain_secret_store.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
-#include "ui/keychain_secret_store.h"
-#include "ui/upload_settings_box.h"
+#include "ui/units/upload_settings_box.h"
 
 namespace pontaro {
 namespace {

@@ -9,11 +9,11 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "reports/print_file_settings.h"
+#include "output/print_file_settings.h"
 #include "support/test_support.h"
-#include "ui/frm_find.h"
-#include "ui/frm_printer_settings.h"
-#include "ui/frm_rtb_edit.h"
+#include "ui/reports/frm_find.h"
+#include "ui/reports/frm_printer_settings.h"
+#include "ui/reports/text_window.h"
 
 namespace pontaro {
 namespace {

@@ -2,9 +2,9 @@
 // one lands in.
 #include <gtest/gtest.h>
 
-#include "app/current_event.h"
+#include "base/current_event.h"
 #include "support/test_support.h"
-#include "units/bm_process.h"
+#include "units/unit_process.h"
 
 namespace pontaro {
 namespace {

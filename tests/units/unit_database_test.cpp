@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "support/test_support.h"
-#include "units/sqlite_unit_database.h"
+#include "units/unit_database_sqlite.h"
 #include "units/unit_tables.h"
 
 namespace pontaro {

@@ -5,7 +5,7 @@
 #include "scoring/contract_codes.h"
 #include "store/boards_record.h"
 #include "support/test_support.h"
-#include "units/sqlite_unit_database.h"
+#include "units/unit_database_sqlite.h"
 
 namespace pontaro {
 namespace {

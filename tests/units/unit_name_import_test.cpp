@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "app/daily_log.h"
+#include "base/daily_log.h"
 #include "members/member_file.h"
 #include "support/test_support.h"
-#include "units/sqlite_unit_database.h"
+#include "units/unit_database_sqlite.h"
 
 namespace pontaro {
 namespace {

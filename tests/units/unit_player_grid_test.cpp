@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_support.h"
-#include "units/sqlite_unit_database.h"
+#include "units/unit_database_sqlite.h"
 
 namespace pontaro {
 namespace {

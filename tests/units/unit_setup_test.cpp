@@ -4,8 +4,8 @@
 
 #include "members/member_file.h"
 #include "support/test_support.h"
-#include "units/bcs_program.h"
-#include "units/sqlite_unit_database.h"
+#include "units/unit_control_program.h"
+#include "units/unit_database_sqlite.h"
 #include "units/unit_settings.h"
 #include "units/unit_setup.h"
 

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "scenario.h"
-#include "units/sqlite_unit_database.h"
+#include "units/unit_database_sqlite.h"
 #include "units/unit_tables.h"
 
 namespace pontaro::sim {

@@ -1,0 +1,87 @@
+#include "ui/reports/qt_output_windows.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/error_trap.h"
+#include "settings/ansi_text.h"
+#include "ui/reports/frm_browser.h"
+#include "ui/reports/text_window.h"
+#include "ui/reports/frm_scroll.h"
+#include "ui/reports/qt_printer_metrics.h"
+
+namespace pontaro {
+namespace {
+
+template <class Window>
+void ShowOnTop(Window* window) {
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+void QtOutputWindows::PrintPages(const std::vector<std::vector<std::string>>& pages,
+                                 const PrintFont& font, double left_margin) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(PageOrientation(font));
+  QPrintDialog dialog(&printer);
+  if (dialog.exec() != QDialog::Accepted) {
+    throw ProgramError(kErrorPrintCancelled, "Cancel was selected.");
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) throw ProgramError(482, "Printer error");
+  QFont qfont = PrintQFont(font);
+  qfont.setBold(true);
+  painter.setFont(qfont);
+  const QRect area = printer.pageRect(QPrinter::DevicePixel).toRect();
+  const int left = static_cast<int>(left_margin * printer.resolution());
+  const int line_height = painter.fontMetrics().height();
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    if (page > 0) printer.newPage();
+    int y = painter.fontMetrics().ascent();
+    for (const std::string& line : pages[page]) {
+      // A page longer than the paper goes on to the next sheet, as a line printer would.
+      if (y > area.height()) {
+        printer.newPage();
+        y = painter.fontMetrics().ascent();
+      }
+      painter.drawText(left, y, ToQString(line));
+      y += line_height;
+    }
+  }
+  painter.end();
+}
+
+void QtOutputWindows::PreviewFile(const std::filesystem::path& file, const PrintFont& font,
+                                  const std::string& caption) {
+  auto* window = new frmRTBEdit(program_);
+  window->setWindowTitle(ToQString(caption));
+  window->PrintPreview(file, font);
+  ShowOnTop(window);
+}
+
+void QtOutputWindows::EditFile(const std::filesystem::path& file) {
+  auto* window = new frmRTBEdit(program_);
+  window->PrintText(file);
+  ShowOnTop(window);
+}
+
+void QtOutputWindows::ShowBrowser(const std::filesystem::path& file, const std::string& caption) {
+  auto* window = new frmBrowser;
+  window->setWindowTitle(ToQString(caption));
+  window->Navigate(file);
+  ShowOnTop(window);
+}
+
+void QtOutputWindows::ShowScroller(const std::filesystem::path& file, const std::string& caption) {
+  auto* window = new frmScroll(LoadScrollSettings(program_.settings));
+  window->setWindowTitle(ToQString(caption));
+  window->Navigate(file);
+  ShowOnTop(window);
+}
+
+}  // namespace pontaro
