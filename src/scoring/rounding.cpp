@@ -1,10 +1,9 @@
 #include "scoring/rounding.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace pontaro {
 namespace {
@@ -17,30 +16,37 @@ struct Decimal {
 };
 
 Decimal ToDecimal(float value) {
+  // "d.dddddde±XX": std::to_chars gives the digits printf's %.6e gives, without the
+  // locale and buffer work, as totals round every match through here.
   char text[32];
-  std::snprintf(text, sizeof text, "%.6e", static_cast<double>(value));
-  // "d.dddddde±XX": seven digits and the exponent of the first one.
-  std::string digits;
+  const char* end = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                  std::chars_format::scientific, 6)
+                        .ptr;
   const char* p = text;
-  bool negative = false;
-  if (*p == '-') {
-    negative = true;
-    ++p;
-  }
-  for (; *p != 'e' && *p != '\0'; ++p) {
-    if (*p >= '0' && *p <= '9') digits += *p;
-  }
-  const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  const bool negative = *p == '-';
+  if (negative) ++p;
   Decimal result;
-  result.mantissa = std::strtoll(digits.c_str(), nullptr, 10);
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') result.mantissa = result.mantissa * 10 + (*p - '0');
+  }
+  int exponent = 0;
+  if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
   if (negative) result.mantissa = -result.mantissa;
   result.exponent = exponent - 6;
   return result;
 }
 
 float FromDecimal(std::int64_t mantissa, int exponent) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%lldE%d", static_cast<long long>(mantissa), exponent);
+  // At most 20 characters of mantissa, then "E" and at most 11 of exponent.
+  char text[40];
+  char* end = std::to_chars(text, text + 20, mantissa).ptr;
+  *end++ = 'E';
+  end = std::to_chars(end, text + 39, exponent).ptr;
+  float value = 0.0f;
+  // Past the range of a single from_chars leaves the value unset, where strtof
+  // gives infinity or the nearest denormal.
+  if (std::from_chars(text, end, value).ec == std::errc()) return value;
+  *end = '\0';
   return std::strtof(text, nullptr);
 }
 
