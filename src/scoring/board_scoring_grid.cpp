@@ -1,6 +1,7 @@
 #include "scoring/board_scoring_grid.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/text.h"
 #include "scoring/contract_codes.h"
@@ -8,11 +9,7 @@
 namespace pontaro {
 
 ScoresPerBoard::ScoresPerBoard(int teams, int first_board, int last_board, int positions)
-    : teams_(teams), first_board_(first_board), last_board_(last_board), positions_(positions) {
-  const long boards = std::max(0, last_board - first_board + 1);
-  entries_.resize(static_cast<std::size_t>(teams + 1) * static_cast<std::size_t>(teams + 1) *
-                  static_cast<std::size_t>(boards) * static_cast<std::size_t>(positions));
-}
+    : teams_(teams), first_board_(first_board), last_board_(last_board), positions_(positions) {}
 
 long ScoresPerBoard::Index(int ew, int ns, int board, int position) const {
   if (ew < 0 || ew > teams_ || ns < 0 || ns > teams_ || board < first_board_ ||
@@ -28,21 +25,35 @@ long ScoresPerBoard::Index(int ew, int ns, int board, int position) const {
          ew;
 }
 
+const ScoresPerBoard::Entry* ScoresPerBoard::Find(long key) const {
+  if (key < 0) return nullptr;
+  const auto at = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                   [](const Entry& entry, long k) { return entry.key < k; });
+  return at != entries_.end() && at->key == key ? &*at : nullptr;
+}
+
 int ScoresPerBoard::operator()(int ew, int ns, int board, int position) const {
-  const long index = Index(ew, ns, board, position);
-  return index < 0 ? 1 : entries_[static_cast<std::size_t>(index)].score;
+  const Entry* entry = Find(Index(ew, ns, board, position));
+  return entry == nullptr ? 1 : entry->score;
 }
 
 int ScoresPerBoard::Line(int ew, int ns, int board, int position) const {
-  const long index = Index(ew, ns, board, position);
-  return index < 0 ? 0 : entries_[static_cast<std::size_t>(index)].line;
+  const Entry* entry = Find(Index(ew, ns, board, position));
+  return entry == nullptr ? 0 : entry->line;
 }
 
 void ScoresPerBoard::Set(int ew, int ns, int board, int position, int score, int line) {
-  const long index = Index(ew, ns, board, position);
-  if (index < 0) return;
-  entries_[static_cast<std::size_t>(index)] = {static_cast<int16_t>(score),
-                                               static_cast<uint8_t>(line)};
+  const long key = Index(ew, ns, board, position);
+  if (key < 0) return;
+  const Entry entry{key, static_cast<int16_t>(score), static_cast<uint8_t>(line)};
+  // Filled section by section and board by board, so the place is near the end.
+  auto at = entries_.end();
+  while (at != entries_.begin() && std::prev(at)->key >= key) --at;
+  if (at != entries_.end() && at->key == key) {
+    *at = entry;
+  } else {
+    entries_.insert(at, entry);
+  }
 }
 
 ScoresPerBoard SetScoresPerBoard(const ScoringSections& sections, int board) {

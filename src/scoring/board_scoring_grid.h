@@ -11,7 +11,9 @@ namespace pontaro {
 // ScoresPerBoard: for (EW team, NS team, board, section position), the score of the
 // result where the NS team sat North-South against the EW team, 1 when there is none.
 // Team numbers are those within the section. Sized to the teams, boards and sections
-// the event holds; anything outside reads as no result.
+// the event holds; anything outside reads as no result. Only the entries set are
+// held, in key order, so a board of a few lines costs those lines and not the square
+// of the teams.
 class ScoresPerBoard {
  public:
   ScoresPerBoard() = default;
@@ -24,11 +26,14 @@ class ScoresPerBoard {
 
  private:
   struct Entry {
+    long key = 0;
     int16_t score = 1;
     uint8_t line = 0;
   };
-  // Position of an entry, or -1 outside the table.
+  // Key of an entry, or -1 outside the table.
   long Index(int ew, int ns, int board, int position) const;
+  // The entry set under the key; nullptr when none was.
+  const Entry* Find(long key) const;
 
   int teams_ = 0;
   int first_board_ = 1;
