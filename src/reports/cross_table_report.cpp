@@ -242,8 +242,9 @@ void ReportCrossTable(Program& program, const CrossTableRequest& request) {
   };
   if (event.EventKind == kKindMultiSession &&
       (request.low_session != 0 || event.SingleMatch == kFalse)) {
+    SessionScoring scoring;
     for (int s = low; s <= request.high_session; ++s) {
-      const Totals totals = GetTotals(program, s, s, false);
+      const Totals totals = GetTotals(program, s, s, false, scoring);
       if (request.line_print) writer.ForcedBreak();
       PrintCrossTable(program, writer, totals, 0, s, request.team_order, request.masterpoints,
                       request.line_print);

@@ -158,7 +158,7 @@ void SingleSessionTotals(Program& program, Totals& totals, const std::vector<Boa
 }
 
 void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
-                        bool exclude_adjustments, std::vector<double>& won,
+                        bool exclude_adjustments, SessionScoring& scoring, std::vector<double>& won,
                         std::vector<double>& lost) {
   EventStore& store = program.store;
   const EventRecord& event = CurrentRecord(store);
@@ -172,12 +172,15 @@ void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
   std::vector<int> wins = played;
   std::vector<int> draws = played;
 
-  // Every session is scored for the IMP quotient; only low..high count for the totals.
+  // Every session is scored for the IMP quotient, unless an earlier call of the same
+  // run did; only low..high count for the totals.
+  const bool quotient_known = scoring.AllSessions().has_value();
   for (int s = 1; s <= sessions; ++s) {
+    if (quotient_known && (s < low || s > high)) continue;
     const SessionScope scope(program, s);
     if (CurrentRecord(store).ComponentCount == 0) continue;
-    const std::vector<BoardScores> scored = GetMatchPoints(store);
-    CollectQuotient(store, scored, links, s, true, won, lost);
+    const std::vector<BoardScores>& scored = scoring.Boards(store, s);
+    if (!quotient_known) CollectQuotient(store, scored, links, s, true, won, lost);
     if (s < low || s > high) continue;
 
     Totals local(PositionsRead(ReadSections(store), store));
@@ -207,6 +210,12 @@ void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
     }
   }
 
+  if (quotient_known) {
+    won = scoring.AllSessions()->won;
+    lost = scoring.AllSessions()->lost;
+  } else {
+    scoring.SetAllSessions({won, lost});
+  }
   totals.matches = std::move(sums);
   for (int d = 1; d <= n; ++d) {
     TeamTotal& team = totals.Team(d);
@@ -623,7 +632,19 @@ PlayerCodes SetArrayNBO(const CombinedNames& names, NameLookup& lookup, int firs
   return codes;
 }
 
+const std::vector<BoardScores>& SessionScoring::Boards(EventStore& store, int s) {
+  const auto found = boards_.find(s);
+  if (found != boards_.end()) return found->second;
+  return boards_.emplace(s, GetMatchPoints(store)).first->second;
+}
+
 Totals GetTotals(Program& program, int low_session, int high_session, bool exclude_adjustments) {
+  SessionScoring scoring;
+  return GetTotals(program, low_session, high_session, exclude_adjustments, scoring);
+}
+
+Totals GetTotals(Program& program, int low_session, int high_session, bool exclude_adjustments,
+                 SessionScoring& scoring) {
   EventStore& store = program.store;
   const EventRecord& event = CurrentRecord(store);
   const bool multi = IsMultiSession(event);
@@ -639,10 +660,11 @@ Totals GetTotals(Program& program, int low_session, int high_session, bool exclu
   if (multi) {
     totals.boards_per_match =
         SetBoardsPerMatch(store, totals.links, low_session == high_session ? low_session : 0);
-    MultiSessionTotals(program, totals, low_session, high_session, exclude_adjustments, won, lost);
+    MultiSessionTotals(program, totals, low_session, high_session, exclude_adjustments, scoring,
+                       won, lost);
   } else {
     totals.boards_per_match = SetBoardsPerMatch(store, totals.links, 0);
-    const std::vector<BoardScores> scored = GetMatchPoints(store);
+    const std::vector<BoardScores>& scored = scoring.Boards(store, 1);
     CollectQuotient(store, scored, totals.links, 1, false, won, lost);
     SingleSessionTotals(program, totals, scored, exclude_adjustments);
   }
