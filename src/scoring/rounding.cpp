@@ -1,5 +1,6 @@
 #include "scoring/rounding.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +16,42 @@ struct Decimal {
   int exponent = 0;
 };
 
+constexpr std::array<std::uint64_t, 10> kPowersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The decimal form of a single of 0.001 to 10^7 in integers: the single is m / 2^shift
+// with m below 2^24, so m x 10^k fits 64 bits and the division by 2^shift is exact
+// up to a remainder, which rounds as printf does (half to even). False outside.
+bool ToDecimalInRange(float value, Decimal& out) {
+  const float magnitude = std::fabs(value);
+  if (!(magnitude >= 1e-3f && magnitude < 1e7f)) return false;
+  int binary_exponent = 0;
+  const auto m =
+      static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &binary_exponent), 24));
+  const int shift = 24 - binary_exponent;
+  for (int k = 0; k < static_cast<int>(kPowersOfTen.size()); ++k) {
+    const std::uint64_t scaled = m * kPowersOfTen[static_cast<std::size_t>(k)];
+    std::uint64_t digits = scaled >> shift;
+    if (digits < 1000000) continue;
+    const std::uint64_t remainder = scaled - (digits << shift);
+    const std::uint64_t half = shift > 0 ? std::uint64_t{1} << (shift - 1) : 1;
+    if (shift > 0 && (remainder > half || (remainder == half && digits % 2 == 1))) ++digits;
+    int exponent = -k;
+    if (digits == 10000000) {
+      digits = 1000000;
+      ++exponent;
+    }
+    out.mantissa =
+        value < 0 ? -static_cast<std::int64_t>(digits) : static_cast<std::int64_t>(digits);
+    out.exponent = exponent;
+    return true;
+  }
+  return false;
+}
+
 Decimal ToDecimal(float value) {
+  Decimal result;
+  if (ToDecimalInRange(value, result)) return result;
   // "d.dddddde±XX": std::to_chars gives the digits printf's %.6e gives, without the
   // locale and buffer work, as totals round every match through here.
   char text[32];
@@ -25,7 +61,6 @@ Decimal ToDecimal(float value) {
   const char* p = text;
   const bool negative = *p == '-';
   if (negative) ++p;
-  Decimal result;
   for (; p != end && *p != 'e'; ++p) {
     if (*p >= '0' && *p <= '9') result.mantissa = result.mantissa * 10 + (*p - '0');
   }
@@ -37,6 +72,16 @@ Decimal ToDecimal(float value) {
 }
 
 float FromDecimal(std::int64_t mantissa, int exponent) {
+  // A mantissa below 2^24 and a power of ten up to 10^10 are both exact singles: their
+  // product is exact in a double and their quotient rounds from a double to the same
+  // single as from the exact value, so one conversion gives strtof's answer.
+  if (mantissa >= -(1 << 24) && mantissa <= (1 << 24) && exponent >= -10 && exponent <= 10) {
+    constexpr std::array<double, 11> kPowers = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5,
+                                                1e6, 1e7, 1e8, 1e9, 1e10};
+    const double power = kPowers[static_cast<std::size_t>(std::abs(exponent))];
+    const auto m = static_cast<double>(mantissa);
+    return static_cast<float>(exponent >= 0 ? m * power : m / power);
+  }
   // At most 20 characters of mantissa, then "E" and at most 11 of exponent.
   char text[40];
   char* end = std::to_chars(text, text + 20, mantissa).ptr;

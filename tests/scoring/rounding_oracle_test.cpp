@@ -169,7 +169,20 @@ TEST(RoundingOracle, SinglesFromEveryRangeAndTheEdges) {
     for (int places = 0; places <= 8; ++places) check.Check(value, places);
     check.CheckCeiling(value);
   }
+  // Exact halves of the seventh digit, where printf rounds to even.
+  for (int i = 1000000; i < 8388608; i += 7) {
+    check.Check(static_cast<float>(i) + 0.5f, i % 3);
+    check.Check(-std::ldexp(static_cast<float>(i) + 0.5f, -(i % 30)), i % 9);
+  }
   std::mt19937 random(21);
+  // Every binade from 0.001 to 10^7, where most rounded values lie.
+  std::uniform_real_distribution<float> binade(-10.0f, 24.0f);
+  std::uniform_int_distribution<int> mantissa(1 << 23, (1 << 24) - 1);
+  for (int i = 0; i < 300000; ++i) {
+    check.Check(
+        std::ldexp(static_cast<float>(mantissa(random)), static_cast<int>(binade(random)) - 24),
+        i % 5);
+  }
   std::uniform_int_distribution<std::uint32_t> bits;
   for (int i = 0; i < 300000; ++i) {
     const std::uint32_t pattern = bits(random);
