@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "app/current_event.h"
 #include "app/text.h"
@@ -33,6 +32,22 @@ bool ResultsAreVPs(const EventRecord& event) {
     return true;
   }
   return IsImpMethod(method) && event.NoVPConversion == 0;
+}
+
+// Lines a team sat North-South against one opponent, kept in rows by the team.
+struct PairLines {
+  int team = 0;
+  int opponent = 0;
+  int lines = 0;
+};
+
+int& LinesOfPair(std::vector<std::vector<PairLines>>& rows, int t, int o) {
+  const auto r = static_cast<std::size_t>(std::abs(t));
+  if (r >= rows.size()) rows.resize(r + 1);
+  for (PairLines& pair : rows[r]) {
+    if (pair.team == t && pair.opponent == o) return pair.lines;
+  }
+  return rows[r].emplace_back(PairLines{t, o, 0}).lines;
 }
 
 int Lines(const EventRecord& section, int board) {
@@ -349,7 +364,7 @@ int SetBoardsPerMatch(EventStore& store, const TeamLinks& links, int session) {
   const int sessions = multi ? std::clamp<int>(event.Sessions, 1, kMaxSessions) : 1;
   const bool linked = multi && Linked(store);
 
-  std::unordered_map<int64_t, int> counts;
+  std::vector<std::vector<PairLines>> counts;
   int most = 0;
   for (int s = 1; s <= sessions; ++s) {
     if (!(single_match || session == 0 || s == session)) continue;
@@ -373,7 +388,7 @@ int SetBoardsPerMatch(EventStore& store, const TeamLinks& links, int session) {
             o = links.TeamLink(s, o);
             if (t <= 0 || o <= 0) continue;
           }
-          most = std::max(most, ++counts[static_cast<int64_t>(t) * 65536 + o]);
+          most = std::max(most, ++LinesOfPair(counts, t, o));
         }
       }
       offset += section.Teams;
