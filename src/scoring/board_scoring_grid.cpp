@@ -84,11 +84,12 @@ ScoresPerBoard SetScoresPerBoard(const ScoringSections& sections, int board) {
   std::size_t lines = 0;
   for (int p = 1; p <= sections.Count(); ++p) {
     for (int b = first; b <= last; ++b) {
-      for (int k = 1; k <= sections.Lines(p, b); ++k) {
+      const int count = sections.Lines(p, b);
+      for (int k = 1; k <= count; ++k) {
         const ResultLine& cell = sections.Results(p).Result(b, k);
         teams = std::max({teams, static_cast<int>(cell.NSTeam), static_cast<int>(cell.EWTeam)});
-        ++lines;
       }
+      lines += static_cast<std::size_t>(count);
     }
   }
   teams = std::min(teams, kMaxTeams);
@@ -99,7 +100,8 @@ ScoresPerBoard SetScoresPerBoard(const ScoringSections& sections, int board) {
     const bool across = sections.Section(p).AcrossSectionsScoring != 0;
     for (int b = first; b <= last; ++b) {
       if (board == 0 && b > sections.Section(p).HighBoard) break;
-      for (int k = 1; k <= sections.Lines(p, b); ++k) {
+      const int count = sections.Lines(p, b);
+      for (int k = 1; k <= count; ++k) {
         const ResultLine& cell = sections.Results(p).Result(b, k);
         if (cell.NSTeam == cell.EWTeam && !across) continue;
         scores.Set(cell.EWTeam, cell.NSTeam, b, p, cell.Score, k);
