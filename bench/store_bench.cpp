@@ -1,5 +1,6 @@
-// The event store's hot paths: the event-list scan over a full store, opening and
-// saving one event, a save alone, and the record codec on its own.
+// The event store's hot paths: the event-list scan over a full store, opening the
+// event list on it, opening and saving one event, a save alone, and the record codec
+// on its own.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "events/event_list.h"
+#include "platform/scripted_dialogs.h"
 #include "store/event_store.h"
 #include "store/record_codec.h"
 
@@ -78,6 +81,18 @@ void BM_ScanEvents(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kMaxEvents);
 }
 BENCHMARK(BM_ScanEvents)->Unit(benchmark::kMillisecond);
+
+// The list's rows of all 250 events, as the event list screen opens them.
+void BM_OpenEventList(benchmark::State& state) {
+  const EventStore store(Store().Paths());
+  ScriptedDialogs dialogs;
+  EventList list;
+  for (auto _ : state) {
+    list.Open(store, dialogs, true);
+    benchmark::DoNotOptimize(list.Rows().data());
+  }
+}
+BENCHMARK(BM_OpenEventList)->Unit(benchmark::kMillisecond);
 
 // Arg: the event opened and saved; 250 brings its 8 sections along.
 void BM_LoadAndBackupEvent(benchmark::State& state) {

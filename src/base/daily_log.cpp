@@ -10,14 +10,18 @@
 namespace pontaro {
 
 void AppendLog(const std::filesystem::path& log_file, Clock& clock, const std::string& text) {
-  const LocalDateTime now = clock.Now();
+  OpenLog(log_file, clock).Write(text);
+}
+
+void OpenLog::Write(const std::string& text) {
+  const LocalDateTime now = clock_.Now();
   std::array<char, 48> time{};
   std::snprintf(time.data(), time.size(), "%02d:%02d:%02d", now.hour, now.minute, now.second);
   const std::string line = FormatDate(now) + " " + time.data() + ":  " + text + "\r\n";
-  std::ofstream out(log_file, std::ios::binary | std::ios::app);
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
-  out.close();
-  if (!out) throw ProgramError(kErrorFileAccess, "Path/File access error: " + log_file.string());
+  if (!out_.is_open()) out_.open(log_file_, std::ios::binary | std::ios::app);
+  out_.write(line.data(), static_cast<std::streamsize>(line.size()));
+  out_.flush();
+  if (!out_) throw ProgramError(kErrorFileAccess, "Path/File access error: " + log_file_.string());
 }
 
 std::filesystem::path DailyLogPath(const std::filesystem::path& reports_folder,

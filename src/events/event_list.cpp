@@ -5,6 +5,7 @@
 
 #include "base/dates.h"
 #include "base/text.h"
+#include "events/event_list_fields.h"
 #include "platform/error_trap.h"
 
 namespace pontaro {
@@ -86,7 +87,7 @@ void EventList::Open(const EventStore& store, UserDialogs& dialogs, bool date_or
   std::vector<RecordSummary> in_use;
   std::exception_ptr failure;
   try {
-    store.ScanEvents([&](int n, const EventRecord& record) {
+    ScanListedFields(store, [&](int n, const EventRecord& record) {
       ListEntry& entry = MutableEntry(n);
       entry.slot = record.SlotNumber;
       if (record.SlotNumber == 0) return true;

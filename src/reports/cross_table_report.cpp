@@ -255,8 +255,9 @@ void ReportCrossTable(Program& program, const CrossTableRequest& request) {
   const int low = request.low_session == 0 ? 1 : request.low_session;
   if (event.EventKind == kKindMultiSession &&
       (request.low_session != 0 || event.SingleMatch == kFalse)) {
+    SessionScoring scoring;
     for (int s = low; s <= request.high_session; ++s) {
-      const Totals totals = GetTotals(program, s, s, false);
+      const Totals totals = GetTotals(program, s, s, false, scoring);
       if (request.line_print) writer.ForcedBreak();
       // Narrowed to the session, the list places the session's sections as its scoring does.
       const SessionScope scope(program, s);

@@ -57,16 +57,17 @@ void ForEachSession(Program& program, const MatchReportScope& scope,
   int low = multi ? std::max(scope.low_session, 1) : 0;
   int high = multi ? std::max(scope.high_session, low) : 0;
   if (multi) high = std::min<int>(high, event.Sessions);
+  SessionScoring scoring;
   for (int s = low; s <= high; ++s) {
-    const Totals totals = GetTotals(program, multi ? s : 1, multi ? s : 1, false);
+    const Totals totals = GetTotals(program, multi ? s : 1, multi ? s : 1, false, scoring);
     const SessionNarrowing narrowing(program, s);
     const ScoringSections sections(store);
-    const std::vector<BoardScores> boards = GetMatchPoints(store);
     SessionPass pass;
     pass.session = s;
     pass.totals = &totals;
     pass.sections = &sections;
-    pass.boards = &boards;
+    pass.boards = &scoring.Boards(store, multi ? s : 1);
+    pass.scoring = &scoring;
     int first = 64;
     int last = 0;
     for (int j = 1; j <= sections.Count(); ++j) {

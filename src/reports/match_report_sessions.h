@@ -17,6 +17,7 @@ struct SessionPass {
   const Totals* totals = nullptr;
   const ScoringSections* sections = nullptr;
   const std::vector<BoardScores>* boards = nullptr;
+  SessionScoring* scoring = nullptr;  // the run's scored sessions, for further totals
   int low_board = 1;
   int high_board = 0;
 

@@ -340,7 +340,7 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
     Totals totals = *pass.totals;
     if (options.exclude_adjusts) {
       totals = GetTotals(program, pass.session > 0 ? pass.session : 1,
-                         pass.session > 0 ? pass.session : 1, true);
+                         pass.session > 0 ? pass.session : 1, true, *pass.scoring);
     }
     const Ranking ranking = GetRanks(totals, 1, totals.teams);
     for (const int position : ScopePositions(current, *pass.sections, scope)) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "base/current_event.h"
 #include "base/text.h"
@@ -33,6 +32,22 @@ bool ResultsAreVPs(const EventRecord& event) {
     return true;
   }
   return IsImpMethod(method) && event.NoVPConversion == 0;
+}
+
+// Lines a team sat North-South against one opponent, kept in rows by the team.
+struct PairLines {
+  int team = 0;
+  int opponent = 0;
+  int lines = 0;
+};
+
+int& LinesOfPair(std::vector<std::vector<PairLines>>& rows, int t, int o) {
+  const auto r = static_cast<std::size_t>(std::abs(t));
+  if (r >= rows.size()) rows.resize(r + 1);
+  for (PairLines& pair : rows[r]) {
+    if (pair.team == t && pair.opponent == o) return pair.lines;
+  }
+  return rows[r].emplace_back(PairLines{t, o, 0}).lines;
 }
 
 int Lines(const EventRecord& section, int board) {
@@ -158,7 +173,7 @@ void SingleSessionTotals(Program& program, Totals& totals, const std::vector<Boa
 }
 
 void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
-                        bool exclude_adjustments, std::vector<double>& won,
+                        bool exclude_adjustments, SessionScoring& scoring, std::vector<double>& won,
                         std::vector<double>& lost) {
   EventStore& store = program.store;
   const EventRecord& event = CurrentRecord(store);
@@ -172,12 +187,15 @@ void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
   std::vector<int> wins = played;
   std::vector<int> draws = played;
 
-  // Every session is scored for the IMP quotient; only low..high count for the totals.
+  // Every session is scored for the IMP quotient, unless an earlier call of the same
+  // run did; only low..high count for the totals.
+  const bool quotient_known = scoring.AllSessions().has_value();
   for (int s = 1; s <= sessions; ++s) {
+    if (quotient_known && (s < low || s > high)) continue;
     const SessionScope scope(program, s);
     if (CurrentRecord(store).ComponentCount == 0) continue;
-    const std::vector<BoardScores> scored = GetMatchPoints(store);
-    CollectQuotient(store, scored, links, s, true, won, lost);
+    const std::vector<BoardScores>& scored = scoring.Boards(store, s);
+    if (!quotient_known) CollectQuotient(store, scored, links, s, true, won, lost);
     if (s < low || s > high) continue;
 
     Totals local(PositionsRead(ReadSections(store), store));
@@ -207,6 +225,12 @@ void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
     }
   }
 
+  if (quotient_known) {
+    won = scoring.AllSessions()->won;
+    lost = scoring.AllSessions()->lost;
+  } else {
+    scoring.SetAllSessions({won, lost});
+  }
   totals.matches = std::move(sums);
   for (int d = 1; d <= n; ++d) {
     TeamTotal& team = totals.Team(d);
@@ -340,7 +364,7 @@ int SetBoardsPerMatch(EventStore& store, const TeamLinks& links, int session) {
   const int sessions = multi ? std::clamp<int>(event.Sessions, 1, kMaxSessions) : 1;
   const bool linked = multi && Linked(store);
 
-  std::unordered_map<int64_t, int> counts;
+  std::vector<std::vector<PairLines>> counts;
   int most = 0;
   for (int s = 1; s <= sessions; ++s) {
     if (!(single_match || session == 0 || s == session)) continue;
@@ -364,7 +388,7 @@ int SetBoardsPerMatch(EventStore& store, const TeamLinks& links, int session) {
             o = links.TeamLink(s, o);
             if (t <= 0 || o <= 0) continue;
           }
-          most = std::max(most, ++counts[static_cast<int64_t>(t) * 65536 + o]);
+          most = std::max(most, ++LinesOfPair(counts, t, o));
         }
       }
       offset += section.Teams;
@@ -623,7 +647,19 @@ PlayerCodes SetArrayNBO(const CombinedNames& names, NameLookup& lookup, int firs
   return codes;
 }
 
+const std::vector<BoardScores>& SessionScoring::Boards(EventStore& store, int s) {
+  const auto found = boards_.find(s);
+  if (found != boards_.end()) return found->second;
+  return boards_.emplace(s, GetMatchPoints(store)).first->second;
+}
+
 Totals GetTotals(Program& program, int low_session, int high_session, bool exclude_adjustments) {
+  SessionScoring scoring;
+  return GetTotals(program, low_session, high_session, exclude_adjustments, scoring);
+}
+
+Totals GetTotals(Program& program, int low_session, int high_session, bool exclude_adjustments,
+                 SessionScoring& scoring) {
   EventStore& store = program.store;
   const EventRecord& event = CurrentRecord(store);
   const bool multi = IsMultiSession(event);
@@ -639,10 +675,11 @@ Totals GetTotals(Program& program, int low_session, int high_session, bool exclu
   if (multi) {
     totals.boards_per_match =
         SetBoardsPerMatch(store, totals.links, low_session == high_session ? low_session : 0);
-    MultiSessionTotals(program, totals, low_session, high_session, exclude_adjustments, won, lost);
+    MultiSessionTotals(program, totals, low_session, high_session, exclude_adjustments, scoring,
+                       won, lost);
   } else {
     totals.boards_per_match = SetBoardsPerMatch(store, totals.links, 0);
-    const std::vector<BoardScores> scored = GetMatchPoints(store);
+    const std::vector<BoardScores>& scored = scoring.Boards(store, 1);
     CollectQuotient(store, scored, totals.links, 1, false, won, lost);
     SingleSessionTotals(program, totals, scored, exclude_adjustments);
   }

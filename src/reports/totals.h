@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,9 +107,34 @@ struct Totals {
 // The IMP-based methods: IMPs, and the four team-of-8 IMP variants.
 bool IsImpMethod(int method);
 
+// The boards of each session scored once, and the IMPs won and lost over all of them,
+// shared by the totals of one session after another in a report run. Holds figures of
+// the event as it was when first asked: keep it no longer than the run.
+class SessionScoring {
+ public:
+  // The boards of session s (1 for a single event) by the event's method, scored the
+  // first time from the store's current list, which must then be that session's.
+  const std::vector<BoardScores>& Boards(EventStore& store, int s);
+
+  // IMPs won and lost by each event team over every session; none until set.
+  struct Quotient {
+    std::vector<double> won;
+    std::vector<double> lost;
+  };
+  const std::optional<Quotient>& AllSessions() const { return quotient_; }
+  void SetAllSessions(Quotient quotient) { quotient_ = std::move(quotient); }
+
+ private:
+  std::map<int, std::vector<BoardScores>> boards_;
+  std::optional<Quotient> quotient_;
+};
+
 // Totals of the current event over sessions low..high (equal for one session).
 // exclude_adjustments leaves the team adjustments out. Pairs views are not built here.
 Totals GetTotals(Program& program, int low_session, int high_session, bool exclude_adjustments);
+// The same, taking the scored sessions from `scoring` and adding those it lacks.
+Totals GetTotals(Program& program, int low_session, int high_session, bool exclude_adjustments,
+                 SessionScoring& scoring);
 
 // Every board 1..64 of the current section list scored by the event's method.
 std::vector<BoardScores> GetMatchPoints(EventStore& store);

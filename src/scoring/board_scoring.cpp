@@ -55,12 +55,15 @@ BoardScores SetBoardImps(EventStore& store, int board) {
       const int ew = cell.EWTeam;
       const TableComparison tables{cell.Score, grid(ns, ew, board, partner), &section,
                                    &sections.Section(partner)};
-      const MirrorResults mirror{grid(ew, ns, board, 1),
-                                 grid(ns, ew, board, 1),
-                                 grid(ew, ns, board, 2),
-                                 grid(ns, ew, board, 2),
-                                 section1,
-                                 section2};
+      // Only the team-of-8 methods read the mirror tables: four lookups a line.
+      const auto mirror = [&] {
+        return MirrorResults{grid(ew, ns, board, 1),
+                             grid(ns, ew, board, 1),
+                             grid(ew, ns, board, 2),
+                             grid(ns, ew, board, 2),
+                             section1,
+                             section2};
+      };
       LinePoints& line = points.points[static_cast<std::size_t>(k - 1)];
       switch (method) {
         case kMethodImps:
@@ -78,19 +81,19 @@ BoardScores SetBoardImps(EventStore& store, int board) {
           line = Teamof4Agg(tables);
           break;
         case kMethodTeamof8ImpAdd:
-          line = Teamof8ImpAdd(mirror);
+          line = Teamof8ImpAdd(mirror());
           break;
         case kMethodTeamof8XImps:
-          line = Teamof8XImps(mirror);
+          line = Teamof8XImps(mirror());
           break;
         case kMethodTeamof8AddImps:
-          line = Teamof8AddImps(mirror);
+          line = Teamof8AddImps(mirror());
           break;
         case kMethodTeamof8AddModifiedImps:
-          line = Teamof8AddImps(mirror, ImpScale::kModified);
+          line = Teamof8AddImps(mirror(), ImpScale::kModified);
           break;
         case kMethodTeamof8Add:
-          line = Teamof8Add(mirror);
+          line = Teamof8Add(mirror());
           break;
         case kMethodPachaboPre2015:
           line = Teamof4Pab(tables, 10);

@@ -11,7 +11,9 @@ namespace pontaro {
 // ScoresPerBoard: for (EW team, NS team, board, section position), the score of the
 // result where the NS team sat North-South against the EW team, 1 when there is none.
 // Team numbers are those within the section. Sized to the teams, boards and sections
-// the event holds; anything outside reads as no result.
+// the event holds; anything outside reads as no result. Each (position, board, NS
+// team) row holds only the opponents set, so a board costs its lines and its teams,
+// not the square of the teams.
 class ScoresPerBoard {
  public:
   ScoresPerBoard() = default;
@@ -21,19 +23,26 @@ class ScoresPerBoard {
   // The result line of the section the entry came from; 0 when there is none.
   int Line(int ew, int ns, int board, int position) const;
   void Set(int ew, int ns, int board, int position, int score, int line);
+  // Room for this many entries before any is set.
+  void Reserve(std::size_t lines);
 
  private:
   struct Entry {
+    int ew = 0;
+    int next = -1;  // the row's next entry
     int16_t score = 1;
     uint8_t line = 0;
   };
-  // Position of an entry, or -1 outside the table.
-  long Index(int ew, int ns, int board, int position) const;
+  // The row of (ns, board, position), or -1 outside the table.
+  long Row(int ew, int ns, int board, int position) const;
+  // The entry of ew in the row; nullptr when none was set.
+  const Entry* Find(long row, int ew) const;
 
   int teams_ = 0;
   int first_board_ = 1;
   int last_board_ = 0;
   int positions_ = 0;
+  std::vector<int> heads_;  // [row]: its first entry, -1 when empty
   std::vector<Entry> entries_;
 };
 

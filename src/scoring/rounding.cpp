@@ -1,10 +1,10 @@
 #include "scoring/rounding.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace pontaro {
 namespace {
@@ -16,31 +16,82 @@ struct Decimal {
   int exponent = 0;
 };
 
+constexpr std::array<std::uint64_t, 10> kPowersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The decimal form of a single of 0.001 to 10^7 in integers: the single is m / 2^shift
+// with m below 2^24, so m x 10^k fits 64 bits and the division by 2^shift is exact
+// up to a remainder, which rounds as printf does (half to even). False outside.
+bool ToDecimalInRange(float value, Decimal& out) {
+  const float magnitude = std::fabs(value);
+  if (!(magnitude >= 1e-3f && magnitude < 1e7f)) return false;
+  int binary_exponent = 0;
+  const auto m =
+      static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &binary_exponent), 24));
+  const int shift = 24 - binary_exponent;
+  for (int k = 0; k < static_cast<int>(kPowersOfTen.size()); ++k) {
+    const std::uint64_t scaled = m * kPowersOfTen[static_cast<std::size_t>(k)];
+    std::uint64_t digits = scaled >> shift;
+    if (digits < 1000000) continue;
+    const std::uint64_t remainder = scaled - (digits << shift);
+    const std::uint64_t half = shift > 0 ? std::uint64_t{1} << (shift - 1) : 1;
+    if (shift > 0 && (remainder > half || (remainder == half && digits % 2 == 1))) ++digits;
+    int exponent = -k;
+    if (digits == 10000000) {
+      digits = 1000000;
+      ++exponent;
+    }
+    out.mantissa =
+        value < 0 ? -static_cast<std::int64_t>(digits) : static_cast<std::int64_t>(digits);
+    out.exponent = exponent;
+    return true;
+  }
+  return false;
+}
+
 Decimal ToDecimal(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6e", static_cast<double>(value));
-  // "d.dddddde±XX": seven digits and the exponent of the first one.
-  std::string digits;
-  const char* p = text;
-  bool negative = false;
-  if (*p == '-') {
-    negative = true;
-    ++p;
-  }
-  for (; *p != 'e' && *p != '\0'; ++p) {
-    if (*p >= '0' && *p <= '9') digits += *p;
-  }
-  const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
   Decimal result;
-  result.mantissa = std::strtoll(digits.c_str(), nullptr, 10);
+  if (ToDecimalInRange(value, result)) return result;
+  // "d.dddddde±XX": std::to_chars gives the digits printf's %.6e gives, without the
+  // locale and buffer work, as totals round every match through here.
+  char text[32];
+  const char* end = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                  std::chars_format::scientific, 6)
+                        .ptr;
+  const char* p = text;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') result.mantissa = result.mantissa * 10 + (*p - '0');
+  }
+  int exponent = 0;
+  if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
   if (negative) result.mantissa = -result.mantissa;
   result.exponent = exponent - 6;
   return result;
 }
 
 float FromDecimal(std::int64_t mantissa, int exponent) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%lldE%d", static_cast<long long>(mantissa), exponent);
+  // A mantissa below 2^24 and a power of ten up to 10^10 are both exact singles: their
+  // product is exact in a double and their quotient rounds from a double to the same
+  // single as from the exact value, so one conversion gives strtof's answer.
+  if (mantissa >= -(1 << 24) && mantissa <= (1 << 24) && exponent >= -10 && exponent <= 10) {
+    constexpr std::array<double, 11> kPowers = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5,
+                                                1e6, 1e7, 1e8, 1e9, 1e10};
+    const double power = kPowers[static_cast<std::size_t>(std::abs(exponent))];
+    const auto m = static_cast<double>(mantissa);
+    return static_cast<float>(exponent >= 0 ? m * power : m / power);
+  }
+  // At most 20 characters of mantissa, then "E" and at most 11 of exponent.
+  char text[40];
+  char* end = std::to_chars(text, text + 20, mantissa).ptr;
+  *end++ = 'E';
+  end = std::to_chars(end, text + 39, exponent).ptr;
+  float value = 0.0f;
+  // Past the range of a single from_chars leaves the value unset, where strtof
+  // gives infinity or the nearest denormal.
+  if (std::from_chars(text, end, value).ec == std::errc()) return value;
+  *end = '\0';
   return std::strtof(text, nullptr);
 }
 

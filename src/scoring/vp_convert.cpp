@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 #include "platform/error_trap.h"
 #include "scoring/rounding.h"
@@ -10,6 +12,42 @@
 
 namespace pontaro {
 namespace {
+
+// A scale depends on the board count alone, and totals convert every match with the
+// same count: each table is built on first use and kept for the life of the program.
+template <typename Table, Table (*Build)(int)>
+const Table& Cached(int boards) {
+  static std::mutex mutex;
+  static std::map<int, Table> tables;
+  const std::lock_guard lock(mutex);
+  const auto found = tables.find(boards);
+  if (found != tables.end()) return found->second;
+  return tables.emplace(boards, Build(boards)).first->second;
+}
+
+template <Thresholds (*Build)(int)>
+const Thresholds& CachedScale(int boards) {
+  return Cached<Thresholds, Build>(boards);
+}
+
+// The WBF continuous scale as the VPs of winner and loser for each whole margin.
+struct WBFContinuousVPs {
+  std::vector<float> winner;
+  std::vector<float> loser;
+  int last = 0;
+};
+
+WBFContinuousVPs BuildWBFContinuousVPs(int boards) {
+  const WBFContinuousTable table = WBFContinuousScale(boards);
+  WBFContinuousVPs vps;
+  vps.last = table.last;
+  for (const int hundredths : table.hundredths) {
+    const float r = static_cast<float>(hundredths);
+    vps.winner.push_back(RoundAway(r / 100.0f, 2));
+    vps.loser.push_back(RoundAway(20.0f - r / 100.0f, 2));
+  }
+  return vps;
+}
 
 const Thresholds& Checked(const Thresholds& thresholds) {
   if (thresholds.empty()) throw ProgramError(kErrorSubscript, "Subscript out of range");
@@ -30,59 +68,59 @@ float TwentyFivePoint(const Thresholds& thresholds, float margin) {
 }  // namespace
 
 float ImpsToTAVVPs(float margin, int boards) {
-  return AroundCentre(SetTAVScale(boards), margin, 10, 10);
+  return AroundCentre(CachedScale<SetTAVScale>(boards), margin, 10, 10);
 }
 float ImpsToSBUVPs(float margin, int boards) {
-  return AroundCentre(SetSBUScale(boards), margin, 10, 10);
+  return AroundCentre(CachedScale<SetSBUScale>(boards), margin, 10, 10);
 }
 float ImpsToWBFVPs(float margin, int boards) {
-  return TwentyFivePoint(SetWBFScale(boards), margin);
+  return TwentyFivePoint(CachedScale<SetWBFScale>(boards), margin);
 }
 float ImpsToIRLVPs(float margin, int boards) {
-  return TwentyFivePoint(SetIRLScale(boards), margin);
+  return TwentyFivePoint(CachedScale<SetIRLScale>(boards), margin);
 }
 float ImpsToACBL20VPs(float margin, int boards) {
-  return AroundCentre(SetACBL20Scale(boards), margin, 10, 10);
+  return AroundCentre(CachedScale<SetACBL20Scale>(boards), margin, 10, 10);
 }
 float ImpsToACBL30VPs(float margin, int boards) {
-  return AroundCentre(SetACBL30Scale(boards), margin, 15, 15);
+  return AroundCentre(CachedScale<SetACBL30Scale>(boards), margin, 15, 15);
 }
 
 float ImpsToWBFCVPs(float margin, int boards) {
-  const WBFContinuousTable table = WBFContinuousScale(boards);
-  if (table.hundredths.empty()) throw ProgramError(kErrorSubscript, "Subscript out of range");
+  const auto& table = Cached<WBFContinuousVPs, BuildWBFContinuousVPs>(boards);
+  if (table.winner.empty()) throw ProgramError(kErrorSubscript, "Subscript out of range");
   if (margin > static_cast<float>(table.last)) return 20.0f;
   if (margin < -static_cast<float>(table.last)) return 0.0f;
-  const int index = static_cast<int>(std::nearbyint(std::fabs(margin)));
-  const float r = static_cast<float>(table.hundredths[index]);
-  return margin >= 0 ? RoundAway(r / 100.0f, 2) : RoundAway(20.0f - r / 100.0f, 2);
+  const auto index = static_cast<std::size_t>(std::nearbyint(std::fabs(margin)));
+  return margin >= 0 ? table.winner[index] : table.loser[index];
 }
 
 float ImpsToWBFDVPs(float margin, int boards) {
-  return AroundCentre(WBFDiscreteScale(boards), margin, 10, 10);
+  return AroundCentre(CachedScale<WBFDiscreteScale>(boards), margin, 10, 10);
 }
 
 float ImpsToPSLVPs(float margin, int boards) {
   if (boards < 1 || boards > 12) return 0.0f;
-  const float winner = (VPIndex(SetPSLScale(boards), margin, 5) + 5) / 2.0f;
+  const float winner = (VPIndex(CachedScale<SetPSLScale>(boards), margin, 5) + 5) / 2.0f;
   return margin >= 0 ? winner : 5.0f - winner;
 }
 
 float XImpsToTAVVPs(float margin, int boards) {
-  return AroundCentre(SetXImpsScale(boards), margin, 10, 10);
+  return AroundCentre(CachedScale<SetXImpsScale>(boards), margin, 10, 10);
 }
 float XImpsToWBFDVPs(float margin, int boards) {
-  return AroundCentre(SetXImpsDScale(boards), margin, 10, 10);
+  return AroundCentre(CachedScale<SetXImpsDScale>(boards), margin, 10, 10);
 }
 
 float ImpsToPachVPs(float margin, int boards) {
   const int set = std::min(boards, 5);
-  const float winner = set + 0.5f * VPIndex(Checked(SetPachScale(boards)), margin, 2 * set);
+  const float winner =
+      set + 0.5f * VPIndex(Checked(CachedScale<SetPachScale>(boards)), margin, 2 * set);
   return margin >= 0 ? winner : 2.0f * set - winner;
 }
 
 float ImpsToLedererVPs(float margin, int boards) {
-  const float winner = 15.0f + VPIndex(Checked(SetLedererScale(boards)), margin, 15);
+  const float winner = 15.0f + VPIndex(Checked(CachedScale<SetLedererScale>(boards)), margin, 15);
   return margin >= 0 ? winner : 30.0f - winner;
 }
 

@@ -49,6 +49,34 @@ std::string PlainText(const std::filesystem::path& file, int code, const std::st
   throw UnitDatabaseError(plain, detail);
 }
 
+void BindValues(sqlite3* db, const std::filesystem::path& file, sqlite3_stmt* statement,
+                const std::vector<UnitValue>& values, const std::string& sql) {
+  if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(statement)) {
+    throw UnitDatabaseError("Wrong number of values for a statement on " + file.string(), sql);
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int index = static_cast<int>(i + 1);
+    const UnitValue& value = values[i];
+    int code = SQLITE_OK;
+    switch (value.kind) {
+      case UnitValue::Kind::kNull:
+        code = sqlite3_bind_null(statement, index);
+        break;
+      case UnitValue::Kind::kInteger:
+        code = sqlite3_bind_int64(statement, index, value.integer);
+        break;
+      case UnitValue::Kind::kReal:
+        code = sqlite3_bind_double(statement, index, value.real);
+        break;
+      case UnitValue::Kind::kText:
+        code = sqlite3_bind_text(statement, index, value.text.data(),
+                                 static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    if (code != SQLITE_OK) Fail(db, file, code, sql);
+  }
+}
+
 // A prepared statement that finalizes itself.
 class Statement {
  public:
@@ -63,32 +91,8 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
 
   void Bind(const std::vector<UnitValue>& values, const std::string& sql) {
-    if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(statement_)) {
-      throw UnitDatabaseError("Wrong number of values for a statement on " + file_.string(), sql);
-    }
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      const int index = static_cast<int>(i + 1);
-      const UnitValue& value = values[i];
-      int code = SQLITE_OK;
-      switch (value.kind) {
-        case UnitValue::Kind::kNull:
-          code = sqlite3_bind_null(statement_, index);
-          break;
-        case UnitValue::Kind::kInteger:
-          code = sqlite3_bind_int64(statement_, index, value.integer);
-          break;
-        case UnitValue::Kind::kReal:
-          code = sqlite3_bind_double(statement_, index, value.real);
-          break;
-        case UnitValue::Kind::kText:
-          code = sqlite3_bind_text(statement_, index, value.text.data(),
-                                   static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
-          break;
-      }
-      if (code != SQLITE_OK) Fail(db_, file_, code, sql);
-    }
+    BindValues(db_, file_, statement_, values, sql);
   }
-
   sqlite3_stmt* get() { return statement_; }
 
  private:
@@ -165,15 +169,40 @@ void SqliteUnitDatabase::Create(const std::filesystem::path& file) {
 }
 
 void SqliteUnitDatabase::Close() {
+  ForgetKept();
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
 
+sqlite3_stmt* SqliteUnitDatabase::Kept(const std::string& sql) {
+  if (kept_ != nullptr && sql == kept_sql_) return kept_;
+  ForgetKept();
+  if (!db_) throw UnitDatabaseError("The scoring-unit database is not open", sql);
+  const int code = sqlite3_prepare_v2(db_, sql.c_str(), -1, &kept_, nullptr);
+  if (code != SQLITE_OK) {
+    ForgetKept();
+    Fail(db_, file_, code, sql);
+  }
+  kept_sql_ = sql;
+  return kept_;
+}
+
+void SqliteUnitDatabase::ForgetKept() {
+  sqlite3_finalize(kept_);
+  kept_ = nullptr;
+  kept_sql_.clear();
+}
+
 int SqliteUnitDatabase::Execute(const std::string& sql, const std::vector<UnitValue>& values) {
-  Statement statement(db_, file_, sql);
-  statement.Bind(values, sql);
-  int code = sqlite3_step(statement.get());
-  while (code == SQLITE_ROW) code = sqlite3_step(statement.get());
+  sqlite3_stmt* statement = Kept(sql);
+  // Reset however it ends, so the statement holds nothing between calls.
+  struct Reset {
+    sqlite3_stmt* statement;
+    ~Reset() { sqlite3_reset(statement); }
+  } reset{statement};
+  BindValues(db_, file_, statement, values, sql);
+  int code = sqlite3_step(statement);
+  while (code == SQLITE_ROW) code = sqlite3_step(statement);
   if (code != SQLITE_DONE) Fail(db_, file_, code, sql);
   return sqlite3_changes(db_);
 }

@@ -5,6 +5,7 @@
 #include "units/unit_database.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace pontaro {
 
@@ -30,8 +31,14 @@ class SqliteUnitDatabase : public UnitDatabase {
 
  private:
   void OpenFile(const std::filesystem::path& file, bool create);
+  // The prepared statement of sql: the one kept when it is the last one executed
+  // (an update repeated for every row of a batch), else a new one, kept instead.
+  sqlite3_stmt* Kept(const std::string& sql);
+  void ForgetKept();
 
   int busy_timeout_ms_;
+  sqlite3_stmt* kept_ = nullptr;
+  std::string kept_sql_;
   sqlite3* db_ = nullptr;
   std::filesystem::path file_;  // named in the messages of failures
 };

@@ -74,7 +74,8 @@ int UnitPoller::ProcessBatch(const std::vector<ReceivedRow>& rows) {
   if (rows.empty()) return 0;
   if (state_.results_list.empty())
     state_.results_list = BuildResultsList(program_.store, state_.session);
-  const UnitLogWriter log = [this](const std::string& text) { BMWriteLog(program_, text); };
+  // A line for every result: the log is opened once for the batch.
+  const UnitLogWriter log = BMOpenLog(program_);
   // Saved first, marked after: a failure in between leaves the rows to be read again,
   // except those the scorer was shown as matching no line.
   ProcessOutcome outcome;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "base/daily_log.h"
@@ -82,13 +83,27 @@ std::vector<int> UnitSectionEvents(Program& program, int session) {
   return ReceivingSections(program.store, session);
 }
 
-void BMWriteLog(Program& program, const std::string& text) {
+namespace {
+
+std::filesystem::path UnitLogFolder(Program& program) {
   const std::filesystem::path folder = program.paths.reports_folder.empty()
                                            ? program.paths.program_folder / "Reports"
                                            : program.paths.reports_folder;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  AppendLog(DailyLogPath(folder, program.clock.Now()), program.clock, text);
+  return folder;
+}
+
+}  // namespace
+
+void BMWriteLog(Program& program, const std::string& text) {
+  AppendLog(DailyLogPath(UnitLogFolder(program), program.clock.Now()), program.clock, text);
+}
+
+UnitLogWriter BMOpenLog(Program& program) {
+  auto log = std::make_shared<OpenLog>(DailyLogPath(UnitLogFolder(program), program.clock.Now()),
+                                       program.clock);
+  return [log](const std::string& text) { log->Write(text); };
 }
 
 std::string StoredUnitOption(Program& program, const std::string& key) {

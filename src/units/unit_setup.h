@@ -8,6 +8,7 @@
 
 #include "base/program.h"
 #include "units/unit_database.h"
+#include "units/unit_process.h"
 
 namespace pontaro {
 
@@ -39,6 +40,9 @@ std::vector<int> UnitSectionEvents(Program& program, int session);
 
 // The unit log: reports folder / "BMLog" + yyyy-mm-dd + ".txt", one dated line a call.
 void BMWriteLog(Program& program, const std::string& text);
+// The same log for a run of lines (a polling tick's): the file of the day the run
+// began, opened at its first line and closed when the last copy of the writer goes.
+UnitLogWriter BMOpenLog(Program& program);
 
 // A stored option of the unit settings ("TS" "Settings"), row default when absent.
 std::string StoredUnitOption(Program& program, const std::string& key);

@@ -83,6 +83,40 @@ TEST_F(UnitDatabaseTest, ValuesAreBoundNeverSpliced) {
   EXPECT_NO_THROW(database_.Query("SELECT LogonOff FROM Tables"));
 }
 
+// A batch's update is prepared once and reused: each call must still take its own
+// values, another statement in between must not disturb it, and nothing may stay
+// locked or open once the calls are done.
+TEST_F(UnitDatabaseTest, ARepeatedStatementTakesEachCallsValuesAndHoldsNothing) {
+  for (int table = 1; table <= 3; ++table) {
+    database_.Execute("INSERT INTO Tables (Section, [Table], UpdateFromRound) VALUES (1, ?, 0)",
+                      {table});
+  }
+  const std::string update = "UPDATE Tables SET UpdateFromRound = ? WHERE [Table] = ?";
+  database_.Begin();
+  EXPECT_EQ(database_.Execute(update, {11, 1}), 1);
+  EXPECT_EQ(database_.Execute(update, {33, 3}), 1);
+  EXPECT_EQ(database_.Execute("UPDATE Tables SET Section = 2 WHERE [Table] = ?", {3}), 1);
+  EXPECT_EQ(database_.Execute(update, {22, 2}), 1);
+  EXPECT_EQ(database_.Execute(update, {0, 9}), 0);
+  database_.Commit();
+
+  const auto rows = database_.Query("SELECT Section, UpdateFromRound FROM Tables ORDER BY [Table]");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Int("UpdateFromRound"), 11);
+  EXPECT_EQ(rows[1].Int("UpdateFromRound"), 22);
+  EXPECT_EQ(rows[2].Int("UpdateFromRound"), 33);
+  EXPECT_EQ(rows[2].Int("Section"), 2);
+
+  database_.Execute(update, {44, 1});
+  SqliteUnitDatabase other(0);
+  other.Open(file_);
+  EXPECT_NO_THROW(other.Execute("BEGIN EXCLUSIVE"));
+  other.Rollback();
+  database_.Close();
+  database_.Open(file_);
+  EXPECT_EQ(database_.Execute(update, {55, 1}), 1);
+}
+
 TEST_F(UnitDatabaseTest, ALockHeldByAnotherProcessIsReportedAsBusyAndPasses) {
   database_.Execute("INSERT INTO Tables (Section, [Table], UpdateFromRound) VALUES (1, 1, 0)");
   SqliteUnitDatabase reader(0);
