@@ -65,4 +65,14 @@ inline void Click(QWidget* window, const char* name) {
   QTest::mouseClick(Button(window, name), Qt::LeftButton);
 }
 
+// Starts the program as the scorer does, without waiting out the start window, and
+// returns the main menu; none when the program did not get there.
+inline QWidget* StartToMainMenu(UiFixture& f) {
+  f.windows = std::make_unique<ProgramWindows>(f.program);
+  f.windows->SetStartWindowTime(0);
+  if (!f.windows->Start()) return nullptr;
+  if (!QTest::qWaitFor([] { return TopLevel("frmMainMenu") != nullptr; }, 10000)) return nullptr;
+  return TopLevel("frmMainMenu");
+}
+
 }  // namespace pontaro::testing

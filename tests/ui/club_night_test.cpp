@@ -211,10 +211,9 @@ class ClubNightTest : public QObject {
   int Event() const { return f_->program.store.CurrentEvent(); }
 
   void CreateTheEvent() {
-    f_->windows = std::make_unique<ProgramWindows>(f_->program);
-    QVERIFY(f_->windows->Start());
-    QVERIFY(QTest::qWaitFor([] { return TopLevel("frmMainMenu") != nullptr; }, 10000));
-    Click(TopLevel("frmMainMenu"), "cmdTeamEvents");
+    QWidget* menu = testing::StartToMainMenu(*f_);
+    QVERIFY(menu != nullptr);
+    Click(menu, "cmdTeamEvents");
     Click(TopLevel("frmEventList"), "cmdCreateEvent");
     QWidget* details = TopLevel("frmDetails");
     QVERIFY(details != nullptr);

@@ -86,10 +86,9 @@ class CreateMoveScreenTest : public QObject {
 
   // Start, the event list, "Create New Event": the new event's menu.
   QWidget* NewEventMenu() {
-    f_->windows = std::make_unique<ProgramWindows>(f_->program);
-    if (!f_->windows->Start()) return nullptr;
-    if (!QTest::qWaitFor([] { return TopLevel("frmMainMenu") != nullptr; }, 10000)) return nullptr;
-    Click(TopLevel("frmMainMenu"), "cmdTeamEvents");
+    QWidget* menu = testing::StartToMainMenu(*f_);
+    if (menu == nullptr) return nullptr;
+    Click(menu, "cmdTeamEvents");
     Click(TopLevel("frmEventList"), "cmdCreateEvent");
     if (TopLevel("frmDetails") == nullptr) return nullptr;
     Click(TopLevel("frmDetails"), "cmdOK");  // a new event's defaults pass

@@ -40,10 +40,9 @@ class DetailsScreenTest : public QObject {
 
   // Main menu, event list, "Create New Event": the Details screen of the new event.
   QWidget* NewEventDetails() {
-    f_->windows = std::make_unique<ProgramWindows>(f_->program);
-    if (!f_->windows->Start()) return nullptr;
-    if (!QTest::qWaitFor([] { return TopLevel("frmMainMenu") != nullptr; }, 10000)) return nullptr;
-    Click(TopLevel("frmMainMenu"), "cmdTeamEvents");
+    QWidget* menu = testing::StartToMainMenu(*f_);
+    if (menu == nullptr) return nullptr;
+    Click(menu, "cmdTeamEvents");
     Click(TopLevel("frmEventList"), "cmdCreateEvent");
     return TopLevel("frmDetails");
   }

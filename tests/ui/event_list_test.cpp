@@ -65,10 +65,9 @@ class EventListScreenTest : public QObject {
   std::unique_ptr<Fixture> f_;
 
   QWidget* StartToEventList() {
-    f_->windows = std::make_unique<ProgramWindows>(f_->program);
-    if (!f_->windows->Start()) return nullptr;
-    if (!QTest::qWaitFor([] { return TopLevel("frmMainMenu") != nullptr; }, 10000)) return nullptr;
-    QTest::mouseClick(Button(TopLevel("frmMainMenu"), "cmdTeamEvents"), Qt::LeftButton);
+    QWidget* menu = testing::StartToMainMenu(*f_);
+    if (menu == nullptr) return nullptr;
+    QTest::mouseClick(Button(menu, "cmdTeamEvents"), Qt::LeftButton);
     return TopLevel("frmEventList");
   }
 

@@ -16,8 +16,8 @@
 #include "output/grid_model.h"
 #include "support/test_support.h"
 #include "ui/editable_grid.h"
-#include "ui/reports/grid_window.h"
 #include "ui/reports/frm_grid_print_setup.h"
+#include "ui/reports/grid_window.h"
 
 namespace pontaro {
 namespace {

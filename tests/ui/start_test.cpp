@@ -46,12 +46,7 @@ class StartTest : public QObject {
  private:
   std::unique_ptr<Fixture> f_;
 
-  // Starts the program and waits out the start window.
-  void StartToMainMenu() {
-    f_->windows = std::make_unique<ProgramWindows>(f_->program);
-    QVERIFY(f_->windows->Start());
-    QTRY_VERIFY_WITH_TIMEOUT(TopLevel("frmMainMenu") != nullptr, 10000);
-  }
+  void StartToMainMenu() { QVERIFY(testing::StartToMainMenu(*f_) != nullptr); }
 
  private slots:
   void init() { f_ = std::make_unique<Fixture>(); }
@@ -191,6 +186,7 @@ class StartTest : public QObject {
     f_->program.command_line = "event=Spring session=2 bos=" + bos.path().string();
     f_->dialogs.SetDefaultAnswer(Answer::Yes);  // create the event's data folder
     f_->windows = std::make_unique<ProgramWindows>(f_->program);
+    f_->windows->SetStartWindowTime(0);
     QVERIFY(f_->windows->Start());
 
     // A new event has no movement yet: its Details screen opens, not its menu.

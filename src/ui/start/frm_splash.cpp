@@ -27,7 +27,7 @@ QLabel* AddLabel(QWidget* parent, QVBoxLayout* layout, const char* name, const Q
 
 }  // namespace
 
-frmSplash::frmSplash(const Program& program, QWidget* parent)
+frmSplash::frmSplash(const Program& program, int show_milliseconds, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmSplash"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -44,7 +44,7 @@ frmSplash::frmSplash(const Program& program, QWidget* parent)
   setFixedSize(sizeHint().expandedTo(QSize(420, 220)));
 
   timer_.setSingleShot(true);
-  timer_.setInterval(kShowMilliseconds);
+  timer_.setInterval(show_milliseconds);
   connect(&timer_, &QTimer::timeout, this, [this] {
     close();
     emit done();

@@ -14,7 +14,8 @@ class frmSplash : public QWidget {
  public:
   static constexpr int kShowMilliseconds = 2000;
 
-  explicit frmSplash(const Program& program, QWidget* parent = nullptr);
+  explicit frmSplash(const Program& program, int show_milliseconds = kShowMilliseconds,
+                     QWidget* parent = nullptr);
 
  signals:
   // The time is up and the window has closed.

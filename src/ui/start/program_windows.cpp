@@ -3,28 +3,30 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "base/current_event.h"
 #include "app/start_up.h"
+#include "base/current_event.h"
 #include "platform/error_trap.h"
-#include "ui/units/frm_bridge_unit.h"
-#include "ui/setup/frm_create_move.h"
-#include "ui/setup/frm_details.h"
-#include "ui/start/frm_event_list.h"
-#include "ui/start/frm_event_menu.h"
-#include "ui/setup/frm_link.h"
-#include "ui/start/frm_main_menu.h"
 #include "ui/names/frm_members.h"
 #include "ui/names/frm_names.h"
+#include "ui/names/frm_seating.h"
 #include "ui/reports/frm_reports.h"
 #include "ui/scores/frm_scores.h"
-#include "ui/names/frm_seating.h"
+#include "ui/setup/frm_create_move.h"
+#include "ui/setup/frm_details.h"
+#include "ui/setup/frm_link.h"
+#include "ui/start/frm_event_list.h"
+#include "ui/start/frm_event_menu.h"
+#include "ui/start/frm_main_menu.h"
 #include "ui/start/frm_splash.h"
+#include "ui/units/frm_bridge_unit.h"
 #include "ui/units/frm_unit_settings.h"
 
 namespace pontaro {
 
 ProgramWindows::ProgramWindows(Program& program, QObject* parent)
-    : QObject(parent), program_(program) {}
+    : QObject(parent),
+      program_(program),
+      start_window_milliseconds_(frmSplash::kShowMilliseconds) {}
 
 ProgramWindows::~ProgramWindows() {
   if (splash_) delete splash_.data();
@@ -37,7 +39,7 @@ bool ProgramWindows::Start() {
         std::string(kProgramFileName) + " is already running on this PC - Do you wish to continue?";
     if (program_.dialogs.Ask(question, false) != Answer::Yes) return false;
   }
-  splash_ = new frmSplash(program_);
+  splash_ = new frmSplash(program_, start_window_milliseconds_);
   connect(splash_, &frmSplash::done, this, &ProgramWindows::AfterSplash);
   splash_->show();
   return true;

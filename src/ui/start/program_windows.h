@@ -42,6 +42,8 @@ class ProgramWindows : public QObject {
   // Warns when another copy runs on the program folder, then shows the start window.
   // False when the user chose not to go on.
   bool Start();
+  // How long the start window shows (two seconds unless a test asks for less).
+  void SetStartWindowTime(int milliseconds) { start_window_milliseconds_ = milliseconds; }
 
   void ShowMainMenu();
   void ShowEventMenu();
@@ -95,6 +97,7 @@ class ProgramWindows : public QObject {
   Program& program_;
   std::unique_ptr<InstanceLock> lock_;
   QPointer<frmSplash> splash_;
+  int start_window_milliseconds_;
   std::unique_ptr<frmMainMenu> main_menu_;
   std::unique_ptr<frmEventMenu> event_menu_;
   std::unique_ptr<frmEventList> event_list_;
