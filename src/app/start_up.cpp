@@ -50,11 +50,6 @@ void ReadDisplaySettings(Program& program) {
   program.nbo = settings.Get("KVR", "Members", "NBO", "TAV");
   program.paths.member_list_download =
       MemberListDownloadPath(program.paths.shared_data_folder, program.nbo);
-  program.htm_table = settings.Get("KVR", "Printer", "HTMTable", "#FFFFFF");
-  program.htm_row = settings.Get("KVR", "Printer", "HTMRow", "#FFFFFF");
-  program.htm_col = settings.Get("KVR", "Printer", "HTMCol", "#FFFFFF");
-  program.htm_bgd = settings.Get("KVR", "Printer", "HTMBgd", "#FFFFFF");
-  program.move_card_color = settings.Get("KVR", "Printer", "MoveCardColor", "#96F5FF");
   program.bridge_unit = settings.Get("KVR", "Bridgemate", "BridgeUnit", "Bridgemate");
 }
 

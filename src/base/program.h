@@ -87,11 +87,6 @@ struct Program {
   std::vector<std::string> letters;  // "A" .. "Z" and an empty entry
 
   std::string nbo = "TAV";
-  std::string htm_table = "#FFFFFF";
-  std::string htm_row = "#FFFFFF";
-  std::string htm_col = "#FFFFFF";
-  std::string htm_bgd = "#FFFFFF";
-  std::string move_card_color = "#96F5FF";
   std::string bridge_unit = "Bridgemate";
 
   // Settings application holding the data-file names: the program folder path.

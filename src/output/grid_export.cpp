@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "base/text.h"
-#include "platform/error_trap.h"
 #include "output/html_escape.h"
+#include "platform/error_trap.h"
 
 namespace pontaro {
 

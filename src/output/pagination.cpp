@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/file_helpers.h"
-#include "platform/error_trap.h"
 #include "output/report_writer.h"
+#include "platform/error_trap.h"
 
 namespace pontaro {
 namespace {

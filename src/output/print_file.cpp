@@ -2,8 +2,8 @@
 
 #include "base/file_helpers.h"
 #include "base/text.h"
-#include "platform/error_trap.h"
 #include "output/text_to_pdf.h"
+#include "platform/error_trap.h"
 
 namespace pontaro {
 namespace {

@@ -64,6 +64,38 @@ int MarginTenths(std::string text) {
   return tenths < 0 || tenths > 10 ? 1 : static_cast<int>(tenths);
 }
 
+// The KVR/Printer values the screen edits, each declared once for loading and saving;
+// their defaults are those of PrinterSettings.
+struct TextField {
+  const char* key;
+  std::string PrinterSettings::*member;
+};
+struct NumberField {
+  const char* key;
+  int PrinterSettings::*member;
+};
+constexpr TextField kTextFields[] = {
+    {"NotePadFont", &PrinterSettings::notepad_font},
+    {"HTMRanksFont", &PrinterSettings::htm_ranks_font},
+    {"HTMNormalFont", &PrinterSettings::htm_normal_font},
+    {"HTMTable", &PrinterSettings::htm_table},
+    {"HTMCol", &PrinterSettings::htm_col},
+    {"HTMRow", &PrinterSettings::htm_row},
+    {"HTMBgd", &PrinterSettings::htm_bgd},
+    {"MoveCardColor", &PrinterSettings::move_card_color},
+};
+constexpr NumberField kNumberFields[] = {
+    {"NotePadFontSize", &PrinterSettings::notepad_font_size},
+    {"HTMRanksFontSize", &PrinterSettings::htm_ranks_font_size},
+    {"HTMNormalFontSize", &PrinterSettings::htm_normal_font_size},
+    {"ScrollLines", &PrinterSettings::scroll_lines},
+    {"ScrollSpeed", &PrinterSettings::scroll_speed},
+    {"ScrollWaitS", &PrinterSettings::scroll_wait},
+    {"ScrollTimeS", &PrinterSettings::scroll_time},
+};
+constexpr const char* kLeftMarginKey = "LeftMargin";
+constexpr const char* kDefaultLeftMargin = "0.1";
+
 }  // namespace
 
 const char* PrintKindKey(PrintKind kind) {
@@ -93,28 +125,14 @@ PrinterSettings::PrinterSettings() {
 
 PrinterSettings LoadPrinterSettings(SettingsStore& settings) {
   PrinterSettings values;
-  auto text = [&settings](const char* key, std::string& value) {
-    value = settings.Get("KVR", "Printer", key, value);
-  };
-  auto number = [&settings](const char* key, int& value) {
-    value = IntSetting(settings, "KVR", "Printer", key, value);
-  };
-  text("NotePadFont", values.notepad_font);
-  number("NotePadFontSize", values.notepad_font_size);
-  text("HTMRanksFont", values.htm_ranks_font);
-  number("HTMRanksFontSize", values.htm_ranks_font_size);
-  text("HTMNormalFont", values.htm_normal_font);
-  number("HTMNormalFontSize", values.htm_normal_font_size);
-  text("HTMTable", values.htm_table);
-  text("HTMCol", values.htm_col);
-  text("HTMRow", values.htm_row);
-  text("HTMBgd", values.htm_bgd);
-  text("MoveCardColor", values.move_card_color);
-  values.left_margin_tenths = MarginTenths(settings.Get("KVR", "Printer", "LeftMargin", "0.1"));
-  number("ScrollLines", values.scroll_lines);
-  number("ScrollSpeed", values.scroll_speed);
-  number("ScrollWaitS", values.scroll_wait);
-  number("ScrollTimeS", values.scroll_time);
+  for (const TextField& field : kTextFields) {
+    values.*field.member = settings.Get("KVR", "Printer", field.key, values.*field.member);
+  }
+  for (const NumberField& field : kNumberFields) {
+    values.*field.member = IntSetting(settings, "KVR", "Printer", field.key, values.*field.member);
+  }
+  values.left_margin_tenths =
+      MarginTenths(settings.Get("KVR", "Printer", kLeftMarginKey, kDefaultLeftMargin));
   values.pc_browser = IntSetting(settings, "KVR", "Admin", "PC Browser", 1) != 0;
   values.scorecards_per_page =
       IntSetting(settings, "TS", "Printer", "ScorecardsPerPage", 0) == 1 ? 1 : 0;
@@ -125,28 +143,13 @@ PrinterSettings LoadPrinterSettings(SettingsStore& settings) {
 }
 
 void SavePrinterSettings(SettingsStore& settings, const PrinterSettings& values) {
-  auto text = [&settings](const char* key, const std::string& value) {
-    settings.Set("KVR", "Printer", key, value);
-  };
-  auto number = [&settings](const char* key, int value) {
-    settings.Set("KVR", "Printer", key, std::to_string(value));
-  };
-  text("NotePadFont", values.notepad_font);
-  number("NotePadFontSize", values.notepad_font_size);
-  text("HTMRanksFont", values.htm_ranks_font);
-  number("HTMRanksFontSize", values.htm_ranks_font_size);
-  text("HTMNormalFont", values.htm_normal_font);
-  number("HTMNormalFontSize", values.htm_normal_font_size);
-  text("HTMTable", values.htm_table);
-  text("HTMCol", values.htm_col);
-  text("HTMRow", values.htm_row);
-  text("HTMBgd", values.htm_bgd);
-  text("MoveCardColor", values.move_card_color);
-  text("LeftMargin", MarginText(values.left_margin_tenths));
-  number("ScrollLines", values.scroll_lines);
-  number("ScrollSpeed", values.scroll_speed);
-  number("ScrollWaitS", values.scroll_wait);
-  number("ScrollTimeS", values.scroll_time);
+  for (const TextField& field : kTextFields) {
+    settings.Set("KVR", "Printer", field.key, values.*field.member);
+  }
+  for (const NumberField& field : kNumberFields) {
+    settings.Set("KVR", "Printer", field.key, std::to_string(values.*field.member));
+  }
+  settings.Set("KVR", "Printer", kLeftMarginKey, MarginText(values.left_margin_tenths));
   settings.Set("KVR", "Admin", "PC Browser", values.pc_browser ? "1" : "0");
   settings.Set("TS", "Printer", "ScorecardsPerPage", std::to_string(values.scorecards_per_page));
   for (int i = 0; i < kStoredPrintKinds; ++i) {
@@ -181,7 +184,7 @@ void RestoreScrollDefaults(PrinterSettings& values) {
 }
 
 double LeftMarginInches(SettingsStore& settings) {
-  return MarginTenths(settings.Get("KVR", "Printer", "LeftMargin", "0.1")) / 10.0;
+  return MarginTenths(settings.Get("KVR", "Printer", kLeftMarginKey, kDefaultLeftMargin)) / 10.0;
 }
 
 }  // namespace pontaro

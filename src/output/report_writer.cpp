@@ -7,14 +7,10 @@
 #include "base/text.h"
 #include "output/html_escape.h"
 #include "output/pagination.h"
+#include "output/print_file_settings.h"
 
 namespace pontaro {
 namespace {
-
-int SizeSetting(SettingsStore& settings, const char* key, int default_size) {
-  return ToInt(settings.Get("KVR", "Printer", key, std::to_string(default_size)))
-      .value_or(default_size);
-}
 
 std::string Padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -28,16 +24,12 @@ std::string Spanned(std::string_view open, int count) {
 }  // namespace
 
 ReportStyle LoadReportStyle(SettingsStore& settings) {
-  ReportStyle style;
-  style.ranks_font = settings.Get("KVR", "Printer", "HTMRanksFont", style.ranks_font);
-  style.ranks_size = SizeSetting(settings, "HTMRanksFontSize", style.ranks_size);
-  style.normal_font = settings.Get("KVR", "Printer", "HTMNormalFont", style.normal_font);
-  style.normal_size = SizeSetting(settings, "HTMNormalFontSize", style.normal_size);
-  style.table_colour = settings.Get("KVR", "Printer", "HTMTable", style.table_colour);
-  style.heading_colour = settings.Get("KVR", "Printer", "HTMCol", style.heading_colour);
-  style.row_colour = settings.Get("KVR", "Printer", "HTMRow", style.row_colour);
-  style.background = settings.Get("KVR", "Printer", "HTMBgd", style.background);
-  return style;
+  // Read where the printer settings screen stores them.
+  const PrinterSettings printer = LoadPrinterSettings(settings);
+  return ReportStyle{printer.htm_ranks_font,  printer.htm_ranks_font_size,
+                     printer.htm_normal_font, printer.htm_normal_font_size,
+                     printer.htm_table,       printer.htm_col,
+                     printer.htm_row,         printer.htm_bgd};
 }
 
 std::string CentreText(std::string_view text, int width) {

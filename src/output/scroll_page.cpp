@@ -4,8 +4,8 @@
 
 #include "base/file_helpers.h"
 #include "base/text.h"
-#include "platform/error_trap.h"
 #include "output/html_escape.h"
+#include "platform/error_trap.h"
 
 namespace pontaro {
 namespace {

@@ -12,13 +12,19 @@ namespace {
 constexpr const char* kApp = "KVR";
 constexpr const char* kSection = "Scoring";
 
-bool ReadFlag(SettingsStore& settings, const char* key) {
-  return ToInt(settings.Get(kApp, kSection, key, "0")).value_or(0) != 0;
-}
-
-void WriteFlag(SettingsStore& settings, const char* key, bool value) {
-  settings.Set(kApp, kSection, key, value ? "1" : "0");
-}
+// The six options, each stored as "0"/"1" (default 0), declared once for both ways.
+struct OptionFlag {
+  const char* key;
+  bool ScoreEntryOptions::*member;
+};
+constexpr OptionFlag kOptionFlags[] = {
+    {"Autoboard", &ScoreEntryOptions::auto_next_board},
+    {"Prompt", &ScoreEntryOptions::prompt},
+    {"NoTrailZeros", &ScoreEntryOptions::omit_last_zero},
+    {"OmitVulCheck", &ScoreEntryOptions::omit_vul_check},
+    {"NSOrder", &ScoreEntryOptions::ns_order},
+    {"USStyle", &ScoreEntryOptions::us_style},
+};
 
 }  // namespace
 
@@ -34,22 +40,16 @@ bool IsWholeNumber(const std::string& text) {
 
 ScoreEntryOptions ReadScoreEntryOptions(SettingsStore& settings) {
   ScoreEntryOptions options;
-  options.auto_next_board = ReadFlag(settings, "Autoboard");
-  options.prompt = ReadFlag(settings, "Prompt");
-  options.omit_last_zero = ReadFlag(settings, "NoTrailZeros");
-  options.omit_vul_check = ReadFlag(settings, "OmitVulCheck");
-  options.ns_order = ReadFlag(settings, "NSOrder");
-  options.us_style = ReadFlag(settings, "USStyle");
+  for (const OptionFlag& flag : kOptionFlags) {
+    options.*flag.member = ToInt(settings.Get(kApp, kSection, flag.key, "0")).value_or(0) != 0;
+  }
   return options;
 }
 
 void WriteScoreEntryOptions(SettingsStore& settings, const ScoreEntryOptions& options) {
-  WriteFlag(settings, "Autoboard", options.auto_next_board);
-  WriteFlag(settings, "Prompt", options.prompt);
-  WriteFlag(settings, "NoTrailZeros", options.omit_last_zero);
-  WriteFlag(settings, "OmitVulCheck", options.omit_vul_check);
-  WriteFlag(settings, "NSOrder", options.ns_order);
-  WriteFlag(settings, "USStyle", options.us_style);
+  for (const OptionFlag& flag : kOptionFlags) {
+    settings.Set(kApp, kSection, flag.key, options.*flag.member ? "1" : "0");
+  }
 }
 
 ScoreKey TranslateScoreKey(const std::string& box_text, char key, int line_score) {

@@ -192,7 +192,6 @@ class ViewersTest : public QObject {
     QCOMPARE(stored("TS", "Printer", "RanksFontSize"), std::string("14"));
     QCOMPARE(stored("TS", "Printer", "RanksOrt"), std::string("0"));
     QCOMPARE(stored("TS", "Printer", "HistoryFont"), std::string("Courier New"));
-    QCOMPARE(test.program.htm_col, std::string("#FFFFFF"));
   }
 };
 

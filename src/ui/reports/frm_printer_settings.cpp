@@ -217,14 +217,8 @@ PrinterSettings frmPrinterSettings::Gathered() const {
 }
 
 void frmPrinterSettings::SaveAndClose() {
-  const PrinterSettings values = Gathered();
-  SavePrinterSettings(program_.settings, values);
-  // The colours are read once at start-up; what is open now uses the new ones too.
-  program_.htm_table = values.htm_table;
-  program_.htm_col = values.htm_col;
-  program_.htm_row = values.htm_row;
-  program_.htm_bgd = values.htm_bgd;
-  program_.move_card_color = values.move_card_color;
+  // Every report reads the stored settings when it is written.
+  SavePrinterSettings(program_.settings, Gathered());
   close();
 }
 
