@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "platform/error_trap.h"
 #include "platform/program_path.h"
+#include "units/unit_log.h"
 #include "units/unit_settings.h"
 
 namespace pontaro {

@@ -12,6 +12,7 @@
 #include "reports/match_scores_report.h"
 #include "reports/ranks_report.h"
 #include "reports/travellers_report.h"
+#include "units/unit_log.h"
 #include "units/unit_setup.h"
 
 namespace pontaro {

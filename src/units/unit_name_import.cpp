@@ -7,6 +7,7 @@
 #include "base/name_text.h"
 #include "base/text.h"
 #include "platform/error_trap.h"
+#include "units/unit_log.h"
 #include "units/unit_setup.h"
 
 namespace pontaro {

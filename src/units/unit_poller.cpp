@@ -1,6 +1,7 @@
 #include "units/unit_poller.h"
 
 #include "platform/error_trap.h"
+#include "units/unit_log.h"
 #include "units/unit_setup.h"
 
 namespace pontaro {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/program.h"
-#include "units/unit_process.h"
 #include "units/unit_database.h"
+#include "units/unit_process.h"
 
 namespace pontaro {
 

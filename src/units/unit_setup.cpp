@@ -10,6 +10,7 @@
 #include "members/member_file.h"
 #include "names/name_lookup.h"
 #include "platform/error_trap.h"
+#include "units/unit_log.h"
 #include "units/unit_process.h"
 #include "units/unit_settings.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 const ErrorSite Site(const char* procedure) {
   return ErrorSite{procedure, OwnerKind::Module, "UnitDatabase"};
-}
-
-// Runs one table's work; a failure shows the common message and leaves no handle open.
-template <class Work>
-bool Trapped(UnitContext& context, const char* procedure, Work&& work) {
-  const bool ok = ErrorTrap(context.program.dialogs, Site(procedure), work);
-  if (!ok) BMTidyDB(context.database);
-  return ok;
 }
 
 EventRecord& Current(Program& program) {
@@ -68,6 +61,12 @@ void BackUpUnitDatabase(UnitContext& context) {
 
 }  // namespace
 
+bool UnitTableWork(UnitContext& context, const char* procedure, const std::function<void()>& work) {
+  const bool ok = ErrorTrap(context.program.dialogs, Site(procedure), work);
+  if (!ok) BMTidyDB(context.database);
+  return ok;
+}
+
 const std::vector<std::string>& SectionLetters() {
   static const std::vector<std::string> letters = [] {
     std::vector<std::string> list;
@@ -81,29 +80,6 @@ const std::vector<std::string>& SectionLetters() {
 
 std::vector<int> UnitSectionEvents(Program& program, int session) {
   return ReceivingSections(program.store, session);
-}
-
-namespace {
-
-std::filesystem::path UnitLogFolder(Program& program) {
-  const std::filesystem::path folder = program.paths.reports_folder.empty()
-                                           ? program.paths.program_folder / "Reports"
-                                           : program.paths.reports_folder;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  return folder;
-}
-
-}  // namespace
-
-void BMWriteLog(Program& program, const std::string& text) {
-  AppendLog(DailyLogPath(UnitLogFolder(program), program.clock.Now()), program.clock, text);
-}
-
-UnitLogWriter BMOpenLog(Program& program) {
-  auto log = std::make_shared<OpenLog>(DailyLogPath(UnitLogFolder(program), program.clock.Now()),
-                                       program.clock);
-  return [log](const std::string& text) { log->Write(text); };
 }
 
 std::string StoredUnitOption(Program& program, const std::string& key) {
@@ -424,28 +400,29 @@ bool BMWriteNamesToBCS(UnitContext& context) {
 
 std::string BMAddNewRecords(UnitContext& context, bool update, int from_round) {
   std::string message;
-  if (!Trapped(context, "BMSetClientsTable",
-               [&] { message = BMSetClientsTable(context, update); })) {
+  if (!UnitTableWork(context, "BMSetClientsTable",
+                     [&] { message = BMSetClientsTable(context, update); })) {
     return message;
   }
   if (!message.empty()) return message;
   if (update) {
-    Trapped(context, "BMSetRoundDataTable", [&] { BMSetRoundDataTable(context); });
-    Trapped(context, "BMSetTablesTable", [&] { BMSetTablesTable(context, true, from_round); });
+    UnitTableWork(context, "BMSetRoundDataTable", [&] { BMSetRoundDataTable(context); });
+    UnitTableWork(context, "BMSetTablesTable",
+                  [&] { BMSetTablesTable(context, true, from_round); });
     return "";
   }
-  Trapped(context, "BMSetSectionTable", [&] { BMSetSectionTable(context); });
-  Trapped(context, "BMSetRoundDataTable", [&] { BMSetRoundDataTable(context); });
-  Trapped(context, "BMSetTablesTable", [&] { BMSetTablesTable(context, false, from_round); });
-  Trapped(context, "BMSetPlayerNumbersTable", [&] { BMSetPlayerNumbersTable(context); });
-  Trapped(context, "BMSetPlayerNamesTable", [&] { BMSetPlayerNamesTable(context); });
-  Trapped(context, "BMSetSettingsTable", [&] { BMSetSettingsTable(context); });
+  UnitTableWork(context, "BMSetSectionTable", [&] { BMSetSectionTable(context); });
+  UnitTableWork(context, "BMSetRoundDataTable", [&] { BMSetRoundDataTable(context); });
+  UnitTableWork(context, "BMSetTablesTable", [&] { BMSetTablesTable(context, false, from_round); });
+  UnitTableWork(context, "BMSetPlayerNumbersTable", [&] { BMSetPlayerNumbersTable(context); });
+  UnitTableWork(context, "BMSetPlayerNamesTable", [&] { BMSetPlayerNamesTable(context); });
+  UnitTableWork(context, "BMSetSettingsTable", [&] { BMSetSettingsTable(context); });
   // The HandRecord table stays empty until hand records can be read.
   return "";
 }
 
 void BMUpdateSettingsTable(UnitContext& context) {
-  Trapped(context, "BMUpdateSettingsTable", [&] {
+  UnitTableWork(context, "BMUpdateSettingsTable", [&] {
     BMWriteLog(context.program, "Update Settings");
     UnitConnection db(context.database, context.state.database_path);
     db->Execute("UPDATE Tables SET UpdateFromRound = 997");
@@ -486,7 +463,7 @@ CreateDatabaseResult CreateUnitDatabase(UnitContext& context, int update_round) 
   }
   BMGetDBName(program, context.state, std::to_string(context.state.session));
   CreateOutcome outcome;
-  if (!Trapped(context, "BMCreateDatabase", [&] { outcome = BMCreateDatabase(context); })) {
+  if (!UnitTableWork(context, "BMCreateDatabase", [&] { outcome = BMCreateDatabase(context); })) {
     return fail("Cannot create database " + context.state.database_path.string());
   }
   if (!outcome.message.empty()) return fail(outcome.message);
@@ -516,52 +493,6 @@ std::string UpdateUnitMovement(UnitContext& context, int from_round) {
   if (!message.empty()) return message;
   BMWriteLog(program, "Database updated from Round " + std::to_string(from_round));
   return "";
-}
-
-}  // namespace pontaro
-
-namespace pontaro {
-
-void SaveBSSettings(UnitContext& context,
-                    const std::map<std::string, std::string, std::less<>>& values) {
-  Program& program = context.program;
-  StoreUnitSettings(program.settings, values, false);
-  if (!context.state.database_path.empty()) {
-    Trapped(context, "BMSetSettingsTable", [&] { BMSetSettingsTable(context); });
-    Trapped(context, "BMSetSectionTable", [&] { BMSetSectionTable(context); });
-  }
-  program.settings.Set("RFCM", "Settings", "OverrideDBSettings", "No");
-}
-
-bool AcceptUnitSettings(UnitContext& context,
-                        std::map<std::string, std::string, std::less<>>& values, bool bcs_running) {
-  Program& program = context.program;
-  if (IsMultiSession(program) && context.state.session != 1 && values["MemberNumbers"] == "1" &&
-      values["BM2NumberEntryEachRound"] != "1") {
-    values["MemberNumbers"] = "0";
-    if (program.dialogs.AskOkCancel("Warning - Member Number has been unset. It is not needed "
-                                    "for Multissesion 2 or later!") == Answer::Cancel) {
-      return false;
-    }
-  }
-  SaveBSSettings(context, values);
-  if (bcs_running) {
-    if (context.state.database_path.empty()) {
-      program.dialogs.Message("BCS running but no Database exists?");
-      return false;
-    }
-    if (program.dialogs.Ask("BCS Running - Confirm you wish to update BCS Settings?\n\n(If so, "
-                            "wait for BCS screen \"REPORT\" before any further action)?") !=
-        Answer::Yes) {
-      return false;
-    }
-    BMUpdateSettingsTable(context);
-  }
-  for (const char* key : {"BM2BMPro", "BMLetters"}) {
-    if (values.contains(key))
-      program.settings.Set(kUnitSettingsApp, kUnitSettingsSection, key, values[key]);
-  }
-  return true;
 }
 
 }  // namespace pontaro

@@ -31,18 +31,16 @@ struct UnitContext {
 
 inline constexpr int kMaxUnitSections = 72;
 
+// Runs one table's work; a failure shows the common message, closes whatever the
+// engine has open and gives false.
+bool UnitTableWork(UnitContext& context, const char* procedure, const std::function<void()>& work);
+
 // "A".."Z", "AA".."ZZ", "AAA".."ZZZ".
 const std::vector<std::string>& SectionLetters();
 
 // The section events the database lists: for a multi-session event those of the chosen
 // session, for a multi-section event its components, else the current event alone.
 std::vector<int> UnitSectionEvents(Program& program, int session);
-
-// The unit log: reports folder / "BMLog" + yyyy-mm-dd + ".txt", one dated line a call.
-void BMWriteLog(Program& program, const std::string& text);
-// The same log for a run of lines (a polling tick's): the file of the day the run
-// began, opened at its first line and closed when the last copy of the writer goes.
-UnitLogWriter BMOpenLog(Program& program);
 
 // A stored option of the unit settings ("TS" "Settings"), row default when absent.
 std::string StoredUnitOption(Program& program, const std::string& key);
@@ -95,20 +93,5 @@ CreateDatabaseResult CreateUnitDatabase(UnitContext& context, int update_round);
 // "Update Movement" from round n once the control program is known to be running and the
 // scorer said Yes: backs the file up and rewrites the movement. Message empty on success.
 std::string UpdateUnitMovement(UnitContext& context, int from_round);
-
-}  // namespace pontaro
-
-namespace pontaro {
-
-// Stores the options in "TS" "Settings", rewrites the Settings and Section rows when a
-// database is in use, and tells the control program to read its own settings again from
-// the database ("RFCM" "Settings" "OverrideDBSettings" = "No").
-void SaveBSSettings(UnitContext& context,
-                    const std::map<std::string, std::string, std::less<>>& values);
-
-// The settings screen's OK: true when the screen is to close. May untick
-// "BM2NumberEntryEachRound"'s partner "MemberNumbers" in values for later sessions.
-bool AcceptUnitSettings(UnitContext& context,
-                        std::map<std::string, std::string, std::less<>>& values, bool bcs_running);
 
 }  // namespace pontaro

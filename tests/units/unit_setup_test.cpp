@@ -7,6 +7,7 @@
 #include "units/unit_control_program.h"
 #include "units/unit_database_sqlite.h"
 #include "units/unit_settings.h"
+#include "units/unit_settings_save.h"
 #include "units/unit_setup.h"
 
 namespace pontaro {

@@ -13,14 +13,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "output/print_file.h"
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
-#include "output/print_file.h"
 #include "settings/ansi_text.h"
 #include "ui/units/background_upload.h"
 #include "ui/units/upload_settings_box.h"
 #include "units/unit_anomalies.h"
 #include "units/unit_live_output.h"
+#include "units/unit_log.h"
 #include "units/unit_player_grid.h"
 #include "units/unit_setup.h"
 

@@ -14,11 +14,13 @@
 
 #include "base/text.h"
 #include "platform/error_trap.h"
-#include "setup/links.h"
 #include "settings/ansi_text.h"
+#include "setup/links.h"
 #include "ui/units/import_progress_bar.h"
 #include "units/unit_control_program.h"
+#include "units/unit_log.h"
 #include "units/unit_name_import.h"
+#include "units/unit_settings_save.h"
 
 namespace pontaro {
 namespace {
