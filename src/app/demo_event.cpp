@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/current_event.h"
+#include "base/scoring_methods.h"
 #include "events/event_create.h"
 #include "names/name_lookup.h"
 #include "names/names_grid.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kTeams = 8;
 constexpr int kBoards = 32;
-constexpr int kImpsMethod = 0;
-constexpr int kWbfContinuousScale = 7;
 
 constexpr std::array<const char*, kTeams> kTeamNames = {"Aces",   "Bells",   "Crowns",   "Dragons",
                                                         "Eagles", "Falcons", "Griffins", "Harps"};
@@ -56,8 +55,8 @@ bool SetDetails(Program& program, int n) {
   form.session = 1;
   form.director = "Pat Director";
   form.scorer = "Sam Scorer";
-  form.method = kImpsMethod;
-  form.vp_scale = kWbfContinuousScale;
+  form.method = static_cast<int>(ScoringMethod::Imps);
+  form.vp_scale = static_cast<int>(VPScale::WBFContinuous);
   form.convert_vps = true;
   return ApplyDetails(program, n, form);
 }

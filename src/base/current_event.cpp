@@ -2,74 +2,49 @@
 
 #include <algorithm>
 
+#include "base/scoring_methods.h"
 #include "base/text.h"
 
 namespace pontaro {
-namespace {
-
-std::string VPSuffix(int vp_scale) {
-  switch (vp_scale) {
-    case 1:
-      return "->VPs(TAV)";
-    case 2:
-      return "->VPs(SBU)";
-    case 3:
-      return "->VPs(WBF)";
-    case 4:
-      return "->VPs(IRL)";
-    case 5:
-      return "->VPs(ACBL20)";
-    case 6:
-      return "->VPs(ACBL30)";
-    case 7:
-      return "->VPs(WBF-C)";
-    case 8:
-      return "->VPs(WBF-D)";
-    case 9:
-      return "->VPs(PSL)";
-    default:
-      return "???";
-  }
-}
-
-}  // namespace
 
 std::string MethodCaption(int method, bool convert_to_vps, int vp_scale) {
+  using enum ScoringMethod;
   std::string caption;
-  switch (method) {
-    case 0:
+  switch (static_cast<ScoringMethod>(method)) {
+    case Imps:
       caption = "Imp";
       break;
-    case 1:
+    case PointABoard:
       caption = "Point-A-Board";
       break;
-    case 3:
-    case 8:
+    case Aggregate:
+    case Teamof8Add:
       caption = "Aggregate";
       break;
-    case 4:
+    case Teamof8ImpAdd:
       caption = "Teamof8 ImpAdd";
       break;
-    case 5:
+    case Teamof8XImps:
       caption = "Teamof8 XImp";
       break;
-    case 6:
-    case 7:
+    case Teamof8AddImps:
+    case Teamof8AddModifiedImps:
       caption = "Teamof8 AddImp";
       break;
-    case 10:
+    case Lederer:
       caption = "Lederer";
       break;
-    case 2:
-    case 9:
+    case Pachabo:
+    case PachaboPre2015:
       caption = "Pachabo";
       break;
     default:
       return "???";
   }
-  // Only the IMP methods convert to victory points.
-  const bool imps = method == 0 || (method >= 4 && method <= 7);
-  if (imps && convert_to_vps) caption += VPSuffix(vp_scale);
+  if (IsImpMethod(static_cast<ScoringMethod>(method)) && convert_to_vps) {
+    const std::string suffix = PropertiesOf(static_cast<VPScale>(vp_scale)).suffix;
+    caption += suffix.empty() ? "???" : suffix;
+  }
   return caption;
 }
 

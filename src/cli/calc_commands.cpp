@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "base/scoring_methods.h"
 #include "base/text.h"
 #include "cli/command_line.h"
 #include "platform/ansi.h"
@@ -89,7 +90,7 @@ void PrintVPs(float vps) {
 int VPCommand(Program& program, const Arguments& args) {
   const int boards = Boards(args);
   const int method = Method(args);
-  if (method == 9) {
+  if (static_cast<ScoringMethod>(method) == ScoringMethod::PachaboPre2015) {
     const float aggregate = Decimal(args.Required("aggregates", 12), "--aggregates");
     const float opponent = Decimal(Word(args, 2, "the opponents' aggregate"), "the aggregate");
     PrintVPs(AggQToVPs(aggregate, opponent, boards));

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/dates.h"
+#include "base/scoring_methods.h"
 #include "base/text.h"
 #include "events/event_list_fields.h"
 #include "platform/error_trap.h"
@@ -39,23 +40,24 @@ bool ValidNumber(int n) {
 }  // namespace
 
 std::string ScoringMethodCode(int method) {
-  switch (method) {
-    case 0:
-    case 4:
+  using enum ScoringMethod;
+  switch (static_cast<ScoringMethod>(method)) {
+    case Imps:
+    case Teamof8ImpAdd:
       return "Im";
-    case 1:
+    case PointABoard:
       return "Pb";
-    case 2:
-    case 9:
+    case Pachabo:
+    case PachaboPre2015:
       return "Pc";
-    case 5:
+    case Teamof8XImps:
       return "Xm";
-    case 10:
+    case Lederer:
       return "Pl";
-    case 3:
-    case 6:
-    case 7:
-    case 8:
+    case Aggregate:
+    case Teamof8AddImps:
+    case Teamof8AddModifiedImps:
+    case Teamof8Add:
       return "Ag";
     default:
       return "";

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/current_event.h"
+#include "base/scoring_methods.h"
 #include "base/text.h"
 #include "names/combined_names.h"
 #include "names/name_lookup.h"
@@ -218,7 +219,7 @@ void PrintCrossTable(Program& program, ReportWriter& writer, const Totals& total
   }
   const std::string suffix = across ? " ACROSS SECTIONS" : "";
   const int method = event.ScoringMethod;
-  const bool imp_method = IsImpMethod(method);
+  const bool imp_method = IsImpMethod(MethodOf(event));
   if (imp_method) {
     PrintCrossTableSub(program, writer, totals, teams, section, session, true, team_order,
                        ImpTableTitle(method) + suffix, masterpoints && !totals.results_are_vps);

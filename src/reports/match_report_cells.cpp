@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/scoring_methods.h"
 #include "base/text.h"
 #include "scoring/board_scoring.h"
 #include "scoring/line_points.h"
@@ -125,9 +126,7 @@ std::string ScoringLine(const EventRecord& event, bool across_sections, int boar
   const int method = event.ScoringMethod;
   std::string line = "Scoring: " + MatchMethodName(method);
   if (across_sections) line += " across Sections ";
-  const bool imps = method == kMethodImps ||
-                    (method >= kMethodTeamof8ImpAdd && method <= kMethodTeamof8AddModifiedImps);
-  if (imps && event.NoVPConversion == 0) line += VPScaleText(event.VPScale);
+  if (ConvertsImpsToVPs(event)) line += VPScaleText(event.VPScale);
   return line + ". VP Scale " + std::to_string(boards_per_match) + " Board Matches.";
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/scoring_methods.h"
 #include "reports/match_report_cells.h"
 #include "reports/match_report_sessions.h"
 #include "scoring/imps.h"
@@ -25,10 +26,6 @@ void AddAggregates(int score, int& ns_side, int& ew_side) {
   if (std::abs(score) > 7600) return;
   if (score > 0) ns_side += score;
   if (score < 0) ew_side -= score;
-}
-
-bool TeamOfEight(int method) {
-  return method >= kMethodTeamof8ImpAdd && method <= kMethodTeamof8Add;
 }
 
 // One board of a match seen by team t (NS at `own` position) against o.
@@ -61,6 +58,7 @@ class MatchScoresPrinter {
     const int partner = sections.Partner(position);
     const bool across = partner != position;
     method_ = event.ScoringMethod;
+    team_of_8_ = IsTeamOf8Method(MethodOf(event));
     for (int t = 1; t <= section.Teams; ++t) {
       if (!pass.Chosen(scope_.team, position, t)) continue;
       if (!writer_.html_mode()) writer_.Line(program_.report_header);
@@ -95,7 +93,7 @@ class MatchScoresPrinter {
       row.board = b;
       row.own = scores->scores(o, t, b, position);
       row.other = scores->scores(t, o, b, partner);
-      const bool eight = TeamOfEight(method_) && pass.sections->Count() >= 2;
+      const bool eight = team_of_8_ && pass.sections->Count() >= 2;
       if (eight) {
         row.own_b = scores->scores(o, t, b, 2);
         row.other_b = scores->scores(t, o, b, 2);
@@ -139,7 +137,7 @@ class MatchScoresPrinter {
   }
 
   int Columns() const {
-    if (TeamOfEight(method_)) {
+    if (team_of_8_) {
       return 5 + (expanded_ ? 4 : 0) + static_cast<int>(PartHeadings().size()) +
              (method_ == kMethodTeamof8Add ? 0 : 1);
     }
@@ -168,7 +166,7 @@ class MatchScoresPrinter {
     writer_.HeadingColSpanLeft(title, Columns());
     writer_.EndRow();
 
-    if (TeamOfEight(method_)) {
+    if (team_of_8_) {
       EightBlock(pass, position, t, o, boards);
       return;
     }
@@ -459,6 +457,7 @@ class MatchScoresPrinter {
   const MatchReportScope& scope_;
   bool expanded_;
   int method_ = 0;
+  bool team_of_8_ = false;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 
+#include "base/scoring_methods.h"
 #include "base/text.h"
 #include "names/combined_names.h"
 #include "names/name_lookup.h"
@@ -19,12 +20,10 @@
 namespace pontaro {
 namespace {
 
-inline constexpr int kWbfContinuousScale = 7;
 inline constexpr float kOutsideSection = -30000;
 
 bool WbfContinuous(const EventRecord& event) {
-  return event.VPScale == kWbfContinuousScale && IsImpMethod(event.ScoringMethod) &&
-         event.NoVPConversion == kFalse;
+  return ScaleOf(event) == VPScale::WBFContinuous && ConvertsImpsToVPs(event);
 }
 
 bool PointMethod(int method) {

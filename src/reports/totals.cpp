@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/current_event.h"
+#include "base/scoring_methods.h"
 #include "base/text.h"
 #include "names/combined_names.h"
 #include "names/name_lookup.h"
@@ -31,7 +32,7 @@ bool ResultsAreVPs(const EventRecord& event) {
   if (method == kMethodPachabo || method == kMethodLederer || method == kMethodPachaboPre2015) {
     return true;
   }
-  return IsImpMethod(method) && event.NoVPConversion == 0;
+  return ConvertsImpsToVPs(event);
 }
 
 // Lines a team sat North-South against one opponent, kept in rows by the team.
@@ -343,11 +344,6 @@ float MatchTable::Result(int team, int opponent) const {
   return cell != nullptr ? cell->result : 0.0f;
 }
 
-bool IsImpMethod(int method) {
-  return method == kMethodImps || method == kMethodTeamof8ImpAdd || method == kMethodTeamof8XImps ||
-         method == kMethodTeamof8AddImps || method == kMethodTeamof8AddModifiedImps;
-}
-
 std::vector<BoardScores> GetMatchPoints(EventStore& store) {
   std::vector<BoardScores> scored;
   scored.reserve(kMaxBoards);
@@ -488,7 +484,7 @@ void ConvertToVPs(Program& program, Totals& totals, int t, int o) {
     default:
       break;
   }
-  if (!IsImpMethod(method)) return;
+  if (!IsImpMethod(MethodOf(event))) return;
   if (event.NoVPConversion != 0) {
     // Caps bound the IMPs of one match; they never apply before a VP conversion.
     if (event.CapMax != 0 && cell.score > event.CapMax) cell.score = event.CapMax;
@@ -506,23 +502,8 @@ float DrawValue(const EventRecord& event, int boards_per_match) {
   const float b = static_cast<float>(boards_per_match);
   if (method == kMethodPointABoard) return b;
   if (method == kMethodPachaboPre2015) return (3.0f * b + 1.0f) / 2.0f;
-  if (!IsImpMethod(method) || event.NoVPConversion != 0) return 0.0f;
-  switch (event.VPScale) {
-    case 3:
-    case 4:
-    case 6:
-      return 15.0f;
-    case 9:
-      return 2.5f;
-    case 1:
-    case 2:
-    case 5:
-    case 7:
-    case 8:
-      return 10.0f;
-    default:
-      return 0.0f;
-  }
+  if (!ConvertsImpsToVPs(event)) return 0.0f;
+  return PropertiesOf(ScaleOf(event)).draw;
 }
 
 void GetWinDraws(const EventRecord& event, Totals& totals) {
@@ -548,7 +529,7 @@ void FactorTotals(const EventRecord& event, Totals& totals) {
     if (played != totals.Team(1).boards_played) all_same = false;
   }
   totals.max_boards_played = most;
-  if (event.FactorImps == 0 || !IsImpMethod(event.ScoringMethod) || event.NoVPConversion == 0 ||
+  if (event.FactorImps == 0 || !IsImpMethod(MethodOf(event)) || event.NoVPConversion == 0 ||
       all_same) {
     return;
   }

@@ -104,9 +104,6 @@ struct Totals {
   const TeamTotal& Team(int t) const { return team.at(static_cast<std::size_t>(t)); }
 };
 
-// The IMP-based methods: IMPs, and the four team-of-8 IMP variants.
-bool IsImpMethod(int method);
-
 // The boards of each session scored once, and the IMPs won and lost over all of them,
 // shared by the totals of one session after another in a report run. Holds figures of
 // the event as it was when first asked: keep it no longer than the run.

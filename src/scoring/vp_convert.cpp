@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "base/scoring_methods.h"
 #include "platform/error_trap.h"
 #include "scoring/rounding.h"
 #include "scoring/vp_thresholds.h"
@@ -165,41 +166,45 @@ std::optional<float> ImpsToVPs(UserDialogs& dialogs, int method, int scale, floa
     float centre;
   };
   Choice choice{nullptr, nullptr, 0.0f};
-  if (method == 9) return std::nullopt;
-  if (method == 5) {
-    choice = scale == 8 ? Choice{"XImpsToWBFDVPs", XImpsToWBFDVPs, 10}
-                        : Choice{"XImpsToTAVVPs", XImpsToTAVVPs, 10};
-  } else if (method == 2) {
+  using enum ScoringMethod;
+  using enum VPScale;
+  const auto scoring = static_cast<ScoringMethod>(method);
+  const auto vp_scale = static_cast<VPScale>(scale);
+  if (scoring == PachaboPre2015) return std::nullopt;
+  if (scoring == Teamof8XImps) {
+    choice = vp_scale == WBFDiscrete ? Choice{"XImpsToWBFDVPs", XImpsToWBFDVPs, 10}
+                                     : Choice{"XImpsToTAVVPs", XImpsToTAVVPs, 10};
+  } else if (scoring == Pachabo) {
     choice = {"ImpsToPachVPs", ImpsToPachVPs, static_cast<float>(std::clamp(boards, 0, 5))};
-  } else if (method == 10) {
+  } else if (scoring == Lederer) {
     choice = {"ImpsToLedererVPs", ImpsToLedererVPs, 15};
   } else {
-    switch (scale) {
-      case 1:
+    switch (vp_scale) {
+      case TAV:
         choice = {"ImpsToTAVVPs", ImpsToTAVVPs, 10};
         break;
-      case 2:
+      case SBU:
         choice = {"ImpsToSBUVPs", ImpsToSBUVPs, 10};
         break;
-      case 3:
+      case WBF:
         choice = {"ImpsToWBFVPs", ImpsToWBFVPs, 15};
         break;
-      case 4:
+      case IRL:
         choice = {"ImpsToIRLVPs", ImpsToIRLVPs, 15};
         break;
-      case 5:
+      case ACBL20:
         choice = {"ImpsToACBL20VPs", ImpsToACBL20VPs, 10};
         break;
-      case 6:
+      case ACBL30:
         choice = {"ImpsToACBL30VPs", ImpsToACBL30VPs, 15};
         break;
-      case 7:
+      case WBFContinuous:
         choice = {"ImpsToWBFCVPs", ImpsToWBFCVPs, 10};
         break;
-      case 8:
+      case WBFDiscrete:
         choice = {"ImpsToWBFDVPs", ImpsToWBFDVPs, 10};
         break;
-      case 9:
+      case PSL:
         choice = {"ImpsToPSLVPs", ImpsToPSLVPs, 2.5f};
         break;
       default:

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "base/scoring_methods.h"
 #include "platform/error_trap.h"
 #include "scoring/rounding.h"
 #include "scoring/vp_thresholds.h"
@@ -26,29 +27,32 @@ std::string Number(float value) {
   return text;
 }
 
-std::string ScaleLabel(int method, int scale) {
-  if (method == 5) return "XIMP";
-  if (method == 2) return "Pachabo Imps";
-  if (method == 10) return "Lederer";
+std::string ScaleLabel(ScoringMethod method, VPScale scale) {
+  using enum ScoringMethod;
+  if (method == Teamof8XImps) return "XIMP";
+  if (method == Pachabo) return "Pachabo Imps";
+  if (method == Lederer) return "Lederer";
   static const char* const kLabels[] = {"TAV",    "SBU",   "WBF",   "IRL", "ACBL20",
                                         "ACBL30", "WBF-C", "WBF-D", "PSL", "WRK"};
-  if (scale < 1 || scale > 10) throw ProgramError(kErrorSubscript, "Subscript out of range");
-  return kLabels[scale - 1];
+  const int code = static_cast<int>(scale);
+  if (code < 1 || code > 10) throw ProgramError(kErrorSubscript, "Subscript out of range");
+  return kLabels[code - 1];
 }
 
-std::string MethodLabel(int method) {
+std::string MethodLabel(ScoringMethod method) {
+  using enum ScoringMethod;
   switch (method) {
-    case 0:
-    case 2:
-    case 10:
+    case Imps:
+    case Pachabo:
+    case Lederer:
       return "Imps";
-    case 4:
+    case Teamof8ImpAdd:
       return "Teamof8 ImpAdd";
-    case 5:
+    case Teamof8XImps:
       return "Teamof8 XImps";
-    case 6:
+    case Teamof8AddImps:
       return "Teamof8 AddImp";
-    case 7:
+    case Teamof8AddModifiedImps:
       return "Teamof8 AddMImp";
     default:
       return "???";
@@ -65,39 +69,41 @@ struct StepScale {
   bool twenty_five = false;  // winner capped at 25
 };
 
-StepScale ChooseScale(int method, int scale, int boards) {
+StepScale ChooseScale(ScoringMethod method, VPScale scale, int boards) {
+  using enum ScoringMethod;
+  using enum VPScale;
   const auto around = [](Thresholds t, int centre, int steps) {
     return StepScale{std::move(t), steps, [centre](int i) { return float(centre + i); },
                      2.0f * centre};
   };
-  if (method == 5)
-    return around(scale == 8 ? SetXImpsDScale(boards) : SetXImpsScale(boards), 10, 10);
-  if (method == 2) {
+  if (method == Teamof8XImps)
+    return around(scale == WBFDiscrete ? SetXImpsDScale(boards) : SetXImpsScale(boards), 10, 10);
+  if (method == Pachabo) {
     const int set = std::min(boards, 5);
     return StepScale{SetPachScale(boards), 2 * set, [set](int i) { return set + 0.5f * i; },
                      2.0f * set};
   }
-  if (method == 10) return around(SetLedererScale(boards), 15, 15);
+  if (method == Lederer) return around(SetLedererScale(boards), 15, 15);
   switch (scale) {
-    case 1:
+    case TAV:
       return around(SetTAVScale(boards), 10, 10);
-    case 2:
+    case SBU:
       return around(SetSBUScale(boards), 10, 10);
-    case 3:
-    case 4: {
-      StepScale s = around(scale == 3 ? SetWBFScale(boards) : SetIRLScale(boards), 15, 15);
+    case WBF:
+    case IRL: {
+      StepScale s = around(scale == WBF ? SetWBFScale(boards) : SetIRLScale(boards), 15, 15);
       s.twenty_five = true;
       return s;
     }
-    case 5:
+    case ACBL20:
       return around(SetACBL20Scale(boards), 10, 10);
-    case 6:
+    case ACBL30:
       return around(SetACBL30Scale(boards), 15, 15);
-    case 8:
+    case WBFDiscrete:
       return around(WBFDiscreteScale(boards), 10, 10);
-    case 9:
+    case PSL:
       return StepScale{SetPSLScale(boards), 5, [](int i) { return (i + 5) / 2.0f; }, 5.0f};
-    case 10:
+    case WRL:
       return boards <= 13 ? around(SetWRLScale(boards), 10, 10)
                           : around(SetWRLScale(boards), 15, 15);
     default:
@@ -134,22 +140,32 @@ void FillContinuous(VPScaleGrid& grid, int boards) {
 }
 
 // The reason the scale cannot be drawn, or empty.
-std::string Refusal(int method, int scale, int boards) {
-  if (method == 1 || method == 3 || method == 8 || method == 9) {
+std::string Refusal(ScoringMethod method, VPScale scale, int boards) {
+  using enum ScoringMethod;
+  using enum VPScale;
+  if (method == PointABoard || method == Aggregate || method == Teamof8Add ||
+      method == PachaboPre2015) {
     return "VP Scales not applicable to Point a Board / Pachabo AQ / Aggregate?";
   }
-  if (method == 5 && scale != 1 && scale != 8) return "XImp Scale needs TAV or WBFD scale";
-  if (method == 2 && (boards < 2 || boards > 5)) return "Boardset out of Pachabo range (2-5)!";
-  if (method == 10 && (boards < 9 || boards > 10)) return "Boardset out of Lederer range (9-10)!";
-  if (method != 2 && method != 10 && scale == 0) return "No VP Scale Set";
+  if (method == Teamof8XImps && scale != TAV && scale != WBFDiscrete)
+    return "XImp Scale needs TAV or WBFD scale";
+  if (method == Pachabo && (boards < 2 || boards > 5))
+    return "Boardset out of Pachabo range (2-5)!";
+  if (method == Lederer && (boards < 9 || boards > 10))
+    return "Boardset out of Lederer range (9-10)!";
+  if (method != Pachabo && method != Lederer && scale == NotApplicable) return "No VP Scale Set";
   if (boards <= 0) return "Pls specify Number of Boards per Match";
   return {};
 }
 
 }  // namespace
 
-std::optional<VPScaleGrid> DisplayVPScalesTM(UserDialogs& dialogs, int method, int scale,
+std::optional<VPScaleGrid> DisplayVPScalesTM(UserDialogs& dialogs, int method_code, int scale_code,
                                              int boards) {
+  using enum ScoringMethod;
+  using enum VPScale;
+  const auto method = static_cast<ScoringMethod>(method_code);
+  const auto scale = static_cast<VPScale>(scale_code);
   const std::string refusal = Refusal(method, scale, boards);
   if (!refusal.empty()) {
     dialogs.Message(refusal);
@@ -161,7 +177,8 @@ std::optional<VPScaleGrid> DisplayVPScalesTM(UserDialogs& dialogs, int method, i
     grid.headings = {"VPScale : " + ScaleLabel(method, scale), "Scoring: " + MethodLabel(method),
                      "Matches of " + std::to_string(boards) + " Boards"};
     grid.columns = {"Victory Points", "Imp Difference"};
-    if (method != 2 && method != 5 && method != 10 && scale == 7) {
+    if (method != Pachabo && method != Teamof8XImps && method != Lederer &&
+        scale == WBFContinuous) {
       FillContinuous(grid, boards);
     } else {
       FillSteps(grid, ChooseScale(method, scale, boards));

@@ -5,6 +5,7 @@
 
 #include "base/dates.h"
 #include "base/file_helpers.h"
+#include "base/scoring_methods.h"
 #include "base/text.h"
 
 namespace pontaro {
@@ -137,62 +138,6 @@ int MethodPosition(int code) {
 }
 int VPScalePosition(int code) {
   return PositionOf(VPScaleList(), code);
-}
-
-std::string DetailsMethodCaption(int code) {
-  switch (code) {
-    case 0:
-      return "Imps";
-    case 1:
-      return "Point a Board";
-    case 2:
-    case 9:
-      return "Pachabo";
-    case 10:
-      return "Lederer";
-    case 3:
-      return "Aggregate";
-    case 4:
-      return "Team-of-8 ImpAdd";
-    case 5:
-      return "Team-of-8 CrossImps";
-    case 6:
-    case 7:
-      return "Team-of-8 AddImp";
-    case 8:
-      return "Team-of-8 Add";
-    default:
-      return "";
-  }
-}
-
-std::string VPScaleSuffix(int code) {
-  switch (code) {
-    case 8:
-      return "->VPs(WBF-D)";
-    case 7:
-      return "->VPs(WBF-C)";
-    case 2:
-      return "->VPs(SBU)";
-    case 4:
-      return "->VPs(IRL)";
-    case 5:
-      return "->VPs(ACBL20)";
-    case 6:
-      return "->VPs(ACBL30)";
-    case 1:
-      return "->VPs(TAV)";
-    case 3:
-      return "->VPs(WBF)";
-    case 9:
-      return "->VPs(PSL)";
-    default:
-      return "";
-  }
-}
-
-bool IsTeamOf8Method(int code) {
-  return code >= 4 && code <= 8;
 }
 
 std::vector<std::string> BoardsPerMatchList() {
@@ -543,14 +488,16 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
   program.report_header = event.ClubName + "   " + event.EventName + " " + event.EventDate;
 
   // 6. Method and scale.
-  std::string caption = DetailsMethodCaption(form.method);
-  if (form.method == 5 && form.vp_scale != 1 && form.vp_scale != 8) {
+  const auto method = static_cast<ScoringMethod>(form.method);
+  const auto scale = static_cast<VPScale>(form.vp_scale);
+  std::string caption = PropertiesOf(method).caption;
+  if (method == ScoringMethod::Teamof8XImps && scale != VPScale::TAV &&
+      scale != VPScale::WBFDiscrete) {
     dialogs.Message("XImps only supported with TAV or WBFD Scale");
     return false;
   }
-  const bool imps = form.method == 0 || (form.method >= 4 && form.method <= 7);
-  if (form.convert_vps && imps) {
-    const std::string suffix = VPScaleSuffix(form.vp_scale);
+  if (form.convert_vps && IsImpMethod(method)) {
+    const std::string suffix = PropertiesOf(scale).suffix;
     if (suffix.empty()) {
       dialogs.Message("Please specify the VP Scale for Imp to VP conversion");
       return false;
@@ -560,7 +507,7 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
 
   // 7. Team of 8.
   event.TeamOf8 = kFalse;
-  if (IsTeamOf8Method(form.method) && !Teamof8Allowed(store, n)) {
+  if (IsTeamOf8Method(method) && !Teamof8Allowed(store, n)) {
     dialogs.Message(kTeamOf8Refused);
     return false;
   }
@@ -569,7 +516,7 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
   for (int c : AllComponents(store, n)) store.Events(c).AcrossSectionsScoring = kFalse;
   for (int s = 1; s <= std::min<int>(event.Sessions, kMaxScoringSessions); ++s) {
     if (!form.across_sessions[static_cast<std::size_t>(s)]) continue;
-    if (IsTeamOf8Method(form.method)) {
+    if (IsTeamOf8Method(method)) {
       dialogs.Message("Scoring across Two Parallel Sections only allowed with Team of 4 scoring");
       return false;
     }

@@ -31,11 +31,6 @@ const std::vector<CodedEntry>& VPScaleList();
 // List position of a stored code; the first entry for a code without one.
 int MethodPosition(int code);
 int VPScalePosition(int code);
-// The caption a method adds to the window title; "" for an unknown code.
-std::string DetailsMethodCaption(int code);
-// "->VPs(...)" of a scale that converts IMPs; "" for one that does not.
-std::string VPScaleSuffix(int code);
-bool IsTeamOf8Method(int code);
 
 // "Calculated from Movement", "1 Board" .. "60 Board".
 std::vector<std::string> BoardsPerMatchList();

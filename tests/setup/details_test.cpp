@@ -222,6 +222,55 @@ TEST_F(Details, OkRefusals) {
                program().store.ReadEventRecord(1).EventDate == "31/02/2016");
 }
 
+struct Caption {
+  int method;
+  int scale;
+  bool convert;
+  const char* caption;  // the end of the window title
+};
+
+TEST_F(Details, OkCaptionsOfEveryMethodAndScale) {
+  const Caption kCases[] = {
+      {0, 0, false, " Imps"},
+      {1, 0, false, " Point a Board"},
+      {2, 0, false, " Pachabo"},
+      {3, 0, false, " Aggregate"},
+      {4, 0, false, " Team-of-8 ImpAdd"},
+      {5, 1, false, " Team-of-8 CrossImps"},
+      {6, 0, false, " Team-of-8 AddImp"},
+      {7, 0, false, " Team-of-8 AddImp"},
+      {8, 0, false, " Team-of-8 Add"},
+      {9, 0, false, " Pachabo"},
+      {10, 0, false, " Lederer"},
+      {0, 1, true, " Imps->VPs(TAV)"},
+      {0, 2, true, " Imps->VPs(SBU)"},
+      {0, 3, true, " Imps->VPs(WBF)"},
+      {4, 4, true, " Team-of-8 ImpAdd->VPs(IRL)"},
+      {6, 5, true, " Team-of-8 AddImp->VPs(ACBL20)"},
+      {7, 6, true, " Team-of-8 AddImp->VPs(ACBL30)"},
+      {0, 7, true, " Imps->VPs(WBF-C)"},
+      {5, 8, true, " Team-of-8 CrossImps->VPs(WBF-D)"},
+      {0, 9, true, " Imps->VPs(PSL)"},
+      {1, 1, true, " Point a Board"},  // only IMPs convert
+      {8, 1, true, " Team-of-8 Add"},
+  };
+  for (const int section : {2, 3}) {
+    Single(section, 8);
+    program().store.Boards(section);  // a save writes every section's records
+    program().store.Contracts(section);
+  }
+  Control(10, kKindMultiSection, 1, {2, 3});
+  for (const Caption& c : kCases) {
+    SCOPED_TRACE(c.caption);
+    DetailsForm form = Valid(10);
+    form.method = c.method;
+    form.vp_scale = c.scale;
+    form.convert_vps = c.convert;
+    ASSERT_TRUE(ApplyDetails(program(), 10, form));
+    EXPECT_TRUE(program().window_title.ends_with(c.caption)) << program().window_title;
+  }
+}
+
 TEST_F(Details, SessionIsNeededOutsideMultiSessionEvents) {
   DetailsForm form = Valid(1);
   form.session = 0;
