@@ -25,6 +25,20 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// One round of two boards at two tables, teams 1 and 2 swapping seats; the second
+// table plays board set `set`.
+void OneRoundTwoTables(EventRecord& section, int set) {
+  section.Rounds = 1;
+  section.BoardsPerRound = 2;
+  section.LowBoard = 1;
+  section.Movement(1, 1, 1) = 1;
+  section.Movement(1, 1, 2) = 2;
+  section.Movement(1, 1, 3) = 1;
+  section.Movement(2, 1, 1) = 2;
+  section.Movement(2, 1, 2) = 1;
+  section.Movement(2, 1, 3) = static_cast<uint8_t>(set);
+}
+
 class ReportHooksRun : public testing::TotalsFixture {
  protected:
   void SetUp() override {
@@ -46,16 +60,8 @@ TEST_F(ReportHooksRun, MovementPrintsEachSectionsCardsWithABreakBetween) {
   for (int n = 1; n <= 2; ++n) {
     EventRecord& section = Section(n, 2);
     section.SectionName = n == 1 ? "A" : "B";
-    section.Rounds = 1;
-    section.BoardsPerRound = 2;
-    section.LowBoard = 1;
+    OneRoundTwoTables(section, n);
     section.HighBoard = 4;
-    section.Movement(1, 1, 1) = 1;
-    section.Movement(1, 1, 2) = 2;
-    section.Movement(1, 1, 3) = 1;
-    section.Movement(2, 1, 1) = 2;
-    section.Movement(2, 1, 2) = 1;
-    section.Movement(2, 1, 3) = static_cast<uint8_t>(n);
   }
   EventRecord& control = Section(10, 4);
   control.EventKind = kKindMultiSection;
@@ -130,15 +136,7 @@ TEST_F(ReportHooksRun, ScrollReportShowsEveryReportAsTheScrollingPage) {
   event.ScoringMethod = kMethodImps;
   event.VPScale = 1;
   event.VPBoardsPerMatch = 2;
-  event.Rounds = 1;
-  event.BoardsPerRound = 2;
-  event.LowBoard = 1;
-  event.Movement(1, 1, 1) = 1;
-  event.Movement(1, 1, 2) = 2;
-  event.Movement(1, 1, 3) = 1;
-  event.Movement(2, 1, 1) = 2;
-  event.Movement(2, 1, 2) = 1;
-  event.Movement(2, 1, 3) = 1;
+  OneRoundTwoTables(event, 1);
   Match(1, 1, 1, 2, 420, -170);
   Match(1, 2, 1, 2, 140, 50);
   store().SetCurrentEvent(1);
