@@ -15,35 +15,8 @@ ScoresPerBoard::ScoresPerBoard(int teams, int first_board, int last_board, int p
                 -1);
 }
 
-long ScoresPerBoard::Row(int ew, int ns, int board, int position) const {
-  if (ew < 0 || ew > teams_ || ns < 0 || ns > teams_ || board < first_board_ ||
-      board > last_board_ || position < 1 || position > positions_) {
-    return -1;
-  }
-  const long side = teams_ + 1;
-  return (static_cast<long>(position - 1) * (last_board_ - first_board_ + 1) +
-          (board - first_board_)) *
-             side +
-         ns;
-}
-
 void ScoresPerBoard::Reserve(std::size_t lines) {
   entries_.reserve(lines);
-}
-
-const ScoresPerBoard::Entry* ScoresPerBoard::Find(long row, int ew) const {
-  if (row < 0) return nullptr;
-  for (int i = heads_[static_cast<std::size_t>(row)]; i >= 0;
-       i = entries_[static_cast<std::size_t>(i)].next) {
-    if (entries_[static_cast<std::size_t>(i)].ew == ew)
-      return &entries_[static_cast<std::size_t>(i)];
-  }
-  return nullptr;
-}
-
-int ScoresPerBoard::operator()(int ew, int ns, int board, int position) const {
-  const Entry* entry = Find(Row(ew, ns, board, position), ew);
-  return entry == nullptr ? 1 : entry->score;
 }
 
 int ScoresPerBoard::Line(int ew, int ns, int board, int position) const {

@@ -46,6 +46,34 @@ class ScoresPerBoard {
   std::vector<Entry> entries_;
 };
 
+// Inline: scoring a board looks a line's other table up for every line.
+inline long ScoresPerBoard::Row(int ew, int ns, int board, int position) const {
+  if (ew < 0 || ew > teams_ || ns < 0 || ns > teams_ || board < first_board_ ||
+      board > last_board_ || position < 1 || position > positions_) {
+    return -1;
+  }
+  const long side = teams_ + 1;
+  return (static_cast<long>(position - 1) * (last_board_ - first_board_ + 1) +
+          (board - first_board_)) *
+             side +
+         ns;
+}
+
+inline const ScoresPerBoard::Entry* ScoresPerBoard::Find(long row, int ew) const {
+  if (row < 0) return nullptr;
+  for (int i = heads_[static_cast<std::size_t>(row)]; i >= 0;
+       i = entries_[static_cast<std::size_t>(i)].next) {
+    if (entries_[static_cast<std::size_t>(i)].ew == ew)
+      return &entries_[static_cast<std::size_t>(i)];
+  }
+  return nullptr;
+}
+
+inline int ScoresPerBoard::operator()(int ew, int ns, int board, int position) const {
+  const Entry* entry = Find(Row(ew, ns, board, position), ew);
+  return entry == nullptr ? 1 : entry->score;
+}
+
 // Fills the table for one board, or for every board 1 .. HighBoard of each section
 // when board is 0. A line whose NS and EW team are the same is left out unless its
 // section scores across two parallel sections.
