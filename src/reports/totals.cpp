@@ -322,18 +322,15 @@ const MatchCell* MatchTable::Find(int team, int opponent) const {
   return at != row.end() && at->opponent == opponent ? &at->cell : nullptr;
 }
 
-MatchCell& MatchTable::Cell(int team, int opponent) {
+MatchCell& MatchTable::FindOrAddCell(int team, int opponent) {
   std::vector<Entry>& row = rows_.at(static_cast<std::size_t>(team));
-  // A match's lines follow one another board by board: try the team's last cell first.
-  std::size_t& last = last_found_[static_cast<std::size_t>(team)];
-  if (last < row.size() && row[last].opponent == opponent) return row[last].cell;
   // Room for a session's matches at once: a row grown one match at a time costs more
   // than the matches' arithmetic.
   if (row.capacity() == 0) row.reserve(kRowMatches);
   auto at = std::lower_bound(row.begin(), row.end(), opponent,
                              [](const Entry& e, int o) { return e.opponent < o; });
   if (at == row.end() || at->opponent != opponent) at = row.insert(at, Entry{opponent, {}});
-  last = static_cast<std::size_t>(at - row.begin());
+  last_found_[static_cast<std::size_t>(team)] = static_cast<std::size_t>(at - row.begin());
   return at->cell;
 }
 

@@ -54,8 +54,18 @@ class MatchTable {
   int Teams() const { return static_cast<int>(rows_.size()) - 1; }
   // Nullptr when the pair was never touched.
   const MatchCell* Find(int team, int opponent) const;
-  // The pair's cell, created empty on first use.
-  MatchCell& Cell(int team, int opponent);
+  // The pair's cell, created empty on first use. A match's lines follow one another
+  // board by board: the team's last cell is tried first, here in line.
+  MatchCell& Cell(int team, int opponent) {
+    const auto row = static_cast<std::size_t>(team);
+    if (row < rows_.size()) {
+      const std::size_t last = last_found_[row];
+      if (last < rows_[row].size() && rows_[row][last].opponent == opponent) {
+        return rows_[row][last].cell;
+      }
+    }
+    return FindOrAddCell(team, opponent);
+  }
   const std::vector<Entry>& Row(int team) const { return rows_.at(static_cast<std::size_t>(team)); }
   std::vector<Entry>& Row(int team) { return rows_.at(static_cast<std::size_t>(team)); }
 
@@ -64,6 +74,8 @@ class MatchTable {
   float Result(int team, int opponent) const;
 
  private:
+  MatchCell& FindOrAddCell(int team, int opponent);
+
   std::vector<std::vector<Entry>> rows_;
   // [team]: where Cell last found or made an entry of the row; checked before use.
   std::vector<std::size_t> last_found_;
