@@ -51,6 +51,7 @@ int& LinesOfPair(std::vector<std::vector<PairLines>>& rows, int t, int o) {
   for (auto pair = rows[r].rbegin(); pair != rows[r].rend(); ++pair) {
     if (pair->team == t && pair->opponent == o) return pair->lines;
   }
+  if (rows[r].empty()) rows[r].reserve(kRowMatches);
   return rows[r].emplace_back(PairLines{t, o, 0}).lines;
 }
 
