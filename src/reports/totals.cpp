@@ -15,6 +15,9 @@
 namespace pontaro {
 namespace {
 
+// The matches a team usually plays in a session.
+constexpr std::size_t kRowMatches = 8;
+
 const EventRecord& CurrentRecord(EventStore& store) {
   return store.Events(store.CurrentEvent());
 }
@@ -45,9 +48,11 @@ struct PairLines {
 int& LinesOfPair(std::vector<std::vector<PairLines>>& rows, int t, int o) {
   const auto r = static_cast<std::size_t>(std::abs(t));
   if (r >= rows.size()) rows.resize(r + 1);
-  for (PairLines& pair : rows[r]) {
-    if (pair.team == t && pair.opponent == o) return pair.lines;
+  // The pair met last is the likeliest: a match's boards come one after another.
+  for (auto pair = rows[r].rbegin(); pair != rows[r].rend(); ++pair) {
+    if (pair->team == t && pair->opponent == o) return pair->lines;
   }
+  if (rows[r].empty()) rows[r].reserve(kRowMatches);
   return rows[r].emplace_back(PairLines{t, o, 0}).lines;
 }
 
@@ -133,8 +138,9 @@ void CollectQuotient(EventStore& store, const std::vector<BoardScores>& scored,
   for (const BoardScores& board : scored) {
     for (int j = 1; j <= static_cast<int>(board.sections.size()) && j <= sections.Count(); ++j) {
       const auto& points = board.sections[static_cast<std::size_t>(j - 1)].points;
+      const BoardsRecord& results = sections.Results(j);
       for (int k = 1; k <= static_cast<int>(points.size()); ++k) {
-        const int ns = sections.Results(j).Result(board.board, k).NSTeam;
+        const int ns = results.Result(board.board, k).NSTeam;
         const float p = points[static_cast<std::size_t>(k - 1)].ns;
         if (ns <= 0 || p == kNoPoints) continue;
         const int position = ns + offsets[static_cast<std::size_t>(j)];
@@ -157,8 +163,7 @@ void SingleSessionTotals(Program& program, Totals& totals, const std::vector<Boa
   TeamTotals(program, scored, totals);
   for (int t = 1; t <= totals.teams; ++t) {
     float session_total = 0;
-    for (MatchTable::Entry& entry : totals.matches.Row(t)) {
-      entry.cell.SetSessionResult(1, entry.cell.result);
+    for (const MatchTable::Entry& entry : totals.matches.Row(t)) {
       session_total += entry.cell.result;
     }
     totals.Team(t).session_totals = {0.0f, session_total};
@@ -319,14 +324,16 @@ const MatchCell* MatchTable::Find(int team, int opponent) const {
   return at != row.end() && at->opponent == opponent ? &at->cell : nullptr;
 }
 
-MatchCell& MatchTable::Cell(int team, int opponent) {
+MatchCell& MatchTable::FindOrAddCell(int team, int opponent) {
   std::vector<Entry>& row = rows_.at(static_cast<std::size_t>(team));
-  // Matches are met in ascending order more often than not: try the end first.
-  if (!row.empty() && row.back().opponent == opponent) return row.back().cell;
-  const auto at = std::lower_bound(row.begin(), row.end(), opponent,
-                                   [](const Entry& e, int o) { return e.opponent < o; });
-  if (at != row.end() && at->opponent == opponent) return at->cell;
-  return row.insert(at, Entry{opponent, {}})->cell;
+  // Room for a session's matches at once: a row grown one match at a time costs more
+  // than the matches' arithmetic.
+  if (row.capacity() == 0) row.reserve(kRowMatches);
+  auto at = std::lower_bound(row.begin(), row.end(), opponent,
+                             [](const Entry& e, int o) { return e.opponent < o; });
+  if (at == row.end() || at->opponent != opponent) at = row.insert(at, Entry{opponent, {}});
+  last_found_[static_cast<std::size_t>(team)] = static_cast<std::size_t>(at - row.begin());
+  return at->cell;
 }
 
 int MatchTable::Boards(int team, int opponent) const {
@@ -374,7 +381,8 @@ int SetBoardsPerMatch(EventStore& store, const TeamLinks& links, int session) {
       if (section.AcrossSectionsScoring != 0) shift = j % 2 == 0 ? section.Teams : -section.Teams;
       const BoardsRecord& results = store.Boards(list[j]);
       for (int b = 1; b <= kMaxBoards; ++b) {
-        for (int k = 1; k <= Lines(section, b); ++k) {
+        const int lines = Lines(section, b);
+        for (int k = 1; k <= lines; ++k) {
           const ResultLine& line = results.Result(b, k);
           if (line.NSTeam <= 0 || line.EWTeam <= 0) continue;
           int t = line.NSTeam + offset;

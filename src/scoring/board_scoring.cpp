@@ -36,6 +36,7 @@ BoardScores SetBoardImps(EventStore& store, int board) {
   // Team-of-8 methods always compare the first two sections.
   const EventRecord* section1 = sections.Count() >= 1 ? &sections.Section(1) : nullptr;
   const EventRecord* section2 = sections.Count() >= 2 ? &sections.Section(2) : section1;
+  result.sections.reserve(static_cast<std::size_t>(sections.Count()));
 
   for (int j = 1; j <= sections.Count(); ++j) {
     EventRecord& section = sections.Section(j);

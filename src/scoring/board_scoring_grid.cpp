@@ -15,35 +15,8 @@ ScoresPerBoard::ScoresPerBoard(int teams, int first_board, int last_board, int p
                 -1);
 }
 
-long ScoresPerBoard::Row(int ew, int ns, int board, int position) const {
-  if (ew < 0 || ew > teams_ || ns < 0 || ns > teams_ || board < first_board_ ||
-      board > last_board_ || position < 1 || position > positions_) {
-    return -1;
-  }
-  const long side = teams_ + 1;
-  return (static_cast<long>(position - 1) * (last_board_ - first_board_ + 1) +
-          (board - first_board_)) *
-             side +
-         ns;
-}
-
 void ScoresPerBoard::Reserve(std::size_t lines) {
   entries_.reserve(lines);
-}
-
-const ScoresPerBoard::Entry* ScoresPerBoard::Find(long row, int ew) const {
-  if (row < 0) return nullptr;
-  for (int i = heads_[static_cast<std::size_t>(row)]; i >= 0;
-       i = entries_[static_cast<std::size_t>(i)].next) {
-    if (entries_[static_cast<std::size_t>(i)].ew == ew)
-      return &entries_[static_cast<std::size_t>(i)];
-  }
-  return nullptr;
-}
-
-int ScoresPerBoard::operator()(int ew, int ns, int board, int position) const {
-  const Entry* entry = Find(Row(ew, ns, board, position), ew);
-  return entry == nullptr ? 1 : entry->score;
 }
 
 int ScoresPerBoard::Line(int ew, int ns, int board, int position) const {
@@ -51,50 +24,24 @@ int ScoresPerBoard::Line(int ew, int ns, int board, int position) const {
   return entry == nullptr ? 0 : entry->line;
 }
 
-void ScoresPerBoard::Set(int ew, int ns, int board, int position, int score, int line) {
-  const long row = Row(ew, ns, board, position);
-  if (row < 0) return;
-  const auto s = static_cast<int16_t>(score);
-  const auto l = static_cast<uint8_t>(line);
-  if (const Entry* found = Find(row, ew)) {
-    auto& entry = entries_[static_cast<std::size_t>(found - entries_.data())];
-    entry.score = s;
-    entry.line = l;
-    return;
-  }
-  int& head = heads_[static_cast<std::size_t>(row)];
-  entries_.push_back({ew, head, s, l});
-  head = static_cast<int>(entries_.size()) - 1;
-}
-
 ScoresPerBoard SetScoresPerBoard(const ScoringSections& sections, int board) {
   int first = board;
   int last = board;
-  int teams = 0;
   for (int p = 1; p <= sections.Count(); ++p) {
-    const EventRecord& section = sections.Section(p);
-    teams = std::max<int>(teams, section.Teams);
-    if (board == 0) last = std::max<int>(last, section.HighBoard);
+    if (board == 0) last = std::max<int>(last, sections.Section(p).HighBoard);
   }
   if (board == 0) first = 1;
   first = std::clamp(first, 1, kMaxBoards);
   last = std::clamp(last, 0, kMaxBoards);
 
-  // Team numbers in the cells can run past Teams while a movement is being set up.
   std::size_t lines = 0;
   for (int p = 1; p <= sections.Count(); ++p) {
-    for (int b = first; b <= last; ++b) {
-      const int count = sections.Lines(p, b);
-      for (int k = 1; k <= count; ++k) {
-        const ResultLine& cell = sections.Results(p).Result(b, k);
-        teams = std::max({teams, static_cast<int>(cell.NSTeam), static_cast<int>(cell.EWTeam)});
-      }
-      lines += static_cast<std::size_t>(count);
-    }
+    for (int b = first; b <= last; ++b) lines += static_cast<std::size_t>(sections.Lines(p, b));
   }
-  teams = std::min(teams, kMaxTeams);
 
-  ScoresPerBoard scores(teams, first, last, sections.Count());
+  // Room for every team number a section can hold, not only up to Teams: the cells'
+  // numbers can run past Teams while a movement is being set up.
+  ScoresPerBoard scores(kMaxTeams, first, last, sections.Count());
   scores.Reserve(lines);
   for (int p = 1; p <= sections.Count(); ++p) {
     const bool across = sections.Section(p).AcrossSectionsScoring != 0;

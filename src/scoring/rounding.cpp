@@ -105,6 +105,11 @@ std::int64_t PowerOfTen(int n) {
 
 float RoundAway(float value, int places) {
   if (!std::isfinite(value)) return value;
+  // A whole number below 10^7 keeps every digit in the decimal form, so nothing rounds
+  // (IMP totals): no need to take it apart.
+  if (places >= 0 && std::fabs(value) < 1e7f && value == std::trunc(value)) {
+    return value == 0 ? 0.0f : value;
+  }
   const Decimal decimal = ToDecimal(value);
   if (decimal.mantissa == 0) return 0.0f;
   // Digits below 10^-places: the mantissa loses `drop` of them.
