@@ -6,17 +6,13 @@
 #include "base/current_event.h"
 #include "base/scoring_methods.h"
 #include "base/text.h"
-#include "names/combined_names.h"
-#include "names/name_lookup.h"
 #include "reports/section_places.h"
+#include "reports/team_properties.h"
 #include "scoring/rounding.h"
 #include "scoring/vp_convert.h"
 
 namespace pontaro {
 namespace {
-
-// The matches a team usually plays in a session.
-constexpr std::size_t kRowMatches = 8;
 
 const EventRecord& CurrentRecord(EventStore& store) {
   return store.Events(store.CurrentEvent());
@@ -278,78 +274,7 @@ void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
   }
 }
 
-// Calls visit(section, team within it, event team) for every team of the sections
-// of `session` (0: every session) of the current event, numbered as the totals
-// number them.
-template <class Visit>
-void ForEachTeam(EventStore& store, const Totals& totals, int session, bool linked, Visit&& visit) {
-  const int current = store.CurrentEvent();
-  const EventRecord& event = store.Events(current);
-  const bool multi = IsMultiSession(event);
-  const int sessions = multi ? std::clamp<int>(event.Sessions, 1, kMaxSessions) : 1;
-  for (int s = 1; s <= sessions; ++s) {
-    if (multi && session != 0 && s != session) continue;
-    const std::vector<int> list =
-        multi ? SessionComponents(store, current, s) : FullComponents(store, current);
-    int offset = 0;
-    for (const int e : list) {
-      const EventRecord& section = store.Events(e);
-      const int teams = std::clamp<int>(section.Teams, 0, kMaxTeams);
-      for (int l = 1; l <= teams; ++l) {
-        const int position = offset + l;
-        const int t = multi && linked ? totals.links.TeamLink(s, position) : position;
-        if (t >= 1 && t <= totals.teams) visit(section, l, t);
-      }
-      offset += section.Teams;
-      if (event.TeamOf8 != 0) break;
-    }
-  }
-}
-
 }  // namespace
-
-void MatchCell::SetSessionResult(int s, float value) {
-  if (s < 0) return;
-  if (s >= static_cast<int>(session_results.size())) {
-    session_results.resize(static_cast<std::size_t>(s) + 1, 0.0f);
-  }
-  session_results[static_cast<std::size_t>(s)] = value;
-}
-
-const MatchCell* MatchTable::Find(int team, int opponent) const {
-  if (team < 1 || team > Teams()) return nullptr;
-  const std::vector<Entry>& row = rows_[static_cast<std::size_t>(team)];
-  const auto at = std::lower_bound(row.begin(), row.end(), opponent,
-                                   [](const Entry& e, int o) { return e.opponent < o; });
-  return at != row.end() && at->opponent == opponent ? &at->cell : nullptr;
-}
-
-MatchCell& MatchTable::FindOrAddCell(int team, int opponent) {
-  std::vector<Entry>& row = rows_.at(static_cast<std::size_t>(team));
-  // Room for a session's matches at once: a row grown one match at a time costs more
-  // than the matches' arithmetic.
-  if (row.capacity() == 0) row.reserve(kRowMatches);
-  auto at = std::lower_bound(row.begin(), row.end(), opponent,
-                             [](const Entry& e, int o) { return e.opponent < o; });
-  if (at == row.end() || at->opponent != opponent) at = row.insert(at, Entry{opponent, {}});
-  last_found_[static_cast<std::size_t>(team)] = static_cast<std::size_t>(at - row.begin());
-  return at->cell;
-}
-
-int MatchTable::Boards(int team, int opponent) const {
-  const MatchCell* cell = Find(team, opponent);
-  return cell != nullptr ? cell->boards : 0;
-}
-
-float MatchTable::Score(int team, int opponent) const {
-  const MatchCell* cell = Find(team, opponent);
-  return cell != nullptr ? cell->score : 0.0f;
-}
-
-float MatchTable::Result(int team, int opponent) const {
-  const MatchCell* cell = Find(team, opponent);
-  return cell != nullptr ? cell->result : 0.0f;
-}
 
 std::vector<BoardScores> GetMatchPoints(EventStore& store) {
   std::vector<BoardScores> scored;
@@ -547,93 +472,6 @@ void FactorTotals(const EventRecord& event, Totals& totals) {
     team.total = RoundAway(
         team.total * static_cast<float>(most) / static_cast<float>(team.boards_played), 0);
   }
-}
-
-void SetArrayAdjust(EventStore& store, Totals& totals, int session, bool linked, bool exclude) {
-  totals.adjustments_present = false;
-  for (int t = 1; t <= totals.teams; ++t) totals.Team(t).adjustment = 0;
-  if (exclude) return;
-  ForEachTeam(store, totals, session, linked, [&](const EventRecord& section, int l, int t) {
-    const float adjust = section.TeamAdjust(l);
-    if (adjust == 0) return;
-    totals.Team(t).adjustment += adjust;
-    totals.adjustments_present = true;
-  });
-}
-
-void SetArrayCarry(EventStore& store, Totals& totals) {
-  totals.carry_forward_present = false;
-  for (int t = 1; t <= totals.teams; ++t) totals.Team(t).carry_forward = 0;
-  ForEachTeam(store, totals, 1, false, [&](const EventRecord& section, int l, int t) {
-    // Only a credit is carried: a deficit from an earlier event is not held against a team.
-    if (section.TeamCarry(l) <= 0) return;
-    totals.Team(t).carry_forward = section.TeamCarry(l);
-    totals.carry_forward_present = true;
-  });
-}
-
-void SetArrayMissing(EventStore& store, Totals& totals, int session, bool linked) {
-  for (int t = 1; t <= totals.teams; ++t) totals.Team(t).missing = false;
-  ForEachTeam(store, totals, session == 0 ? 1 : session, linked,
-              [&](const EventRecord& section, int l, int t) {
-                if (section.TeamMissing(l) != 0) totals.Team(t).missing = true;
-              });
-}
-
-void SetArrayCategory(EventStore& store, Totals& totals) {
-  for (int t = 1; t <= totals.teams; ++t) totals.Team(t).category = "    ";
-  ForEachTeam(store, totals, 1, false, [&](const EventRecord& section, int l, int t) {
-    std::string category = section.TeamCategory(l);
-    category.resize(4, ' ');
-    totals.Team(t).category = category;
-  });
-}
-
-void SetArrayStratLevel(EventStore& store, Totals& totals) {
-  for (int t = 1; t <= totals.teams; ++t) totals.Team(t).strat_level = "A";
-  ForEachTeam(store, totals, 1, false, [&](const EventRecord& section, int l, int t) {
-    totals.Team(t).strat_level = section.TeamStratLevel(l);
-  });
-}
-
-void SetArrayKPRExempt(EventStore& store, Totals& totals) {
-  for (int t = 1; t <= totals.teams; ++t) totals.Team(t).grading_exempt = false;
-  ForEachTeam(store, totals, 1, false, [&](const EventRecord& section, int l, int t) {
-    totals.Team(t).grading_exempt = section.TeamGradingExempt(l) != 0;
-  });
-}
-
-std::string PlayerCodes::PlayerNBO(int p, int t) const {
-  if (t < 1 || t >= static_cast<int>(nbo.size()) || p < 1 || p > kMaxPlayers) return {};
-  return nbo[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
-}
-
-int PlayerCodes::PlayerMPRank(int p, int t) const {
-  if (t < 1 || t >= static_cast<int>(mp_rank.size()) || p < 1 || p > kMaxPlayers) return 0;
-  return mp_rank[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
-}
-
-PlayerCodes SetArrayNBO(const CombinedNames& names, NameLookup& lookup, int first, int last) {
-  PlayerCodes codes;
-  const std::size_t size = static_cast<std::size_t>(std::max({last, names.Count(), 0})) + 1;
-  codes.nbo.resize(size);
-  codes.mp_rank.resize(size);
-  for (int t = std::max(first, 1); t <= std::min(last, names.Count()); ++t) {
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-      const std::string& entry = names.Team(t).players[static_cast<std::size_t>(p - 1)].entry;
-      if (entry.empty()) continue;
-      const MemberRecord player = lookup.GetNameDetails(entry);
-      std::string code = Trim(player.NBONumber);
-      for (char& c : code) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      }
-      // Reports print a blank column for a player without a code.
-      if (code.empty()) code = " ";
-      codes.nbo[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)] = code;
-      codes.mp_rank[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)] = player.MPRank;
-    }
-  }
-  return codes;
 }
 
 const std::vector<BoardScores>& SessionScoring::Boards(EventStore& store, int s) {

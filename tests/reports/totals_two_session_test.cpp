@@ -8,6 +8,7 @@
 #include "reports/ranking.h"
 #include "reports/totals.h"
 #include "reports/two_session_fixture.h"
+#include "reports/player_codes.h"
 
 namespace pontaro {
 namespace {
