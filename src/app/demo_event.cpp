@@ -9,7 +9,7 @@
 #include "names/name_lookup.h"
 #include "names/names_grid.h"
 #include "scoring/score_entry.h"
-#include "setup/event_details.h"
+#include "setup/details_form.h"
 #include "setup/movement.h"
 
 namespace pontaro {

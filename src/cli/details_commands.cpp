@@ -4,7 +4,8 @@
 #include "base/text.h"
 #include "cli/command_line.h"
 #include "platform/error_trap.h"
-#include "setup/event_details.h"
+#include "setup/details_form.h"
+#include "setup/details_lists.h"
 
 namespace pontaro {
 namespace {

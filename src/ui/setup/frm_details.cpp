@@ -18,6 +18,9 @@
 #include "platform/error_trap.h"
 #include "scoring/vp_scale_drawing.h"
 #include "settings/ansi_text.h"
+#include "setup/club_defaults.h"
+#include "setup/club_lookup.h"
+#include "setup/details_lists.h"
 #include "ui/reports/grid_window.h"
 #include "ui/setup/frm_prizes.h"
 

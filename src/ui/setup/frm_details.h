@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "setup/event_details.h"
+#include "setup/details_form.h"
 #include "ui/start/program_screen.h"
 
 class QCheckBox;

@@ -1,41 +1,22 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/program.h"
+#include "setup/details_lists.h"
 
 namespace pontaro {
 
-// Settings sections of the club and event defaults.
-inline constexpr const char* kEventDetailsSection = "Event Details";
-inline constexpr const char* kClubDefaultsSection = "Club Defaults";
-
-inline constexpr int kMaxScoringSessions = 10;  // check boxes for scoring across sections
-inline constexpr int kMaxBoardsPerMatch = 60;
-inline constexpr int kFirstYear = 2003;
-inline constexpr int kLastYear = 2060;
-
-// One entry of the "Method" or "VP Scale" list.
-struct CodedEntry {
-  int code;
-  const char* text;
-};
-
-// The "Method" list in its order, each with its stored code.
-const std::vector<CodedEntry>& ScoringMethodList();
-// The "VP Scale" list in its order, each with its stored code.
-const std::vector<CodedEntry>& VPScaleList();
 // List position of a stored code; the first entry for a code without one.
 int MethodPosition(int code);
 int VPScalePosition(int code);
 
 // "Calculated from Movement", "1 Board" .. "60 Board".
 std::vector<std::string> BoardsPerMatchList();
-// The 133 countries of the "Country (NBO)" list, sorted.
-const std::vector<std::string>& CountryList();
+// Whether the "Country (NBO)" list holds the country.
+bool IsListedCountry(const std::string& country);
 
 // One shown entry of the event-code list: its text and its position in the country's
 // full list (the stored ChargeCode); position -1 for the lone "Unused".
@@ -87,6 +68,9 @@ struct DetailsForm {
   int ChargePosition() const;
 };
 
+// The e-mail text as stored: "<" and ">" removed.
+std::string WithoutAngles(const std::string& text);
+
 // Whether the screen shows the single-match box, and how many session boxes.
 bool ShowsSingleMatch(const EventRecord& event);
 int SessionBoxCount(const EventRecord& event);
@@ -109,26 +93,5 @@ bool Teamof8Allowed(EventStore& store, int n);
 // Scoring across two parallel sections in session s (ignored for a multi-section
 // event): sets AcrossSectionsScoring on both components when it holds.
 bool CrossScoring(EventStore& store, int n, int s);
-
-// Writes the screen's defaults into one settings section.
-void StoreDefaults(Program& program, const std::string& section, const DetailsForm& form);
-// "Store as Club Defaults" and "Restore Club Defaults", each after its question;
-// false when the user said No.
-bool StoreClubDefaults(Program& program, const DetailsForm& form);
-bool RestoreClubDefaults(Program& program, DetailsForm& form);
-
-// One club of an NBO's club list.
-struct ClubEntry {
-  std::string name;
-  std::string number;
-};
-// The club list for the chosen country from the shared-data folder; none (after its
-// message) for a country without a lookup. An absent file gives an empty list.
-std::optional<std::vector<ClubEntry>> ClubList(Program& program, const std::string& country);
-// The first club whose name begins with text (letter case ignored).
-std::optional<std::size_t> FindClub(const std::vector<ClubEntry>& clubs, const std::string& text);
-// A chosen club into the form: name, number without leading zeros, and for Scotland
-// the event-code list that depends on the club.
-void ApplyClub(const Program& program, DetailsForm& form, const ClubEntry& club);
 
 }  // namespace pontaro

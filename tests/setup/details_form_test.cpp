@@ -1,79 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "app/event_codes.h"
-#include "setup/event_details.h"
-#include "support/test_support.h"
+#include "setup/details_fixture.h"
+#include "setup/details_form.h"
 
 namespace pontaro {
 namespace {
 
-class Details : public ::testing::Test {
- protected:
-  Details() {
-    program().store.SetPaths(
-        {folder() / "TSEvents.dat", folder() / "TSBoards.dat", folder() / "TSContracts.dat"});
-    program().paths.shared_data_folder = folder() / "KVR";
-    std::filesystem::create_directories(program().paths.shared_data_folder);
-    InitialiseEventCodes(program().codes, program().paths.shared_data_folder);
-    Single(1, 8);
-  }
-
-  Program& program() { return t_.program; }
-  const std::filesystem::path& folder() { return t_.folder.path(); }
-  EventRecord& Event(int n) { return program().store.Events(n); }
-
-  void Single(int n, int teams, int session = 1) {
-    EventRecord& event = Event(n);
-    event.SlotNumber = static_cast<int16_t>(n);
-    event.EventKind = 5;
-    event.Teams = static_cast<int16_t>(teams);
-    event.Sessions = 1;
-    event.Session = static_cast<int16_t>(session);
-  }
-
-  // A control event over the components given, made current.
-  void Control(int n, uint8_t kind, int sessions, std::vector<int> components) {
-    EventRecord& event = Event(n);
-    event.SlotNumber = static_cast<int16_t>(n);
-    event.EventKind = kind;
-    event.Sessions = static_cast<uint8_t>(sessions);
-    event.Session = 1;
-    event.ComponentCount = static_cast<uint8_t>(components.size());
-    for (std::size_t i = 0; i < components.size(); ++i) {
-      event.Components(static_cast<int>(i + 1)) = static_cast<uint8_t>(components[i]);
-    }
-    program().store.SetCurrentEvent(n);
-  }
-
-  DetailsForm Valid(int n) {
-    DetailsForm form = LoadDetails(program(), n);
-    form.club_name = "Hilltop BC";
-    form.event_name = "Winter Teams";
-    form.day = 5;
-    form.month = 3;
-    form.year = 2016;
-    form.session = 1;
-    form.convert_vps = false;
-    return form;
-  }
-
-  testing::TestProgram t_;
-};
-
-TEST(DetailsLists, CodeOrdersAndCountries) {
-  std::vector<int> methods;
-  for (const CodedEntry& entry : ScoringMethodList()) methods.push_back(entry.code);
-  EXPECT_EQ(methods, (std::vector<int>{0, 1, 2, 9, 10, 3, 4, 5, 6, 7, 8}));
-  std::vector<int> scales;
-  for (const CodedEntry& entry : VPScaleList()) scales.push_back(entry.code);
-  EXPECT_EQ(scales, (std::vector<int>{0, 8, 7, 2, 4, 5, 6, 1, 3, 9, 10}));
+TEST(DetailsListPositions, StoredCodesAndBoardsPerMatch) {
   EXPECT_EQ(MethodPosition(10), 4);
   EXPECT_EQ(MethodPosition(42), 0);
   EXPECT_EQ(VPScalePosition(1), 7);
-
-  const std::vector<std::string>& countries = CountryList();
-  EXPECT_EQ(countries.size(), 132u);
-  EXPECT_TRUE(std::is_sorted(countries.begin(), countries.end()));
   EXPECT_EQ(BoardsPerMatchList().size(), 61u);
   EXPECT_EQ(BoardsPerMatchList()[60], "60 Board");
 }
@@ -313,61 +249,6 @@ TEST_F(Details, TeamOf8AndParallelSectionsNeedMirrorSections) {
   Event(6).Teams = 6;
   Event(5).Teams = 6;
   EXPECT_FALSE(Teamof8Allowed(program().store, 12));
-}
-
-TEST_F(Details, ClubDefaultsComeBackOnAnotherEvent) {
-  DetailsForm form = Valid(1);
-  form.method = 10;  // Lederer
-  form.convert_vps = true;
-  form.country = "Cyprus";
-  form.event_codes = EventCodeChoices(program().codes, "Cyprus", "");
-  form.event_code = 3;
-  form.director = "Ann";
-  t_.dialogs.QueueAnswer(Answer::Yes);
-  ASSERT_TRUE(StoreClubDefaults(program(), form));
-  EXPECT_EQ(t_.dialogs.LastShown(),
-            "Confirm you wish to store these as the Normal default Club/Event Details?");
-
-  Single(2, 8);
-  DetailsForm other = LoadDetails(program(), 2);
-  other.event_name = "Kept";
-  t_.dialogs.QueueAnswer(Answer::No);
-  EXPECT_FALSE(RestoreClubDefaults(program(), other));
-  EXPECT_NE(other.method, 10);
-  t_.dialogs.QueueAnswer(Answer::Yes);
-  ASSERT_TRUE(RestoreClubDefaults(program(), other));
-  EXPECT_EQ(other.method, 10);
-  EXPECT_TRUE(other.convert_vps);
-  EXPECT_EQ(other.country, "Cyprus");
-  EXPECT_EQ(other.event_code, 3);
-  EXPECT_EQ(other.director, "Ann");
-  EXPECT_EQ(other.club_name, "Hilltop BC");
-  EXPECT_EQ(other.event_name, "Kept");
-}
-
-TEST_F(Details, ClubLookup) {
-  EXPECT_FALSE(ClubList(program(), "France").has_value());
-  EXPECT_EQ(t_.dialogs.LastShown(),
-            "Lookup only available if Country = England, Scotland or Wales!");
-  EXPECT_TRUE(ClubList(program(), "Wales")->empty());  // no file: nothing to offer
-
-  testing::WriteFileBytes(folder() / "KVR" / "ClubsTAV.csv",
-                          "Hilltop BC,x,004021\n\nHillside,y,000077,extra,more\n");
-  testing::WriteFileBytes(folder() / "KVR" / "ClubsSBU.csv", "0099,Glen BC\n");
-  const std::vector<ClubEntry> english = *ClubList(program(), "England");
-  ASSERT_EQ(english.size(), 2u);
-  EXPECT_EQ(FindClub(english, "hills"), 1u);
-  EXPECT_EQ(FindClub(english, "hil"), 0u);
-  EXPECT_FALSE(FindClub(english, "Glen").has_value());
-
-  DetailsForm form = Valid(1);
-  ApplyClub(program(), form, english[1]);
-  EXPECT_EQ(form.club_name, "Hillside");
-  EXPECT_EQ(form.club_number, "77");
-  const std::vector<ClubEntry> scottish = *ClubList(program(), "Scotland");
-  ASSERT_EQ(scottish.size(), 1u);
-  EXPECT_EQ(scottish[0].name, "Glen BC");
-  EXPECT_EQ(scottish[0].number, "0099");
 }
 
 }  // namespace

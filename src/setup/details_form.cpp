@@ -1,19 +1,14 @@
-#include "setup/event_details.h"
+#include "setup/details_form.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/dates.h"
-#include "base/file_helpers.h"
 #include "base/scoring_methods.h"
 #include "base/text.h"
+#include "setup/club_defaults.h"
 
 namespace pontaro {
 namespace {
-
-constexpr const char* kKvr = "KVR";
-constexpr const char* kTs = "TS";
-constexpr const char* kDefaultCountry = "England";
 
 constexpr const char* kTeamOf8Refused =
     "Team of 8 scoring needs 2 Mirror Sections per session \n"
@@ -29,20 +24,8 @@ int PositionOf(const std::vector<CodedEntry>& list, int code) {
   return 0;
 }
 
-std::string WithoutAngles(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c != '<' && c != '>') out += c;
-  }
-  return out;
-}
-
 std::string TwoDigits(int value) {
   return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
-bool IsIn(const std::vector<std::string>& list, const std::string& text) {
-  return std::find(list.begin(), list.end(), text) != list.end();
 }
 
 // Every component of a control event; for the current multi-session event the full
@@ -76,62 +59,12 @@ bool MirrorPair(EventStore& store, const std::vector<int>& components) {
          store.Events(components[0]).Teams == store.Events(components[1]).Teams;
 }
 
-std::string FolderSetting(Program& program, const std::string& section, const std::string& key,
-                          const std::string& fallback = "") {
-  return program.settings.Get(program.FolderApp(), section, key, fallback);
-}
-
-int IntSetting(Program& program, const char* app, const std::string& section, const char* key,
-               int fallback) {
-  return ToInt(program.settings.Get(app, section, key, std::to_string(fallback)))
-      .value_or(fallback);
-}
-
 std::string OrDefault(const std::string& value, Program& program, const char* key) {
   const std::string trimmed = Trim(value);
-  return trimmed.empty() ? FolderSetting(program, kEventDetailsSection, key) : trimmed;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
+  return trimmed.empty() ? FolderDefault(program, kEventDetailsSection, key) : trimmed;
 }
 
 }  // namespace
-
-const std::vector<CodedEntry>& ScoringMethodList() {
-  static const std::vector<CodedEntry> kList = {
-      {0, "Imps"},
-      {1, "Point a Board (Board a Match)"},
-      {2, "Pachabo (PAB + IMPs)"},
-      {9, "Pachabo (PAB + AGGQ) - Pre 2015"},
-      {10, "Lederer"},
-      {3, "Aggregate"},
-      {4, "Team of 8 Imp then Add                (T4 VP Scale for 2 x Boards/Match)"},
-      {5, "Team of 8 CrossImp                      (T8 VP Scale for CrossImps) "},
-      {6, "Team of 8 Add then Imp                (T4 VP Scale for 2 x Boards/Match)"},
-      {7, "Team of 8 Add then Modified Imp   (T4 VP Scale)"},
-      {8, "Team of 8 Add"},
-  };
-  return kList;
-}
-
-const std::vector<CodedEntry>& VPScaleList() {
-  static const std::vector<CodedEntry> kList = {
-      {0, "Not Applicable"},
-      {8, "WBF Discrete"},
-      {7, "WBF Continuous"},
-      {2, "SBU"},
-      {4, "IRL"},
-      {5, "ACBL20"},
-      {6, "ACBL30"},
-      {1, "TAV Pre-1Sep13"},
-      {3, "WBF Pre-2013"},
-      {9, "PSL (Preston Summer League)"},
-      {10, "WRL (Warwick)"},
-  };
-  return kList;
-}
 
 int MethodPosition(int code) {
   return PositionOf(ScoringMethodList(), code);
@@ -146,76 +79,9 @@ std::vector<std::string> BoardsPerMatchList() {
   return list;
 }
 
-const std::vector<std::string>& CountryList() {
-  static const std::vector<std::string> kCountries = {
-      "Albania",       "Antigua",
-      "Argentina",     "Aruba",
-      "Australia",     "Austria",
-      "Bahamas",       "Bahrain",
-      "Bangladesh",    "Barbados",
-      "Belarus",       "Belgium",
-      "Bermuda",       "Bolivia",
-      "Botswana",      "Brazil",
-      "Brunei",        "Bulgaria",
-      "Canada",        "Channel Islands",
-      "Chile",         "China",
-      "Chinese Tapei", "Colombia",
-      "Costa Rica",    "Croatia",
-      "Cyprus",        "Czech Republic",
-      "Denmark",       "Djibouti",
-      "Dominica",      "Dubai",
-      "Ecuador",       "Egypt",
-      "Eire",          "England",
-      "Estonia",       "Faroe Islands",
-      "Finland",       "France",
-      "French Guyana", "French Poly",
-      "Germany",       "Greece",
-      "Guadelope",     "Guatemala",
-      "Haiti",         "Hong Kong",
-      "Hungary",       "Iceland",
-      "India",         "Indonesia",
-      "Ireland",       "Isle of Man",
-      "Israel",        "Italy",
-      "Ivory Coast",   "Jamaica",
-      "Japan",         "Jordan",
-      "Kenya",         "Korea",
-      "Kuwait",        "Latvia",
-      "Lebanon",       "Liechtenstein",
-      "Lithuania",     "Luxembourg",
-      "Macau",         "Madagascar",
-      "Malaysia",      "Malta",
-      "Martinique",    "Mauritias",
-      "Mexico",        "Monaco",
-      "Morocco",       "Nepal",
-      "Netherlands",   "New Caledonia",
-      "New Zealand",   "Niger",
-      "Nigeria",       "Northern Ireland",
-      "Norway",        "Not Listed",
-      "Nth.Antilles",  "Overseas",
-      "Pakistan",      "Palestine",
-      "Panama",        "Paraguay",
-      "Peru",          "Philippines",
-      "Poland",        "Portugal",
-      "Qatar",         "Republic of Korea",
-      "Reunion",       "Romania",
-      "Russia",        "San Marino",
-      "Saudi Arabia",  "Scotland",
-      "Singapore",     "Slovakia",
-      "Slovenia",      "South Africa",
-      "South Korea",   "Spain",
-      "Sri Lanka",     "Sultanate of Oman",
-      "Surinam",       "Sweden",
-      "Switzerland",   "Syria",
-      "Tanzania",      "Thailand",
-      "Trinidad",      "Tunisia",
-      "Turkey",        "Ukrainia",
-      "Uruguay",       "Usa",
-      "Uzbekistan",    "Vanuatu",
-      "Venezuela",     "Virgin Island",
-      "Wales",         "Yugoslavie",
-      "Zambia",        "Zimbabwe",
-  };
-  return kCountries;
+bool IsListedCountry(const std::string& country) {
+  const std::vector<std::string>& list = CountryList();
+  return std::find(list.begin(), list.end(), country) != list.end();
 }
 
 std::string EventCodeLabel(const std::string& country) {
@@ -259,6 +125,14 @@ int DetailsForm::ChargePosition() const {
   return std::max(0, event_codes[static_cast<std::size_t>(event_code)].position);
 }
 
+std::string WithoutAngles(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c != '<' && c != '>') out += c;
+  }
+  return out;
+}
+
 bool ShowsSingleMatch(const EventRecord& event) {
   return event.EventKind == kKindMultiSession;
 }
@@ -279,14 +153,15 @@ DetailsForm LoadDetails(Program& program, int n) {
   form.contact_email = WithoutAngles(OrDefault(event.ContactEmail, program, "ContactEmail"));
   std::string country = Trim(event.Country);
   if (country.empty()) {
-    country = program.settings.Get(kKvr, kEventDetailsSection, "Country", kDefaultCountry);
+    country =
+        program.settings.Get(kSharedDefaultsApp, kEventDetailsSection, "Country", kDefaultCountry);
   }
-  if (!IsIn(CountryList(), country)) {
+  if (!IsListedCountry(country)) {
     country = kDefaultCountry;
     event.Country = country;
   }
   form.country = country;
-  form.web_site = program.settings.Get(kKvr, kEventDetailsSection, "WebSite");
+  form.web_site = program.settings.Get(kSharedDefaultsApp, kEventDetailsSection, "WebSite");
 
   // Event details.
   const auto days = DateToDays(event.EventDate);
@@ -304,14 +179,14 @@ DetailsForm LoadDetails(Program& program, int n) {
   form.event_name = Trim(event.EventName);
   if (form.event_name.empty()) {
     form.event_name =
-        FolderSetting(program, kEventDetailsSection, "EventName", "Sect" + std::to_string(n));
+        FolderDefault(program, kEventDetailsSection, "EventName", "Sect" + std::to_string(n));
   }
   if (event.EventKind == kKindMultiSession) {
     form.session = 0;
   } else if (event.Session != 0) {
     form.session = event.Session;
   } else {
-    form.session = IntSetting(program, kTs, kEventDetailsSection, "Session", 1);
+    form.session = OwnDefaultNumber(program, kEventDetailsSection, "Session", 1);
   }
   form.section = OrDefault(event.SectionName, program, "SectionName");
   form.director = Trim(event.Director);
@@ -437,7 +312,7 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
   event.ContactName = Trim(form.contact_name);
   event.ContactPhone = Trim(form.contact_phone);
   event.ContactEmail = WithoutAngles(Trim(form.contact_email));
-  program.settings.Set(kKvr, kEventDetailsSection, "WebSite", form.web_site);
+  program.settings.Set(kSharedDefaultsApp, kEventDetailsSection, "WebSite", form.web_site);
 
   // 2. Date.
   const std::string date =
@@ -457,7 +332,8 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
     }
   } else {
     event.Session = static_cast<int16_t>(form.session);
-    program.settings.Set(kTs, kEventDetailsSection, "Session", std::to_string(form.session));
+    program.settings.Set(kOwnDefaultsApp, kEventDetailsSection, "Session",
+                         std::to_string(form.session));
   }
 
   // 4. Section.
@@ -531,7 +407,8 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
   program.window_title += " " + caption;
   event.ScoringMethod = static_cast<uint8_t>(form.method);
   event.VPScale = static_cast<uint8_t>(form.vp_scale);
-  program.settings.Set(kTs, kEventDetailsSection, "VPScale", std::to_string(form.vp_scale));
+  program.settings.Set(kOwnDefaultsApp, kEventDetailsSection, "VPScale",
+                       std::to_string(form.vp_scale));
   if (const auto cap = ToInt(form.cap_max)) event.CapMax = static_cast<int16_t>(*cap);
   if (const auto cap = ToInt(form.cap_min)) event.CapMin = static_cast<int16_t>(*cap);
   event.VPBoardsPerMatch = static_cast<uint8_t>(form.boards_per_match);
@@ -546,119 +423,6 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
   store.BackupEvent(n);
   StoreDefaults(program, kEventDetailsSection, form);
   return true;
-}
-
-void StoreDefaults(Program& program, const std::string& section, const DetailsForm& form) {
-  SettingsStore& settings = program.settings;
-  const std::string app = program.FolderApp();
-  settings.Set(app, section, "ClubName", Trim(form.club_name));
-  settings.Set(app, section, "ClubTAVNumber", Trim(form.club_number));
-  settings.Set(app, section, "ContactName", Trim(form.contact_name));
-  settings.Set(app, section, "ContactPhone", Trim(form.contact_phone));
-  settings.Set(app, section, "ContactEmail", WithoutAngles(Trim(form.contact_email)));
-  settings.Set(app, section, "EventName", Trim(form.event_name));
-  settings.Set(app, section, "SectionName", Trim(form.section));
-  settings.Set(app, section, "Director", Trim(form.director));
-  settings.Set(app, section, "Scorer", Trim(form.scorer));
-  settings.Set(app, section, "BridgeWebsClub", Trim(form.bridgewebs_club));
-  settings.Set(app, section, "BridgeWebsCode", Trim(form.bridgewebs_code));
-  settings.Set(kKvr, section, "Country", form.country);
-  settings.Set(kKvr, section, "WebSite", form.web_site);
-  settings.Set(kTs, section, "VQXCharged", std::to_string(form.ChargePosition()));
-  settings.Set(kTs, section, "Scoring", std::to_string(form.method));
-  settings.Set(kTs, section, "IMPScoring", form.convert_vps ? "1" : "0");
-  settings.Set(kTs, section, "VPScale", std::to_string(form.vp_scale));
-}
-
-bool StoreClubDefaults(Program& program, const DetailsForm& form) {
-  if (program.dialogs.Ask("Confirm you wish to store these as the Normal default Club/Event "
-                          "Details?") != Answer::Yes) {
-    return false;
-  }
-  StoreDefaults(program, kEventDetailsSection, form);
-  StoreDefaults(program, kClubDefaultsSection, form);
-  return true;
-}
-
-bool RestoreClubDefaults(Program& program, DetailsForm& form) {
-  if (program.dialogs.Ask("Confirm you wish to restore Club Defaults?") != Answer::Yes) {
-    return false;
-  }
-  const auto folder = [&](const char* key) {
-    return FolderSetting(program, kClubDefaultsSection, key);
-  };
-  form.club_name = folder("ClubName");
-  form.club_number = folder("ClubTAVNumber");
-  form.contact_name = folder("ContactName");
-  form.contact_phone = folder("ContactPhone");
-  form.contact_email = folder("ContactEmail");
-  form.section = folder("SectionName");
-  form.director = folder("Director");
-  form.scorer = folder("Scorer");
-  form.bridgewebs_club = folder("BridgeWebsClub");
-  form.bridgewebs_code = folder("BridgeWebsCode");
-  std::string country =
-      program.settings.Get(kKvr, kClubDefaultsSection, "Country", kDefaultCountry);
-  if (!IsIn(CountryList(), country)) country = kDefaultCountry;
-  ChangeCountry(program, form, country);
-  form.web_site = program.settings.Get(kKvr, kClubDefaultsSection, "WebSite");
-  form.event_code = ChoiceOfPosition(
-      form.event_codes, IntSetting(program, kTs, kClubDefaultsSection, "VQXCharged", 0));
-  const int method = IntSetting(program, kTs, kClubDefaultsSection, "Scoring", 0);
-  form.method = ScoringMethodList()[static_cast<std::size_t>(MethodPosition(method))].code;
-  form.convert_vps = IntSetting(program, kTs, kClubDefaultsSection, "IMPScoring", 0) != 0;
-  return true;
-}
-
-std::optional<std::vector<ClubEntry>> ClubList(Program& program, const std::string& country) {
-  std::string file;
-  if (country == "England") {
-    file = "ClubsTAV.csv";
-  } else if (country == "Scotland") {
-    file = "ClubsSBU.csv";
-  } else if (country == "Wales") {
-    file = "ClubsWBU.csv";
-  } else {
-    program.dialogs.Message("Lookup only available if Country = England, Scotland or Wales!");
-    return std::nullopt;
-  }
-  std::vector<ClubEntry> clubs;
-  const std::filesystem::path path = program.paths.shared_data_folder / file;
-  if (!FileExists(path)) return clubs;
-  for (const std::string& line : SetFileLines(path, false)) {
-    if (Trim(line).empty()) continue;
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (fields.size() < 3) {
-      const std::size_t at = line.find(',', start);
-      if (at == std::string::npos) break;
-      fields.push_back(line.substr(start, at - start));
-      start = at + 1;
-    }
-    fields.push_back(line.substr(start));
-    fields.resize(4);
-    if (country == "Scotland") {
-      clubs.push_back({Trim(fields[1]), Trim(fields[0])});
-    } else {
-      clubs.push_back({Trim(fields[0]), Trim(fields[2])});
-    }
-  }
-  return clubs;
-}
-
-std::optional<std::size_t> FindClub(const std::vector<ClubEntry>& clubs, const std::string& text) {
-  const std::string wanted = Upper(text);
-  for (std::size_t i = 0; i < clubs.size(); ++i) {
-    if (Upper(clubs[i].name).starts_with(wanted)) return i;
-  }
-  return std::nullopt;
-}
-
-void ApplyClub(const Program& program, DetailsForm& form, const ClubEntry& club) {
-  form.club_name = club.name;
-  const std::size_t digits = club.number.find_first_not_of('0');
-  form.club_number = digits == std::string::npos ? std::string() : club.number.substr(digits);
-  if (form.country == "Scotland") ChangeCountry(program, form, form.country);
 }
 
 }  // namespace pontaro
