@@ -10,7 +10,9 @@ namespace pontaro {
 
 // Small text helpers for settings and record fields.
 std::string Trim(std::string_view text);
+// Letter case of the letters a-z only: record fields and typed codes.
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 // A whole number, with blanks around it allowed; none for anything else.
 std::optional<int> ToInt(std::string_view text);
 // Settings hold flags as "True"/"False", "1"/"0" or "-1"/"0".

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "base/file_helpers.h"
 #include "base/text.h"
@@ -13,11 +12,6 @@ namespace pontaro {
 namespace {
 
 using Bytes = std::array<uint8_t, kMemberRecordLength>;
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool SameText(const std::string& a, const std::string& b) {
   return ToLower(Trim(a)) == ToLower(Trim(b));
@@ -145,17 +139,17 @@ DetailsCheck ValidDetails(const std::filesystem::path& file, UserDialogs& dialog
     check.code = DetailsCheck::kNamesMissing;
     return check;
   }
-  const std::string number = Upper(NormaliseMemberNumber(nbo_number));
+  const std::string number = ToUpper(NormaliseMemberNumber(nbo_number));
   const bool number_counts = !number.empty() && number != "88888888";
-  const std::string wanted_tag = Upper(Trim(tag));
+  const std::string wanted_tag = ToUpper(Trim(tag));
   RecordFile records(file, kMemberRecordLength, RecordFile::Mode::kRead);
   Bytes bytes;
   for (int n = 1; records.Read(n, bytes); ++n) {
     const MemberRecord record = DecodeMemberRecord(bytes);
     if (!record.IsLive() || record.PlayerID == own_id) continue;
-    if (number_counts && number == Upper(Trim(record.NBONumber))) {
+    if (number_counts && number == ToUpper(Trim(record.NBONumber))) {
       check.code = DetailsCheck::kNumberInUse;
-    } else if (!wanted_tag.empty() && wanted_tag == Upper(Trim(record.Tag))) {
+    } else if (!wanted_tag.empty() && wanted_tag == ToUpper(Trim(record.Tag))) {
       check.code = DetailsCheck::kTagInUse;
     } else {
       continue;

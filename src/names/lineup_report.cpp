@@ -9,13 +9,6 @@ namespace pontaro {
 
 namespace {
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  });
-  return text;
-}
-
 std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
@@ -76,7 +69,7 @@ GridModel ShowLineUp(EventStore& store, NameLookup& lookup, int event, const Lin
   const int high_team = choice.all_teams ? std::clamp<int>(shown.Teams, 0, kMaxTeams) : choice.team;
   for (int team = low_team; team <= high_team; ++team) {
     GridRow& heading = grid.AddRow({"Team " + std::to_string(team) + " " +
-                                    RightAligned(Upper(Trim(shown.TeamNames(team))), 16)});
+                                    RightAligned(ToUpper(Trim(shown.TeamNames(team))), 16)});
     heading.cells[0].bold = true;
     GridRow& columns = grid.AddRow(headings);
     for (GridCell& cell : columns.cells) cell.bold = true;

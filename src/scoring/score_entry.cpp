@@ -17,11 +17,6 @@ constexpr int kMaxAbsoluteScore = 7600;
 constexpr int kFirstWeighted = 8001;
 constexpr int kLastWeighted = 8000 + kMaxWeightedScores;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 std::string WithoutBlanks(const std::string& text) {
   std::string out;
   for (const char c : text) {
@@ -167,7 +162,7 @@ ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScorePosition& at,
   EventStore& store = program.store;
   EventRecord& section = store.Events(at.section);
   ScoreEntryOutcome out;
-  const std::string t = Upper(Trim(box_text));
+  const std::string t = ToUpper(Trim(box_text));
 
   if (!t.empty()) {
     if (t == "A") {

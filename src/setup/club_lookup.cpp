@@ -1,20 +1,9 @@
 #include "setup/club_lookup.h"
 
-#include <cctype>
-
 #include "base/file_helpers.h"
 #include "base/text.h"
 
 namespace pontaro {
-namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-}  // namespace
-
 std::optional<std::vector<ClubEntry>> ClubList(Program& program, const std::string& country) {
   std::string file;
   if (country == "England") {
@@ -52,9 +41,9 @@ std::optional<std::vector<ClubEntry>> ClubList(Program& program, const std::stri
 }
 
 std::optional<std::size_t> FindClub(const std::vector<ClubEntry>& clubs, const std::string& text) {
-  const std::string wanted = Upper(text);
+  const std::string wanted = ToUpper(text);
   for (std::size_t i = 0; i < clubs.size(); ++i) {
-    if (Upper(clubs[i].name).starts_with(wanted)) return i;
+    if (ToUpper(clubs[i].name).starts_with(wanted)) return i;
   }
   return std::nullopt;
 }

@@ -12,11 +12,6 @@ namespace {
 constexpr int kBackspace = 8;
 constexpr int kDelete = 127;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool IsQualifier(const std::string& kind) {
   return kind == "1" || kind == "2" || kind == "3";
 }
@@ -66,7 +61,7 @@ bool SetPrizeTable(UserDialogs& dialogs, EventRecord& event,
   // Overall places first: the ranking reports mark them before any other prize.
   for (const bool places : {true, false}) {
     for (const auto& [category, number] : rows) {
-      if ((Upper(category) == "P") != places) continue;
+      if ((ToUpper(category) == "P") != places) continue;
       // No event has more than 255 places to give.
       event.Prizes(++at) = Prize{category, static_cast<uint8_t>(std::min(number, 255))};
     }
@@ -89,7 +84,7 @@ std::optional<std::vector<std::string>> SetPrizes(UserDialogs& dialogs,
 
   int start = 0;
   for (const Prize& prize : prizes) {
-    if (Upper(Trim(prize.Kind)) == "P") {
+    if (ToUpper(Trim(prize.Kind)) == "P") {
       mark_ranks(0, prize.Value, "P");
       start = prize.Value;
       break;
@@ -121,13 +116,13 @@ std::optional<std::vector<std::string>> SetPrizes(UserDialogs& dialogs,
   }
 
   for (const Prize& prize : prizes) {
-    const std::string kind = Upper(Trim(prize.Kind));
+    const std::string kind = ToUpper(Trim(prize.Kind));
     if (kind.empty() || kind == "P" || IsQualifier(kind)) continue;
     int places = prize.Value;
     for (int position = start + 1; position <= last_rank && places > 0; ++position) {
       for (std::size_t i = 0; i < competitors.size(); ++i) {
         if (competitors[i].rank != position || !marks[i].empty()) continue;
-        if (Upper(competitors[i].category).find(kind) == std::string::npos) continue;
+        if (ToUpper(competitors[i].category).find(kind) == std::string::npos) continue;
         marks[i] = kind;
         --places;
       }

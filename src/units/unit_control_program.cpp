@@ -12,13 +12,6 @@ namespace pontaro {
 
 namespace {
 
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   std::string word;
@@ -94,10 +87,10 @@ bool BCSRunning(Program& program) {
     std::string file = BcsProgramFile(program);
     const std::size_t slash = file.find_last_of("\\/");
     if (slash != std::string::npos) file = file.substr(slash + 1);
-    file = Upper(file);
+    file = ToUpper(file);
     if (file.empty()) return;
     for (const std::string& process : program.shell.RunningProcesses()) {
-      if (Upper(process).find(file) != std::string::npos) {
+      if (ToUpper(process).find(file) != std::string::npos) {
         running = true;
         return;
       }

@@ -22,14 +22,9 @@ std::string WithoutBlanks(std::string text) {
   return text;
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool LeftUnplayed(const UnitRow& row) {
   const std::string contract = Trim(row.Text("Contract"));
-  return Upper(row.Text("Remarks")).starts_with("NOT PLAYED") || contract == "N P" ||
+  return ToUpper(row.Text("Remarks")).starts_with("NOT PLAYED") || contract == "N P" ||
          contract == "L P";
 }
 
@@ -37,7 +32,7 @@ bool LeftUnplayed(const UnitRow& row) {
 // same row is read live, so an imported database keeps the director's ruling. Other remarks
 // leave no score (1).
 int RemarkScore(const std::string& remarks) {
-  if (Upper(remarks).starts_with("ARB")) return kScoreArbitral;
+  if (ToUpper(remarks).starts_with("ARB")) return kScoreArbitral;
   if (remarks.size() < 3 || remarks[2] != '%') return kScoreNotEntered;
   const std::string digits =
       remarks.substr(0, 2) + (remarks.size() > 4 ? remarks.substr(4, 2) : "");

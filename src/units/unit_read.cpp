@@ -13,11 +13,6 @@
 namespace pontaro {
 namespace {
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool IsNumber(const std::string& text) {
   const std::string trimmed = Trim(text);
   return !trimmed.empty() && std::all_of(trimmed.begin(), trimmed.end(), [](char c) {
@@ -94,7 +89,7 @@ ReceivedRead BMReadResults(Program& program, UnitDatabase& database,
       entry.contract = row.Text("Contract");
       entry.result = row.Text("Result");
       entry.lead = row.Text("LeadCard");
-      entry.remarks = Upper(row.Text("Remarks"));
+      entry.remarks = ToUpper(row.Text("Remarks"));
       entry.erased = row.Bool("Erased");
       read.rows.push_back(std::move(entry));
     }
