@@ -319,7 +319,7 @@ void ReportWriter::Footer(const LocalDateTime& now, const std::string& program_t
   std::array<char, 16> time{};
   std::snprintf(time.data(), time.size(), "%02d:%02d:%02d", now.hour, now.minute, now.second);
   const std::string line = std::string("(printed ") + time.data() + " " + FormatDate(now) + " " +
-                           program_title + version + ")";
+                           program_title + " " + version + ")";
   if (html_mode()) {
     Title(4, line);
     WriteLine("<BR>");

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "output/report_file.h"
 #include "platform/clock.h"
 #include "platform/settings_store.h"
-#include "output/report_file.h"
 #include "store/event_record.h"
 
 namespace pontaro {
@@ -109,7 +109,7 @@ class ReportWriter {
   // The session and section line (see SessionSectionText).
   void PrintHeader(const EventRecord& event, int session, int section, bool team_of_8,
                    const std::vector<std::string>& section_names);
-  // "(printed hh:mm:ss dd/mm/yyyy <program><version>)".
+  // "(printed hh:mm:ss dd/mm/yyyy <program> <version>)".
   void Footer(const LocalDateTime& now, const std::string& program_title,
               const std::string& version);
   // "</BODY></HTML>" in HTML.

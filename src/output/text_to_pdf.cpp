@@ -71,6 +71,22 @@ class PdfBuilder {
   std::map<int, std::size_t> offsets_;
 };
 
+// The page is A4 portrait with the text 50 points in from the left; the right edge keeps
+// the same margin.
+constexpr double kTextWidthPoints = 595 - 2 * 50;
+// A fixed-pitch character is 0.6 of the font size wide.
+constexpr double kCharWidthEm = 0.6;
+
+// The asked size, or the largest whole size at which the widest line still fits.
+int FittedFontSize(int asked, const std::vector<std::string>& lines) {
+  std::size_t widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, line.size());
+  if (widest == 0) return asked;
+  const int fits =
+      static_cast<int>(kTextWidthPoints / (kCharWidthEm * static_cast<double>(widest)));
+  return std::max(1, std::min(asked, fits));
+}
+
 }  // namespace
 
 std::filesystem::path PdfNameFor(const std::filesystem::path& text_file) {
@@ -95,6 +111,7 @@ bool TextToPdf(const std::filesystem::path& source, const std::filesystem::path&
   }
   const std::size_t per_page = static_cast<std::size_t>(std::max(options.lines_per_page, 1));
   const std::size_t pages = lines.size() / per_page + 1;
+  const int font_size = FittedFontSize(options.font_size, lines);
 
   PdfBuilder pdf;
   pdf.Line("%PDF-1.2 ");
@@ -119,7 +136,7 @@ bool TextToPdf(const std::filesystem::path& source, const std::filesystem::path&
     pdf.Line("stream");
     const std::size_t start = pdf.size();
     pdf.Line("BT");
-    pdf.Line("/F1 " + std::to_string(options.font_size) + " Tf");
+    pdf.Line("/F1 " + std::to_string(font_size) + " Tf");
     pdf.Line("1 0 0 1 50 802 Tm");
     pdf.Line("12 TL");
     const std::size_t first = page * per_page;

@@ -17,7 +17,8 @@ struct PdfOptions {
 // The PDF beside a text report: the last three characters of the name become "pdf".
 std::filesystem::path PdfNameFor(const std::filesystem::path& text_file);
 
-// Writes the text file as a PDF of fixed-pitch pages (A4, WinAnsi text). A missing source
+// Writes the text file as a PDF of fixed-pitch pages (A4, WinAnsi text), in a smaller font
+// than asked when the widest line would run off the page at the asked size. A missing source
 // shows "<file> File does not exist", writes nothing and returns false.
 // Throws ProgramError when the target cannot be written.
 bool TextToPdf(const std::filesystem::path& source, const std::filesystem::path& target,

@@ -22,6 +22,8 @@
 namespace pontaro {
 namespace {
 
+constexpr std::size_t kLabelLength = 7;
+
 std::string ImpTableTitle(int method) {
   switch (method) {
     case kMethodTeamof8ImpAdd:
@@ -97,9 +99,10 @@ void PrintCrossTableSub(Program& program, ReportWriter& writer, const Totals& to
   auto name_of = [&](int t) {
     return t >= 1 && t <= names.Count() ? Trim(names.Team(t).name) : std::string();
   };
+  // As much of the name as an 8-wide column holds with a blank before it.
   auto label_of = [&](int t) {
     const std::string name = name_of(t);
-    return name.empty() ? std::to_string(t) : name.substr(0, 4);
+    return name.empty() ? std::to_string(t) : name.substr(0, kLabelLength);
   };
 
   const Ranking ranking = GetRanks(totals, 1, totals.teams);
@@ -134,7 +137,7 @@ void PrintCrossTableSub(Program& program, ReportWriter& writer, const Totals& to
     writer.BeginHeadingRow();
   }
   writer.HeadingCentre(beside_results ? "    " : "Rank");
-  writer.HeadingCentre(" Team");
+  writer.HeadingCentre(LeftIn(" Team", kLabelLength + 1));
   for (const int t : order) writer.HeadingCentre(RightIn(label_of(t), 8));
   writer.HeadingCentre("    Adj");
   writer.HeadingCentre("     Total");
@@ -158,7 +161,7 @@ void PrintCrossTableSub(Program& program, ReportWriter& writer, const Totals& to
     writer.BeginRow();
     writer.ValueCentre(beside_results ? std::string(4, ' ')
                                       : RightIn(std::to_string(ranking.RankTied(t)), 3) + " ");
-    writer.ValueLeft(" " + LeftIn(label_of(t), 4));
+    writer.ValueLeft(" " + LeftIn(label_of(t), kLabelLength));
     for (const int o : order) {
       const MatchCell* cell = o != t ? totals.matches.Find(t, o) : nullptr;
       std::string value = "-";

@@ -223,7 +223,8 @@ class MatchScoresPrinter {
           const bool net = Comparable(row.own) && Comparable(row.other);
           writer_.ValueLeft(net ? RightAlign(std::to_string(row.own - row.other), 8)
                                 : std::string(8, ' '));
-          writer_.ValueLeft(scored ? RightAlign(NumberText(row.points), 3) + std::string(6, ' ')
+          // Four wide, so a negative two-figure IMP count stays apart from the net score.
+          writer_.ValueLeft(scored ? RightAlign(NumberText(row.points), 4) + std::string(5, ' ')
                                    : std::string(9, ' '));
           if (scored && row.points > 0) won += row.points;
           if (scored && row.points < 0) lost -= row.points;

@@ -395,11 +395,15 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
     // The rest of the players, four a row.
     if (!options.team_names_only && combined != nullptr) {
       for (int first = names_cell_team_name ? 1 : 5; first <= kMaxPlayers; first += 4) {
-        const std::string more = JoinNames(*combined, first, first + 3, ",");
+        const std::string more = JoinNames(*combined, first, first + 3, separator);
         if (more.empty()) continue;
         writer.BeginRow();
-        writer.ValueLeft(std::string(
-            static_cast<std::size_t>(10 + (any_category ? 5 : 0) + (stratified ? 3 : 0)), ' '));
+        // The blanks stand under the rank, team, category and strat columns, so the
+        // names start under "Names" in a table or a CSV file too, and stay one field there.
+        writer.ValueColSpanLeft(
+            std::string(
+                static_cast<std::size_t>(10 + (any_category ? 5 : 0) + (stratified ? 3 : 0)), ' '),
+            2 + (any_category ? 1 : 0) + (stratified ? 1 : 0));
         writer.ValueColSpanLeft(more, 10);
         writer.EndRow();
       }

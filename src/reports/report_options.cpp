@@ -175,4 +175,16 @@ void SaveRememberedOptions(SettingsStore& settings, const ReportRun& run) {
   settings.Set(kApp, kEventDetails, kButlerDrops, std::to_string(run.butler_drops));
 }
 
+int LastBoardOf(EventStore& store, int event) {
+  const EventRecord& record = store.Events(event);
+  int last = record.HighBoard;
+  if (record.IsControlEvent()) {
+    for (int i = 1; i <= record.ComponentCount; ++i) {
+      const int component = record.Components(i);
+      if (component != event) last = std::max(last, LastBoardOf(store, component));
+    }
+  }
+  return last >= 1 && last <= kMaxBoards ? last : kMaxBoards;
+}
+
 }  // namespace pontaro

@@ -7,6 +7,7 @@
 #include "platform/settings_store.h"
 #include "reports/report_run.h"
 #include "store/event_record.h"
+#include "store/event_store.h"
 
 namespace pontaro {
 
@@ -47,6 +48,10 @@ std::string MasterpointsCaption(const EventRecord& event);
 // The To Session after choosing a From Session: the From Session when the To Session was
 // lower, the two compared as texts as the lists hold them.
 std::string ToSessionAfterFrom(const std::string& from, const std::string& to);
+
+// The last board the event or any of its sections and sessions plays, where the board
+// lists end; the most boards an event can have when none is set yet.
+int LastBoardOf(EventStore& store, int event);
 
 // The check boxes kept under "TS" "Results" and the Butler drops position under "TS"
 // "Event Details" "ButlerDrops"; the rest of run is left as it is.

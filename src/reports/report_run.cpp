@@ -95,6 +95,30 @@ void RunHook(const ReportHook& hook, Program& program, const ReportRun& run,
 
 }  // namespace
 
+bool HasReport(const ReportHooks& hooks, ReportMenu menu) {
+  switch (menu) {
+    case ReportMenu::MatchScores:
+      return static_cast<bool>(hooks.match_scores);
+    case ReportMenu::ScoreCards:
+      return static_cast<bool>(hooks.score_cards);
+    case ReportMenu::Travellers:
+      return static_cast<bool>(hooks.travellers);
+    case ReportMenu::StartLineUp:
+      return static_cast<bool>(hooks.start_line_up);
+    case ReportMenu::Movement:
+      return static_cast<bool>(hooks.movement);
+    case ReportMenu::History:
+      return static_cast<bool>(hooks.history);
+    case ReportMenu::VPScale:
+      return static_cast<bool>(hooks.vp_scale);
+    case ReportMenu::Ranks:
+    case ReportMenu::CrossTable:
+    case ReportMenu::ClubPrint:
+      break;
+  }
+  return true;
+}
+
 ReportLayout LayoutFor(ReportButton button, PrintTo print_to) {
   if (button == ReportButton::Scroll) return ReportLayout::Scroll;
   if (button == ReportButton::Print || button == ReportButton::Preview) return ReportLayout::Text;

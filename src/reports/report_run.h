@@ -136,6 +136,9 @@ struct ReportHooks {
   ReportHook vp_scale;
 };
 
+// Whether the build has the writer of a report (ranks and the cross table always).
+bool HasReport(const ReportHooks& hooks, ReportMenu menu);
+
 // The outcome of a run: the file written and the channel to open it with.
 struct ReportOutcome {
   bool written = false;

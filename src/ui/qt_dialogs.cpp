@@ -34,7 +34,7 @@ class MsgBox : public QDialog {
  public:
   MsgBox(const QString& text, bool default_no, Icon icon, QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("MsgBox"));
-    setWindowTitle(QStringLiteral("MsgBox"));
+    setWindowTitle(Title());
     setModal(true);
 
     auto* label = new QLabel(text, this);

@@ -60,8 +60,8 @@ class MatchReportCommand : public testing::CliFixture {
 TEST_F(MatchReportCommand, EveryKindReportsTheScoredBoard) {
   const std::string scores = Report({"matchscores"});
   EXPECT_NE(scores.find("Scoring: Imps. VP Scale"), std::string::npos) << scores;
-  EXPECT_NE(scores.find(" 1     420     170     590 11      \r\n"), std::string::npos) << scores;
-  EXPECT_NE(scores.find(" 1    -170    -420    -590-11      \r\n"), std::string::npos) << scores;
+  EXPECT_NE(scores.find(" 1     420     170     590  11     \r\n"), std::string::npos) << scores;
+  EXPECT_NE(scores.find(" 1    -170    -420    -590 -11     \r\n"), std::string::npos) << scores;
   EXPECT_NE(scores.find(" Total Imps = 11 (11-0)"), std::string::npos) << scores;
 
   const std::string one_team = Report({"matchscores", "--team", "1", "--option", "expanded"});

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/print_file_recording.h"
 #include "output/print_file_scroll.h"
 #include "output/scroll_page.h"
+#include "support/print_file_recording.h"
 #include "support/test_support.h"
 
 namespace pontaro {
@@ -64,6 +64,8 @@ TEST_F(PrintFileTest, EachModeGoesToItsChannelWithTheKindsFont) {
 }
 
 TEST_F(PrintFileTest, PdfIsWrittenBesideTheFileAndOpened) {
+  // Lines narrow enough for the page at the kind's own size.
+  WriteFileBytes(file_, "a\r\nb\r\n");
   ASSERT_TRUE(PrintFile(program_, windows_, file_, PrintMode::Pdf, PrintKind::History));
   const auto pdf = test_.folder.path() / "Ranks12.pdf";
   EXPECT_EQ(test_.shell.opened, std::vector<std::string>{pdf.string()});

@@ -5,8 +5,8 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/memory_settings_store.h"
 #include "output/report_file.h"
+#include "platform/memory_settings_store.h"
 
 namespace pontaro {
 namespace {
@@ -201,12 +201,12 @@ TEST(ReportWriter, ReportFrame) {
             "Session 1 Section Red" +
                 std::string(27, ' ') +
                 "\r\n"
-                "(printed 21:05:09 07/03/2024 Pontaro Teams1.0.0)\r\n");
+                "(printed 21:05:09 07/03/2024 Pontaro Teams 1.0.0)\r\n");
   EXPECT_EQ(Render(ReportLayout::HtmlTable, frame),
             "<H2>Hilltop BC   Spring Teams 07/03/2024</H2>\r\n"
             "<H2>Ranks</H2>\r\n"
             "<H3>Session 1 Section Red</H3>\r\n"
-            "<H4>(printed 21:05:09 07/03/2024 Pontaro Teams1.0.0)</H4>\r\n"
+            "<H4>(printed 21:05:09 07/03/2024 Pontaro Teams 1.0.0)</H4>\r\n"
             "<BR>\r\n"
             "</BODY></HTML>\r\n");
 }

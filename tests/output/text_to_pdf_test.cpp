@@ -115,6 +115,20 @@ TEST_F(Pdf, PagesOfSixtyLines) {
   ExpectOffsetsMeasured(padded);
 }
 
+// Eight table cards side by side are 117 characters wide: at 10 points the last card
+// ran off the right edge of the page.
+TEST_F(Pdf, WideLinesGetASmallerFontThatKeepsThemOnThePage) {
+  const struct {
+    std::size_t width;
+    int expected_size;
+  } cases[] = {{82, 10}, {83, 9}, {117, 7}};
+  for (const auto& row : cases) {
+    const std::string pdf = Convert("short\r\n" + std::string(row.width, 'x') + "\r\n");
+    EXPECT_NE(pdf.find("/F1 " + std::to_string(row.expected_size) + " Tf"), std::string::npos)
+        << row.width << " characters";
+  }
+}
+
 TEST_F(Pdf, MissingSourceWritesNothing) {
   EXPECT_FALSE(TextToPdf(source(), target(), {}, dialogs_));
   EXPECT_EQ(dialogs_.Shown(), std::vector<std::string>{source().string() + " File does not exist"});

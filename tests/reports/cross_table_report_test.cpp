@@ -68,12 +68,12 @@ TEST_F(CrossTableAcrossSections, OnePairTableCoversBothSectionsTeams) {
   Across(true);
   const std::string text = CrossTable();
   EXPECT_EQ(Count(text, "Cross Table\r\n"), 1) << text;
-  EXPECT_NE(text.find("IMPs ACROSS SECTIONS Cross Table\r\nRank Team       1       2       3"
+  EXPECT_NE(text.find("IMPs ACROSS SECTIONS Cross Table\r\nRank Team          1       2       3"
                       "       4"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find(" 1          -       -       8       -"), std::string::npos) << text;
-  EXPECT_NE(text.find("  2  4          -       3       -       -"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 1             -       -       8       -"), std::string::npos) << text;
+  EXPECT_NE(text.find("  2  4             -       3       -       -"), std::string::npos) << text;
 
   // Choosing either section of the pair: the first prints the shared table, the second none.
   EXPECT_EQ(Count(CrossTable(1), "IMPs ACROSS SECTIONS Cross Table"), 1);
@@ -81,8 +81,8 @@ TEST_F(CrossTableAcrossSections, OnePairTableCoversBothSectionsTeams) {
 
   Across(false);
   const std::string apart = CrossTable();
-  EXPECT_EQ(Count(apart, "IMPs Cross Table\r\nRank Team       1       2    Adj"), 1) << apart;
-  EXPECT_EQ(Count(apart, "IMPs Cross Table\r\nRank Team       3       4    Adj"), 1) << apart;
+  EXPECT_EQ(Count(apart, "IMPs Cross Table\r\nRank Team          1       2    Adj"), 1) << apart;
+  EXPECT_EQ(Count(apart, "IMPs Cross Table\r\nRank Team          3       4    Adj"), 1) << apart;
   EXPECT_EQ(apart.find("ACROSS"), std::string::npos);
 }
 

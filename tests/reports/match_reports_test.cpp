@@ -63,7 +63,9 @@ TEST_F(MatchReportsTest, MatchScoresShowBothTablesAndTheNet) {
   const std::string text = Run(ReportLayout::Text);
   EXPECT_NE(text.find("Team 1 v 2  OAKS v ELMS"), std::string::npos) << text;
   // 420 at one table, +170 for the team at the other: 590 net, 11 IMPs.
-  EXPECT_NE(text.find(" 1     420     170     590 11"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 1     420     170     590  11"), std::string::npos) << text;
+  // The losing side's net and IMPs stay apart.
+  EXPECT_NE(text.find(" 1    -170    -420    -590 -11"), std::string::npos) << text;
   // A missing table shows the team's own score only, no net and no IMPs.
   EXPECT_NE(text.find(" 2     140" + std::string(25, ' ') + "\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find(" 3   60/40" + std::string(25, ' ') + "\r\n"), std::string::npos) << text;

@@ -83,13 +83,13 @@ TEST_F(TwoSessionEvent, InSectionRankingListsEachSectionOfTheRangeOnItsOwn) {
 // teams its links seated there; one match across all sessions gets one table for each
 // section of session 1.
 TEST_F(TwoSessionEvent, CrossTableHasATablePerSection) {
-  const Tables by_session = {{"Session 1 Section A", {"Oaks", "Elms", "Ashe", "Pine"}},
-                             {"Session 1 Section B", {"Firs", "Yews", "Birc", "Larc"}},
+  const Tables by_session = {{"Session 1 Section A", {"Oaks", "Elms", "Ashes", "Pines"}},
+                             {"Session 1 Section B", {"Firs", "Yews", "Birches", "Larches"}},
                              {"Session 2 Section A", {"Oaks", "Elms", "Firs", "Yews"}},
-                             {"Session 2 Section B", {"Ashe", "Pine", "Birc", "Larc"}}};
+                             {"Session 2 Section B", {"Ashes", "Pines", "Birches", "Larches"}}};
   const Tables one_match = {
-      {"Session All,   Section 1 in each Session", {"Oaks", "Elms", "Ashe", "Pine"}},
-      {"Session All,   Section 2 in each Session", {"Firs", "Yews", "Birc", "Larc"}}};
+      {"Session All,   Section 1 in each Session", {"Oaks", "Elms", "Ashes", "Pines"}},
+      {"Session All,   Section 2 in each Session", {"Firs", "Yews", "Birches", "Larches"}}};
   const struct {
     int low;
     bool single_match;

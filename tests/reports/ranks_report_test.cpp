@@ -107,7 +107,14 @@ TEST_F(ResultsReports, OptionColumnsAndCsvNames) {
   program().store.Events(1).UseTeamNames = kFalse;
   const std::string csv = Ranks(ReportLayout::Csv);
   EXPECT_NE(csv.find("Ann Able;Bob Baker;Cy Cole;Di Dane,"), std::string::npos) << csv;
-  EXPECT_NE(csv.find("Eve East,"), std::string::npos);
+  // The rest of the players stand in the Names column, after the category's.
+  EXPECT_NE(csv.find("Rank,Team,Caty,Names,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\n,,,Eve East,"), std::string::npos) << csv;
+
+  // Under the team name the players' row is one field, as the names cell is.
+  program().store.Events(1).UseTeamNames = kTrue;
+  const std::string named = Ranks(ReportLayout::Csv);
+  EXPECT_NE(named.find("\r\n,,,Ann Able;Bob Baker;Cy Cole;Di Dane,"), std::string::npos) << named;
 }
 
 // Round 1: 1-2 and 3-4 (both played); round 2: 1-3 and 2-4, which never met. Team 5
@@ -180,12 +187,12 @@ TEST_F(ResultsReports, CrossTableOfVpEventHasImpTableWithoutRanksThenVpTable) {
   const std::string text = ReadFileBytes(request.file);
   const std::size_t imps = text.find(
       "IMPs Cross Table\r\n    "
-      " Team    Nort    Seco");
-  const std::size_t vps = text.find("VPs Cross Table\r\nRank Team    Nort    Seco");
+      " Team    North S Second ");
+  const std::size_t vps = text.find("VPs Cross Table\r\nRank Team    North S Second ");
   ASSERT_NE(imps, std::string::npos) << text;
   ASSERT_NE(vps, std::string::npos) << text;
   EXPECT_LT(imps, vps);
-  EXPECT_NE(text.find("  1  Nort       -   18.97       -       -       -            18.97"),
+  EXPECT_NE(text.find("  1  North S       -   18.97       -       -       -            18.97"),
             std::string::npos)
       << text;
 }
@@ -376,7 +383,7 @@ TEST_F(PairsRanksReport, ButlerRanksPlayersWithBoardsByAverage) {
       "= 14   2/3                                -8       1     -8.00",
       "= 14   2/4                                -8       1     -8.00",
       frame,
-      "(printed 10:30:00 14/12/2026 Pontaro Teams1.0.0)",
+      "(printed 10:30:00 14/12/2026 Pontaro Teams 1.0.0)",
   };
   EXPECT_EQ(TableLines(run, ReportButton::Display, "ButlerRanks1.txt"), expected);
 }

@@ -140,6 +140,38 @@ class EventListScreenTest : public QObject {
     QVERIFY(f_->program.window_title.starts_with("Event 3   "));
   }
 
+  // Whatever else is selected, the row double-clicked or entered is the one retrieved;
+  // Escape leaves the list as its Return button does.
+  void DoubleClickOrEnterRetrievesTheRowAndEscapeReturns() {
+    QWidget* list = StartToEventList();
+    QVERIFY(list != nullptr);
+    CreateWithTeams(1, 4);
+    CreateWithTeams(2, 6);
+    QTreeWidget* rows = Rows(list);
+
+    ClickRow(list, 2);
+    // A double-click as the window system delivers it: click, press, double-click.
+    const QPoint first = rows->visualItemRect(RowOf(list, 1)).center();
+    ClickRow(list, 1);
+    QTest::mousePress(rows->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    QTest::mouseDClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    QVERIFY(TopLevel("frmEventMenu") != nullptr);
+    QCOMPARE(f_->program.store.CurrentEvent(), 1);
+
+    QTest::mouseClick(Button(TopLevel("frmEventMenu"), "cmdExitEvent"), Qt::LeftButton);
+    rows->setFocus();
+    rows->setCurrentItem(RowOf(list, 2), 0, QItemSelectionModel::NoUpdate);
+    QTest::keyClick(rows, Qt::Key_Return);
+    QVERIFY(TopLevel("frmEventMenu") != nullptr);
+    QCOMPARE(f_->program.store.CurrentEvent(), 2);
+
+    QTest::mouseClick(Button(TopLevel("frmEventMenu"), "cmdExitEvent"), Qt::LeftButton);
+    QTest::keyClick(rows, Qt::Key_Escape);
+    QVERIFY(TopLevel("frmMainMenu") != nullptr);
+    QVERIFY(TopLevel("frmEventList") == nullptr);
+    QVERIFY(f_->dialogs.Shown().empty());
+  }
+
   // A new event reaches the files only through its Details screen's OK.
   void CancelledNewEventWritesNothing() {
     QWidget* list = StartToEventList();

@@ -184,7 +184,9 @@ class ReportsScreenTest : public QObject {
     QCOMPARE(teams->count(), 5);
     QCOMPARE(teams->itemText(0), QStringLiteral("All"));
     QCOMPARE(teams->itemText(1), QStringLiteral("1 North Stars           "));
-    QCOMPARE(Child<QComboBox>(screen, "cboToBoard")->currentText(), QStringLiteral("64"));
+    // The board lists end on the event's last board.
+    QCOMPARE(Child<QComboBox>(screen, "cboToBoard")->count(), 1);
+    QCOMPARE(Child<QComboBox>(screen, "cboToBoard")->currentText(), QStringLiteral("1"));
     QVERIFY(!Button(screen, "cmdFindPlayer")->isEnabled());
     QVERIFY(!Button(screen, "cmdFindPlayer")->toolTip().isEmpty());
   }
@@ -227,6 +229,26 @@ class ReportsScreenTest : public QObject {
     QVERIFY(!Box(&next, "chkRKWinDraws")->isChecked());
     QVERIFY(Child<QRadioButton>(&next, "optNotepad")->isChecked());
     next.CloseWithoutAsking();
+  }
+
+  void UnbuiltReportsAreDisabledAndEscapeReturns() {
+    frmReports* screen = Open();
+    for (const char* name : {"optHistory", "optStartLineUp", "cmdFindPlayer"}) {
+      auto* control = Child<QAbstractButton>(screen, name);
+      QVERIFY2(!control->isEnabled(), name);
+      QCOMPARE(control->toolTip(), QStringLiteral("Not available in this version"));
+    }
+    QVERIFY(Child<QAbstractButton>(screen, "optMovement")->isEnabled());
+
+    // Escape from the note box goes the way of "Return": the note is kept in the event.
+    QSignalSpy returned(screen, &frmReports::returned);
+    auto* note = Child<QLineEdit>(screen, "txtNote");
+    note->setText(QStringLiteral("Well played"));
+    QTest::keyClick(note, Qt::Key_Escape);
+    QCOMPARE(returned.count(), 1);
+    QCOMPARE(f_->program.store.ReadEventRecord(f_->n).ReportNote.substr(0, 11),
+             std::string("Well played"));
+    QVERIFY(f_->dialogs.Shown().empty());
   }
 
   void RefusedRunsWriteNothingAndLeaveTheEventAsItWas() {

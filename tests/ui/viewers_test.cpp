@@ -143,6 +143,37 @@ class ViewersTest : public QObject {
     QVERIFY(!window.changed());
   }
 
+  // The keys close the window as its close box would: changed text is offered for saving.
+  void EscapeAndCtrlWCloseTheViewer() {
+    testing::TestProgram test;
+    const auto file = test.folder.path() / "Ranks1.txt";
+    testing::WriteFileBytes(file, "Ranks\r\n");
+    const QKeyCombination keys[] = {QKeyCombination(Qt::Key_Escape),
+                                    QKeyCombination(Qt::ControlModifier, Qt::Key_W)};
+    for (const QKeyCombination key : keys) {
+      frmRTBEdit window(test.program);
+      window.PrintText(file);
+      window.show();
+      window.TextBox()->textCursor().insertText(QStringLiteral("Mr "));
+      test.dialogs.QueueAnswer(Answer::No);
+      QTest::keyClick(window.TextBox(), key.key(), key.keyboardModifiers());
+      QVERIFY(!window.isVisible());
+      QCOMPARE(test.dialogs.LastShown(), std::string("Would you like to save your changes?"));
+    }
+    QCOMPARE(testing::ReadFileBytes(file), std::string("Ranks\r\n"));
+  }
+
+  // Escape is the settings screen's Cancel: nothing is stored.
+  void EscapeCancelsThePrinterSettings() {
+    testing::TestProgram test;
+    frmPrinterSettings screen(test.program);
+    screen.show();
+    Child<QLineEdit>(&screen, "txtNotePadFont")->setText(QStringLiteral("Lucida Console"));
+    QTest::keyClick(Child<QLineEdit>(&screen, "txtNotePadFont"), Qt::Key_Escape);
+    QVERIFY(!screen.isVisible());
+    QCOMPARE(test.settings.Get("KVR", "Printer", "NotePadFont", "unset"), std::string("unset"));
+  }
+
   void PreviewWrapsAtThePrintedWidth() {
     testing::TestProgram test;
     const auto file = test.folder.path() / "Cross1.txt";

@@ -17,6 +17,7 @@
 #include <iterator>
 
 #include "settings/ansi_text.h"
+#include "ui/window_keys.h"
 
 namespace pontaro {
 namespace {
@@ -52,6 +53,7 @@ frmBrowser::frmBrowser(QWidget* parent)
       cboFontSize_(new QComboBox(this)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setObjectName(QStringLiteral("frmBrowser"));
+  CloseOnEscapeOrCtrlW(*this);
   setWindowTitle(QStringLiteral("WebBrowser"));
   brwWebBrowser_->setObjectName(QStringLiteral("brwWebBrowser"));
   brwWebBrowser_->setOpenExternalLinks(true);

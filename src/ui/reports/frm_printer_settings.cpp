@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "settings/ansi_text.h"
+#include "ui/window_keys.h"
 
 namespace pontaro {
 namespace {
@@ -54,6 +55,7 @@ void SelectValue(QComboBox* list, int value) {
 frmPrinterSettings::frmPrinterSettings(Program& program, QWidget* parent)
     : QWidget(parent), program_(program) {
   setObjectName(QStringLiteral("frmPrinterSettings"));
+  LeaveOnEscape(*this);
   setWindowTitle(QStringLiteral("Printer Settings"));
 
   txtNotePadFont_ = Named(new QLineEdit(this), QStringLiteral("txtNotePadFont"));

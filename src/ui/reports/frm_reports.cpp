@@ -18,6 +18,7 @@
 #include "reports/report_hooks.h"
 #include "reports/report_options.h"
 #include "settings/ansi_text.h"
+#include "ui/not_available.h"
 #include "ui/reports/qt_output_windows.h"
 #include "ui/reports/qt_printer_metrics.h"
 
@@ -158,11 +159,6 @@ void frmReports::BuildLayout() {
   choose->addWidget(lblBoards_, 2, 2, 1, 2);
   choose->addWidget(cboFromBoard_, 3, 2);
   choose->addWidget(cboToBoard_, 3, 3);
-  cboFromBoard_->addItem(QStringLiteral("All"));
-  for (int b = 1; b <= kMaxBoards; ++b) {
-    cboFromBoard_->addItem(QString::number(b));
-    cboToBoard_->addItem(QString::number(b));
-  }
 
   auto* options = new QGroupBox(QStringLiteral("Options"), this);
   options->setObjectName(QStringLiteral("fraOptions"));
@@ -219,9 +215,8 @@ void frmReports::BuildLayout() {
   find->addWidget(txtFindPlayer_);
   cmdFindPlayer_ = AddButton(find, "cmdFindPlayer", QStringLiteral("Find Player"));
   // A player's team history needs the history report, which this build lacks.
-  cmdFindPlayer_->setEnabled(false);
-  txtFindPlayer_->setEnabled(false);
-  cmdFindPlayer_->setToolTip(QStringLiteral("The team history report is not available yet"));
+  MarkNotAvailable(*cmdFindPlayer_);
+  MarkNotAvailable(*txtFindPlayer_);
 
   auto* buttons = new QVBoxLayout;
   layout->addLayout(buttons);
@@ -240,6 +235,9 @@ void frmReports::BuildLayout() {
 
   connect(cboFromSession_, &QComboBox::currentIndexChanged, this, &frmReports::FromSessionChosen);
   hooks_ = StandardReportHooks();
+  for (const auto& [report, button] : menu_buttons_) {
+    if (!HasReport(hooks_, report)) MarkNotAvailable(*button);
+  }
   resize(1100, 620);
 }
 
@@ -278,6 +276,15 @@ void frmReports::FillLists() {
     cboToSession_->addItem(QString::number(s));
   }
 
+  // The boards the event plays, so the lists end on its last board.
+  cboFromBoard_->clear();
+  cboToBoard_->clear();
+  cboFromBoard_->addItem(QStringLiteral("All"));
+  for (int b = 1; b <= LastBoardOf(store, n); ++b) {
+    cboFromBoard_->addItem(QString::number(b));
+    cboToBoard_->addItem(QString::number(b));
+  }
+
   cboSection_->clear();
   if (event.EventKind == kKindMultiSection) {
     cboSection_->addItem(QStringLiteral("All"));
@@ -312,7 +319,7 @@ void frmReports::ShowChoices(const ReportRun& run) {
   ChooseIndex(cboSection_, cboSection_->count() > 1 ? run.section : 0);
   ChooseIndex(cboTeam_, 0);
   ChooseIndex(cboFromBoard_, 0);
-  ChooseIndex(cboToBoard_, kMaxBoards - 1);
+  ChooseIndex(cboToBoard_, cboToBoard_->count() - 1);
   ChooseIndex(cboButlerDrops_, run.butler_drops);
   txtNote_->setText(ToQString(run.note));
   txtCategory_->clear();

@@ -11,6 +11,7 @@
 
 #include "output/print_file_scroll.h"
 #include "settings/ansi_text.h"
+#include "ui/window_keys.h"
 
 namespace pontaro {
 
@@ -20,6 +21,7 @@ frmScroll::frmScroll(const ScrollSettings& settings, QWidget* parent)
       brwScroll_(new QTextBrowser(this)),
       timer_(new QTimer(this)) {
   setObjectName(QStringLiteral("frmScroll"));
+  CloseOnEscapeOrCtrlW(*this);
   brwScroll_->setObjectName(QStringLiteral("brwScroll"));
   brwScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   brwScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

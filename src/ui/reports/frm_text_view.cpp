@@ -7,12 +7,14 @@
 #include <string>
 
 #include "settings/ansi_text.h"
+#include "ui/window_keys.h"
 
 namespace pontaro {
 
 frmTextView::frmTextView(const std::filesystem::path& file, const QFont& font, QWidget* parent)
     : QWidget(parent), txtText_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("frmTextView"));
+  CloseOnEscapeOrCtrlW(*this);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromStdU16String(file.filename().u16string()));
 

@@ -12,15 +12,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/error_trap.h"
 #include "output/grid_export.h"
 #include "output/print_file.h"
 #include "output/report_writer.h"
 #include "output/text_to_pdf.h"
+#include "platform/error_trap.h"
 #include "settings/ansi_text.h"
-#include "ui/start/form_position.h"
 #include "ui/reports/frm_grid_print_setup.h"
 #include "ui/reports/qt_output_windows.h"
+#include "ui/start/form_position.h"
+#include "ui/window_keys.h"
 
 namespace pontaro {
 
@@ -172,6 +173,7 @@ frmFlex::frmFlex(Program& program, GridModel grid, const std::string& title,
       title_(title),
       report_name_(report_name) {
   setObjectName(QStringLiteral("frmFlex"));
+  CloseOnEscapeOrCtrlW(*this);
   setWindowTitle(ToQString(title));
   // The system's browser, or the program's own window when the scorer chose it.
   browser_ = [this](const std::filesystem::path& page) {

@@ -28,6 +28,7 @@
 #include "settings/ansi_text.h"
 #include "ui/reports/frm_find.h"
 #include "ui/reports/qt_printer_metrics.h"
+#include "ui/window_keys.h"
 
 namespace pontaro {
 namespace {
@@ -53,6 +54,7 @@ frmRTBEdit::frmRTBEdit(Program& program, QWidget* parent)
       lblStatus_(new QLabel(this)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setObjectName(QLatin1String(kForm));
+  CloseOnEscapeOrCtrlW(*this);
   setWindowTitle(QStringLiteral("RTF Edit"));
 
   rtbText_->setObjectName(QStringLiteral("rtbText"));

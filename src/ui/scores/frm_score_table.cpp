@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "settings/ansi_text.h"
+#include "ui/window_keys.h"
 
 namespace pontaro {
 
@@ -52,6 +53,7 @@ const std::vector<std::pair<std::string, std::string>>& SetScoreEntryTable() {
 frmScoreTable::frmScoreTable(Program& program, QWidget* parent)
     : QWidget(parent), program_(program) {
   setObjectName(QStringLiteral("frmScoreTable"));
+  CloseOnEscapeOrCtrlW(*this);
   auto* layout = new QVBoxLayout(this);
   grdScoreTable_ = new QTableWidget(this);
   grdScoreTable_->setObjectName(QStringLiteral("grdScoreTable"));

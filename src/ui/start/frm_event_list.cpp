@@ -109,6 +109,7 @@ frmEventList::frmEventList(Program& program, QWidget* parent)
   connect(chkDateOrder_, &QCheckBox::toggled, this, &frmEventList::DateOrderToggled);
   connect(cmdCreateEvent_, &QPushButton::clicked, this, &frmEventList::CreateEvent);
   connect(cmdRetrieveEvent_, &QPushButton::clicked, this, &frmEventList::RetrieveEvent);
+  connect(lvwEvents_, &QTreeWidget::itemDoubleClicked, this, &frmEventList::RetrieveRow);
   connect(cmdDeleteEvent_, &QPushButton::clicked, this, &frmEventList::DeleteEvents);
   connect(cmdMergeSections_, &QPushButton::clicked, this,
           [this] { CombineEvents(kKindMultiSection); });
@@ -196,6 +197,13 @@ void frmEventList::RetrieveEvent() {
   if (opened) emit eventOpened();
 }
 
+void frmEventList::RetrieveRow(QTreeWidgetItem* item) {
+  if (item == nullptr) return;
+  lvwEvents_->clearSelection();
+  item->setSelected(true);
+  RetrieveEvent();
+}
+
 void frmEventList::DeleteEvents() {
   const std::vector<int> selected = SelectedEvents();
   ErrorTrap(program().dialogs, {"cmdDeleteEvent_Click", OwnerKind::Form, "frmEventList"},
@@ -227,6 +235,12 @@ void frmEventList::keyPressEvent(QKeyEvent* event) {
   // F9 is help wherever the focus is: the controls pass it on to the window.
   if (event->key() == Qt::Key_F9) {
     ShowHelp();
+    return;
+  }
+  // The list passes Enter on; elsewhere Enter belongs to the button with the focus.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && focusWidget() == lvwEvents_) {
+    RetrieveRow(lvwEvents_->currentItem());
     return;
   }
   ProgramScreen::keyPressEvent(event);

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace pontaro {
 
@@ -45,6 +46,8 @@ class frmEventList : public ProgramScreen {
   void DateOrderToggled(bool checked);
   void CreateEvent();
   void RetrieveEvent();
+  // Double-click or Enter on a row: that event alone is retrieved.
+  void RetrieveRow(QTreeWidgetItem* item);
   void DeleteEvents();
   void CombineEvents(int kind);
   void PrintList();

@@ -9,12 +9,13 @@
 #include "app/start_up.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
+#include "ui/not_available.h"
 #include "ui/start/form_position.h"
 
 namespace pontaro {
 
 QString MainMenuTitle(const Program& program) {
-  return QString::fromLatin1(kProductName) + ToQString(program.version) +
+  return QString::fromLatin1(kProductName) + QLatin1Char(' ') + ToQString(program.version) +
          QStringLiteral(". For support, please Email ") + QString::fromLatin1(kSupportAddress);
 }
 
@@ -56,6 +57,10 @@ frmMainMenu::frmMainMenu(Program& program, QWidget* parent)
                       cmdExit_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   cmdTeamEvents_->setFocus();
+  for (QPushButton* not_built :
+       {cmdMovementLibrary_, cmdImportExport_, cmdMasterpoints_, cmdAdministration_}) {
+    MarkNotAvailable(*not_built);
+  }
 
   connect(cmdTeamEvents_, &QPushButton::clicked, this, &frmMainMenu::teamEventsRequested);
   connect(cmdPlayerDatabase_, &QPushButton::clicked, this, &frmMainMenu::playerDatabaseRequested);

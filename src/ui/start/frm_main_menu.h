@@ -9,7 +9,7 @@ namespace pontaro {
 
 inline constexpr const char* kSupportAddress = "support@pontaro.example";
 
-// "Pontaro Teams" + version + ". For support, please Email " + the support address.
+// "Pontaro Teams " + version + ". For support, please Email " + the support address.
 QString MainMenuTitle(const Program& program);
 
 // The main menu: the way to every part of the program, and Exit.

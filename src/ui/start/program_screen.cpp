@@ -5,12 +5,14 @@
 #include <QShowEvent>
 
 #include "ui/start/form_position.h"
+#include "ui/window_keys.h"
 
 namespace pontaro {
 
 ProgramScreen::ProgramScreen(Program& program, const QString& name, QWidget* parent)
     : QWidget(parent), program_(program) {
   setObjectName(name);
+  LeaveOnEscape(*this);
 }
 
 void ProgramScreen::CloseWithoutAsking() {

@@ -11,8 +11,9 @@ namespace pontaro {
 inline constexpr const char* kConfirmExitText = "Confirm you wish to exit the program?";
 
 // What every menu and screen of the program shares: it opens where the last window
-// closed, stores its position when it goes, and its close box asks whether to end the
-// program. Screens move on to the next window themselves with CloseWithoutAsking.
+// closed, stores its position when it goes, Escape leaves it by its Cancel or Return
+// button, and its close box asks whether to end the program. Screens move on to the next window
+// themselves with CloseWithoutAsking.
 class ProgramScreen : public QWidget {
   Q_OBJECT
 
