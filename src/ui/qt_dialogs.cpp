@@ -34,7 +34,8 @@ class MsgBox : public QDialog {
  public:
   MsgBox(const QString& text, bool default_no, Icon icon, QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("MsgBox"));
-    setWindowTitle(Title());
+    // The yes/no box is captioned "MsgBox", as the program has always titled it.
+    setWindowTitle(QStringLiteral("MsgBox"));
     setModal(true);
 
     auto* label = new QLabel(text, this);

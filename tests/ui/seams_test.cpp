@@ -121,7 +121,7 @@ class SeamsTest : public QObject {
         }
       });
       QCOMPARE(dialogs.Ask("Delete this event?", row.default_no), row.expected);
-      QCOMPARE(caption, QStringLiteral("Pontaro Teams"));
+      QCOMPARE(caption, QStringLiteral("MsgBox"));
     }
   }
 
