@@ -9,6 +9,7 @@
 #include "units/unit_settings.h"
 #include "units/unit_settings_save.h"
 #include "units/unit_setup.h"
+#include "units/unit_tables_fill.h"
 
 namespace pontaro {
 namespace {

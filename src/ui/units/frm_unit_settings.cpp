@@ -21,6 +21,7 @@
 #include "units/unit_log.h"
 #include "units/unit_name_import.h"
 #include "units/unit_settings_save.h"
+#include "units/unit_tables_fill.h"
 
 namespace pontaro {
 namespace {
