@@ -8,8 +8,8 @@
 
 #include "base/current_event.h"
 #include "base/daily_log.h"
-#include "events/event_create.h"
 #include "base/text.h"
+#include "events/event_create.h"
 #include "platform/error_trap.h"
 
 namespace pontaro {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "events/event_list.h"
 #include "base/program.h"
+#include "events/event_list.h"
 
 namespace pontaro {
 

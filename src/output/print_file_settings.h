@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "platform/settings_store.h"
 #include "output/pagination.h"
+#include "platform/settings_store.h"
 
 namespace pontaro {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "members/member_file.h"
-#include "names/names_fixture.h"
 #include "members/player_update.h"
+#include "names/names_fixture.h"
 
 namespace pontaro {
 namespace {

@@ -5,10 +5,10 @@
 #include "members/member_file.h"
 #include "names/combined_names.h"
 #include "names/name_lookup.h"
+#include "reports/player_codes.h"
 #include "reports/ranking.h"
 #include "reports/totals.h"
 #include "reports/two_session_fixture.h"
-#include "reports/player_codes.h"
 
 namespace pontaro {
 namespace {

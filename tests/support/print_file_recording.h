@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error_trap.h"
 #include "output/print_file.h"
+#include "platform/error_trap.h"
 
 namespace pontaro {
 

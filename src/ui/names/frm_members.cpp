@@ -12,16 +12,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/name_text.h"
 #include "base/text.h"
 #include "members/member_codes.h"
 #include "members/member_csv_import.h"
 #include "members/member_file.h"
 #include "names/member_list_print.h"
-#include "base/name_text.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
-#include "ui/reports/grid_window.h"
 #include "ui/names/frm_members_update.h"
+#include "ui/reports/grid_window.h"
 #include "ui/units/import_progress_bar.h"
 
 namespace pontaro {

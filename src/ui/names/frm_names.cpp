@@ -18,18 +18,18 @@
 #include <algorithm>
 
 #include "base/current_event.h"
+#include "base/name_text.h"
 #include "base/text.h"
 #include "members/member_codes.h"
 #include "members/member_file.h"
 #include "names/grid_clip.h"
 #include "names/kestrel_fours.h"
-#include "base/name_text.h"
 #include "platform/error_trap.h"
-#include "setup/links.h"
 #include "settings/ansi_text.h"
+#include "setup/links.h"
 #include "ui/editable_grid.h"
-#include "ui/reports/grid_window.h"
 #include "ui/names/frm_members_update.h"
+#include "ui/reports/grid_window.h"
 
 namespace pontaro {
 

@@ -5,8 +5,8 @@
 #include <QPrinter>
 #include <array>
 
-#include "setup/move_cards.h"
 #include "settings/ansi_text.h"
+#include "setup/move_cards.h"
 
 namespace pontaro {
 namespace {

@@ -7,9 +7,9 @@
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
 #include "ui/reports/frm_browser.h"
-#include "ui/reports/text_window.h"
 #include "ui/reports/frm_scroll.h"
 #include "ui/reports/qt_printer_metrics.h"
+#include "ui/reports/text_window.h"
 
 namespace pontaro {
 namespace {

@@ -21,11 +21,11 @@
 #include "base/current_event.h"
 #include "platform/error_trap.h"
 #include "scoring/bridge_score.h"
+#include "scoring/score_grid.h"
 #include "settings/ansi_text.h"
 #include "ui/editable_grid.h"
 #include "ui/reports/grid_window.h"
 #include "ui/scores/frm_score_table.h"
-#include "scoring/score_grid.h"
 
 namespace pontaro {
 

@@ -17,9 +17,9 @@
 #include <utility>
 
 #include "platform/error_trap.h"
+#include "settings/ansi_text.h"
 #include "setup/move_cards.h"
 #include "setup/movement_library.h"
-#include "settings/ansi_text.h"
 #include "ui/reports/grid_window.h"
 #include "ui/reports/move_cards_print.h"
 

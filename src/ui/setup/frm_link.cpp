@@ -11,9 +11,9 @@
 
 #include "base/text.h"
 #include "platform/error_trap.h"
+#include "settings/ansi_text.h"
 #include "setup/links.h"
 #include "setup/links_edit.h"
-#include "settings/ansi_text.h"
 
 namespace pontaro {
 namespace {

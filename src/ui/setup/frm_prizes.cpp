@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "platform/error_trap.h"
-#include "setup/prizes.h"
 #include "settings/ansi_text.h"
+#include "setup/prizes.h"
 
 namespace pontaro {
 

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "base/program.h"
-#include "units/unit_process.h"
 #include "units/ftp_upload.h"
+#include "units/unit_process.h"
 
 namespace pontaro {
 

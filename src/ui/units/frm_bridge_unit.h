@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/units/live_outputs.h"
 #include "ui/start/program_screen.h"
+#include "ui/units/live_outputs.h"
 #include "units/unit_database_sqlite.h"
 #include "units/unit_live_output.h"
 #include "units/unit_poller.h"
