@@ -19,10 +19,8 @@ void SaveBSSettings(UnitContext& context,
 bool AcceptUnitSettings(UnitContext& context,
                         std::map<std::string, std::string, std::less<>>& values, bool bcs_running) {
   Program& program = context.program;
-  const bool multi_session =
-      program.store.Events(program.store.CurrentEvent()).EventKind == kKindMultiSession;
-  if (multi_session && context.state.session != 1 && values["MemberNumbers"] == "1" &&
-      values["BM2NumberEntryEachRound"] != "1") {
+  if (UnitEventIsMultiSession(program) && context.state.session != 1 &&
+      values["MemberNumbers"] == "1" && values["BM2NumberEntryEachRound"] != "1") {
     // Moved in whole: GCC 12 falsely warns (-Wrestrict) on copying the literal here.
     values["MemberNumbers"] = std::string("0");
     if (program.dialogs.AskOkCancel("Warning - Member Number has been unset. It is not needed "

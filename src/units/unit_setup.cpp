@@ -20,14 +20,6 @@ const ErrorSite Site(const char* procedure) {
   return ErrorSite{procedure, OwnerKind::Module, "UnitDatabase"};
 }
 
-EventRecord& Current(Program& program) {
-  return program.store.Events(program.store.CurrentEvent());
-}
-
-bool IsMultiSession(Program& program) {
-  return Current(program).EventKind == kKindMultiSession;
-}
-
 std::string TwoDigits(int n) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d", n);
@@ -48,6 +40,14 @@ void BackUpUnitDatabase(UnitContext& context) {
 }
 
 }  // namespace
+
+EventRecord& UnitEvent(Program& program) {
+  return program.store.Events(program.store.CurrentEvent());
+}
+
+bool UnitEventIsMultiSession(Program& program) {
+  return UnitEvent(program).EventKind == kKindMultiSession;
+}
 
 bool UnitTableWork(UnitContext& context, const char* procedure, const std::function<void()>& work) {
   const bool ok = ErrorTrap(context.program.dialogs, Site(procedure), work);
@@ -91,8 +91,8 @@ bool BMValidLetters(Program& program, const std::vector<int>& sections) {
 }
 
 void BMGetDBName(Program& program, UnitDatabaseState& state, const std::string& session_text) {
-  const EventRecord& event = Current(program);
-  const std::string session_part = IsMultiSession(program) ? "-S" + session_text : "";
+  const EventRecord& event = UnitEvent(program);
+  const std::string session_part = UnitEventIsMultiSession(program) ? "-S" + session_text : "";
   if (program.launch.launched) {
     state.base_name = program.launch.event_name + session_part;
     state.database_path = std::filesystem::path(program.launch.base_folder) /
@@ -170,8 +170,8 @@ CreateDatabaseResult CreateUnitDatabase(UnitContext& context, int update_round) 
     return result;
   };
   BMWriteLog(program, "Create Database");
-  const EventRecord& event = Current(program);
-  if (IsMultiSession(program) && context.state.session == 0) {
+  const EventRecord& event = UnitEvent(program);
+  if (UnitEventIsMultiSession(program) && context.state.session == 0) {
     BMWriteLog(program, "Error - Please set Session Number");
     result.message = "Please set Session Number";
     return result;
@@ -203,7 +203,7 @@ CreateDatabaseResult CreateUnitDatabase(UnitContext& context, int update_round) 
 
 std::string UpdateUnitMovement(UnitContext& context, int from_round) {
   Program& program = context.program;
-  if (IsMultiSession(program) && context.state.session == 0) {
+  if (UnitEventIsMultiSession(program) && context.state.session == 0) {
     BMWriteLog(program, "Error - Please set Session Number");
     return "Please set Session Number";
   }

@@ -31,6 +31,10 @@ struct UnitContext {
 
 inline constexpr int kMaxUnitSections = 72;
 
+// The event the units score (the current one), and whether it spans sessions.
+EventRecord& UnitEvent(Program& program);
+bool UnitEventIsMultiSession(Program& program);
+
 // Runs one table's work; a failure shows the common message, closes whatever the
 // engine has open and gives false.
 bool UnitTableWork(UnitContext& context, const char* procedure, const std::function<void()>& work);

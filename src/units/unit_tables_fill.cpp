@@ -42,7 +42,7 @@ void BMSetSectionTable(UnitContext& context) {
   const std::vector<int> sections = UnitSectionEvents(program, context.state.session);
   const bool own_names = BMValidLetters(program, sections);
   const bool home_table = StoredUnitOption(program, "HomeTableEntry") != "0";
-  const EventRecord& current = program.store.Events(program.store.CurrentEvent());
+  const EventRecord& current = UnitEvent(program);
   UnitConnection db(context.database, context.state.database_path);
   db->Execute("DELETE FROM Section");
   for (std::size_t k = 0; k < sections.size(); ++k) {
@@ -118,9 +118,7 @@ void BMSetTablesTable(UnitContext& context, bool update, int from_round) {
                                : "Set initial movement for Section " + std::to_string(i));
   }
   db->Commit();
-  if (update)
-    program.store.Events(program.store.CurrentEvent()).BMUpdateFromRound =
-        static_cast<uint8_t>(from_round);
+  if (update) UnitEvent(program).BMUpdateFromRound = static_cast<uint8_t>(from_round);
 }
 
 void BMSetPlayerNumbersTable(UnitContext& context) {
@@ -143,8 +141,8 @@ void BMSetPlayerNumbersTable(UnitContext& context) {
     db->Commit();
   }
   // Later sessions start from the line-ups the scorer already knows.
-  if ((program.store.Events(program.store.CurrentEvent()).EventKind == kKindMultiSession) &&
-      !sections.empty() && program.store.Events(sections.front()).Session > 1) {
+  if (UnitEventIsMultiSession(program) && !sections.empty() &&
+      program.store.Events(sections.front()).Session > 1) {
     BMWriteNamesToBCS(context);
   }
 }
