@@ -45,7 +45,8 @@ void BuildSection(EventStore& store, int method) {
 void RescoreBoard(benchmark::State& state) {
   EventStore store;
   BuildSection(store, static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(UpdateBoard(store, 1, 5));
+  const ScoringScope scope = ScopeOf(store, 1);
+  for (auto _ : state) benchmark::DoNotOptimize(UpdateBoard(store, scope, 1, 5));
 }
 // IMPs, Butler pairs and cross-IMP pairs (every line against every other: the slowest).
 BENCHMARK(RescoreBoard)
@@ -71,12 +72,13 @@ void EnterOneResult(benchmark::State& state) {
   BuildSection(program.store, kMethodImps);
   program.store.BackupEvent(1);
   LastEntry last;
+  const ScoringScope scope = ScopeOf(program.store, 1);
   int line = 0;
   for (auto _ : state) {
     line = line % kTables + 1;
     // Board 5: North-South vulnerable.
     const ScoreEntryOutcome outcome = ApplyScoreEntry(
-        program, {1, 5, line}, line % 2 ? "620" : "-100", ScoreEntryOptions{}, last);
+        program, scope, {1, 5, line}, line % 2 ? "620" : "-100", ScoreEntryOptions{}, last);
     if (!outcome.stored) state.SkipWithError("the entry was refused");
   }
   std::filesystem::remove_all(folder);

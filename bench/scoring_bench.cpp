@@ -58,8 +58,9 @@ void BuildEvent(EventStore& store, int sections, int method) {
 void ScoreAllBoards(benchmark::State& state) {
   EventStore store;
   BuildEvent(store, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const ScoringScope scope = ScopeOf(store, store.CurrentEvent());
   for (auto _ : state) {
-    for (int b = 1; b <= kMaxBoards; ++b) benchmark::DoNotOptimize(SetBoardImps(store, b));
+    for (int b = 1; b <= kMaxBoards; ++b) benchmark::DoNotOptimize(SetBoardImps(store, scope, b));
   }
   state.counters["lines"] =
       benchmark::Counter(static_cast<double>(state.range(0) * kTables * kMaxBoards) *

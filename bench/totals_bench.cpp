@@ -89,11 +89,9 @@ void BuildEvent(EventStore& store, int kind, int sessions = 10) {
     store.SetCurrentEvent(40);
     if (multi_session) {
       for (int n = 1; n <= components; ++n) {
-        store.session_components[static_cast<std::size_t>(n - 1)] = static_cast<uint8_t>(n);
         store.Events(n).Links[1] = {1, 1, kTeams, 1, 1, kTeams};
         store.Events(n).LinksSet = kTrue;
       }
-      store.session_component_count = components;
     }
   }
   EventRecord& event = store.Events(store.CurrentEvent());
@@ -104,6 +102,7 @@ void BuildEvent(EventStore& store, int kind, int sessions = 10) {
 // A program with nothing on disk, holding one of the events above.
 struct BenchProgram {
   explicit BenchProgram(int kind, int sessions = 10) { BuildEvent(program.store, kind, sessions); }
+  ScoringScope Scope() { return ScopeOf(program.store, program.store.CurrentEvent()); }
   int Sessions() {
     return std::max<int>(program.store.Events(program.store.CurrentEvent()).Sessions, 1);
   }
@@ -120,8 +119,9 @@ struct BenchProgram {
 void TotalsAndRanks(benchmark::State& state) {
   BenchProgram bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const int sessions = bench.Sessions();
+  const ScoringScope scope = bench.Scope();
   for (auto _ : state) {
-    const Totals totals = GetTotals(bench.program, 1, sessions, false);
+    const Totals totals = GetTotals(bench.program, scope, 1, sessions, false);
     benchmark::DoNotOptimize(GetRanks(totals, 1, totals.teams));
   }
 }
@@ -205,8 +205,10 @@ BENCHMARK(HonestFloor)->Unit(benchmark::kMillisecond);
 void PairsTotalsAndRanks(benchmark::State& state) {
   BenchProgram bench(static_cast<int>(state.range(0)));
   const int sessions = bench.Sessions();
+  const ScoringScope scope = bench.Scope();
   for (auto _ : state) {
-    const PairsTotals totals = GetPairsTotals(bench.program, PairsView::kButler, 1, sessions);
+    const PairsTotals totals =
+        GetPairsTotals(bench.program.store, scope, PairsView::kButler, 1, sessions);
     benchmark::DoNotOptimize(GetPairsRanks(totals, 1, totals.Players()));
   }
 }

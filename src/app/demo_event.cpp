@@ -88,12 +88,13 @@ void SetNames(Program& program, int n) {
 
 bool EnterResults(Program& program, int n) {
   const ScoreEntryOptions options;
+  const ScoringScope scope = ScopeOf(program.store, n);
   for (int board = 1; board <= kBoards; ++board) {
     LastEntry last;
     const int lines = program.store.Events(n).ResultsPerBoard(board);
     for (int line = 1; line <= lines; ++line) {
       const ScoreEntryOutcome outcome =
-          ApplyScoreEntry(program, {n, board, line}, DemoEntry(board, line), options, last);
+          ApplyScoreEntry(program, scope, {n, board, line}, DemoEntry(board, line), options, last);
       if (!outcome.stored) {
         program.dialogs.Message(outcome.message);
         return false;

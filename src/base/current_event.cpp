@@ -1,7 +1,5 @@
 #include "base/current_event.h"
 
-#include <algorithm>
-
 #include "base/scoring_methods.h"
 #include "base/text.h"
 
@@ -69,30 +67,6 @@ void SetEventHeaders(Program& program, int n) {
       " " + MethodCaption(event.ScoringMethod, event.NoVPConversion == 0, event.VPScale);
   program.window_title = "Event " + std::to_string(n) + "   " + details + kind + method;
   program.report_header = details + kind + method;
-}
-
-void SetSession(Program& program, int s) {
-  EventStore& store = program.store;
-  EventRecord& event = store.Events(store.CurrentEvent());
-  if (event.EventKind != kKindMultiSession) return;
-  event.Components.Fill(0);
-  int count = 0;
-  for (int i = 0; i < store.session_component_count; ++i) {
-    const int component = store.session_components[static_cast<std::size_t>(i)];
-    if (store.Events(component).Session == s) {
-      event.Components(++count) = static_cast<uint8_t>(component);
-    }
-  }
-  event.ComponentCount = static_cast<uint8_t>(count);
-}
-
-void RestoreAllSessions(Program& program) {
-  EventStore& store = program.store;
-  EventRecord& event = store.Events(store.CurrentEvent());
-  if (event.EventKind != kKindMultiSession || store.session_component_count == 0) return;
-  std::copy(store.session_components.begin(), store.session_components.end(),
-            event.Components.begin());
-  event.ComponentCount = static_cast<uint8_t>(store.session_component_count);
 }
 
 }  // namespace pontaro

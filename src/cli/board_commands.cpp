@@ -31,7 +31,7 @@ int BoardPoints(Program& program, const std::string& number, const Arguments& ar
     program.store.LoadEvent(n);
     in_use = program.store.Events(n).SlotNumber != 0;
     if (!in_use) return;
-    const BoardScores scores = SetBoardImps(program.store, *board);
+    const BoardScores scores = SetBoardImps(program.store, ScopeOf(program.store, n), *board);
     for (std::size_t p = 0; p < scores.sections.size(); ++p) {
       const BoardsRecord& results = program.store.Boards(scores.sections[p].event);
       const auto& lines = scores.sections[p].points;

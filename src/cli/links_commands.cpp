@@ -9,6 +9,7 @@
 #include "platform/error_trap.h"
 #include "setup/links.h"
 #include "setup/links_edit.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 namespace {
@@ -73,9 +74,9 @@ std::vector<LinkEntry> ReadLinks(EventStore& store, int s, const std::string& te
 }
 
 // Every event team's position in each session, one team a line.
-std::string Positions(EventStore& store) {
+std::string Positions(EventStore& store, int n) {
   std::ostringstream out;
-  const TeamLinks links = SetLinks(store);
+  const TeamLinks links = SetLinks(store, n);
   for (int t = 1; t <= links.Teams(); ++t) {
     out << t;
     for (int s = 1; s <= links.Sessions(); ++s) out << '\t' << links.TeamPosition(s, t);
@@ -105,7 +106,7 @@ int SetEventLinks(Program& program, const std::string& number, const Arguments& 
     multi = event.EventKind == kKindMultiSession;
     if (!in_use || !multi) return;
     if (same) {
-      done = KeepSameLinePositions(program) && ReturnFromLinks(program);
+      done = KeepSameLinePositions(program, n) && ReturnFromLinks(program, n);
     } else {
       std::vector<LinkEntry> rows;
       try {
@@ -114,15 +115,15 @@ int SetEventLinks(Program& program, const std::string& number, const Arguments& 
           throw UsageError{"--session must be 1 to " + std::to_string(event.Sessions - 1)};
         }
         rows = ReadLinks(store, *s, *add);
-        done = SaveLineMovement(program, *s, rows);
+        done = SaveLineMovement(program, n, *s, rows);
       } catch (const UsageError& error) {
         usage = error;  // a usage mistake, not a failure of the links
         return;
       }
       // With every session linked, leaving the screen copies the names forward.
-      if (done && Linked(store)) done = ReturnFromLinks(program);
+      if (done && Linked(store, n)) done = ReturnFromLinks(program, n);
     }
-    if (done) out = Positions(store);
+    if (done) out = Positions(store, n);
   });
   if (usage) throw *usage;
   if (!ok) return kExitFailed;

@@ -99,6 +99,7 @@ int RunMatchReportCommand(Program& program, const Arguments& args) {
     const EventRecord& event = program.store.Events(n);
     in_use = event.SlotNumber != 0;
     if (!in_use) return;
+    scope.scoring = ScopeOf(program.store, n);
     if (event.EventKind == kKindMultiSession) {
       scope.low_session = 1;
       scope.high_session = event.Sessions;

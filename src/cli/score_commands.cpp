@@ -27,7 +27,7 @@ struct BadLine {
 struct EntryTarget {
   Program& program;
   ScoreEntryOptions options;
-  std::vector<int> sections;  // section event numbers by list position
+  ScoringScope scope;  // the session's sections by list position, and the event's method
 };
 
 // The key that makes the box act, as typing ENTRY and then Enter would find it; the
@@ -51,10 +51,10 @@ std::string EnteredText(const std::string& keys, int line_score) {
 }
 
 ScorePosition Position(const EntryTarget& target, int section_position, int board, int line) {
-  if (section_position < 1 || section_position > static_cast<int>(target.sections.size())) {
+  if (section_position < 1 || section_position > static_cast<int>(target.scope.sections.size())) {
     throw BadLine{"there is no section " + std::to_string(section_position)};
   }
-  const int section = target.sections[static_cast<std::size_t>(section_position - 1)];
+  const int section = target.scope.sections[static_cast<std::size_t>(section_position - 1)];
   const EventRecord& record = target.program.store.Events(section);
   if (board < std::max<int>(1, record.LowBoard) || board > record.HighBoard) {
     throw BadLine{"there is no board " + std::to_string(board)};
@@ -74,7 +74,7 @@ bool Apply(EntryTarget& target, const ScorePosition& at, const std::string& keys
   const std::string text = EnteredText(keys, cell.Score);
   ScoreEntryOutcome outcome;
   if (!ErrorTrap(target.program.dialogs, kEntrySite, [&] {
-        outcome = ApplyScoreEntry(target.program, at, text, target.options, last);
+        outcome = ApplyScoreEntry(target.program, target.scope, at, text, target.options, last);
       })) {
     return false;
   }
@@ -108,7 +108,7 @@ int ApplyFile(EntryTarget& target, const std::string& path) {
     std::cerr << "Cannot read " << path << '\n';
     return kExitFailed;
   }
-  const bool with_section = target.sections.size() > 1;
+  const bool with_section = target.scope.sections.size() > 1;
   LastEntry last;
   ScorePosition previous;
   int refused = 0;
@@ -158,26 +158,20 @@ int RunScoreCommand(Program& program, const Arguments& args) {
   EventRecord& event = store.Events(n);
   if (event.SlotNumber == 0) return EventNotInUse(n);
 
+  int session_number = 1;
   if (const std::optional<std::string> session = args.Optional("session")) {
     if (event.EventKind == kKindMultiSession) {
-      SetSession(program, NumberIn(*session, 1, std::max<int>(event.Sessions, 1), "--session"));
+      session_number = NumberIn(*session, 1, std::max<int>(event.Sessions, 1), "--session");
     } else if (ToInt(*session) != event.Session) {
       throw UsageError{"event " + std::to_string(n) + " holds session " +
                        std::to_string(event.Session) + " only"};
     }
-  } else if (event.EventKind == kKindMultiSession) {
-    SetSession(program, 1);
   }
 
-  EntryTarget target{program, {}, {}};
+  EntryTarget target{program, {}, SessionOf(store, ScopeOf(store, n), session_number)};
   target.options.omit_last_zero = args.Flag("omit-last-zero");
   target.options.omit_vul_check = args.Flag("omit-vul-check");
   target.options.us_style = args.Flag("us-style");
-  if (event.IsControlEvent()) {
-    for (int k = 1; k <= event.ComponentCount; ++k) target.sections.push_back(event.Components(k));
-  } else {
-    target.sections.push_back(n);
-  }
 
   if (const std::optional<std::string> file = args.Optional("file")) {
     if (args.words.size() > 2 || args.Optional("board") || args.Optional("line")) {
@@ -188,7 +182,7 @@ int RunScoreCommand(Program& program, const Arguments& args) {
 
   const int section = args.Optional("section")
                           ? NumberIn(*args.Optional("section"), 1,
-                                     static_cast<int>(target.sections.size()), "--section")
+                                     static_cast<int>(target.scope.sections.size()), "--section")
                           : 1;
   const int board = NumberIn(args.Required("board", 2), 1, kMaxBoards, "--board");
   const int line = NumberIn(args.Required("line", 2), 1, kMaxLinesPerBoard, "--line");

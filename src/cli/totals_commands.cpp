@@ -41,8 +41,10 @@ std::optional<PairsView> ParsePairs(const Arguments& args) {
 
 // One line per rank position of the players who played: rank as shown, team, player,
 // score (Butler IMPs or cross-IMPs), boards and score per board.
-void PrintPairs(Program& program, PairsView view, std::pair<int, int> range, std::ostream& out) {
-  const PairsTotals totals = GetPairsTotals(program, view, range.first, range.second);
+void PrintPairs(Program& program, int n, PairsView view, std::pair<int, int> range,
+                std::ostream& out) {
+  const PairsTotals totals =
+      GetPairsTotals(program.store, ScopeOf(program.store, n), view, range.first, range.second);
   const Ranking ranking = GetPairsRanks(totals, 1, totals.Players());
   for (int p = 1; p <= totals.Players(); ++p) {
     const int k = ranking.CompRanked(p);
@@ -76,17 +78,17 @@ int ShowTotals(Program& program, const std::string& number, const Arguments& arg
         usage = error;  // a usage mistake, not a failure of the computation
         return;
       }
-    } else if (multi && Linked(store)) {
-      range = std::pair{1, LastSessionStarted(store)};
+    } else if (multi && Linked(store, n)) {
+      range = std::pair{1, LastSessionStarted(store, n)};
     } else {
       range = std::pair{1, 1};  // without links only session 1 can be totalled
     }
     if (pairs) {
-      PrintPairs(program, *pairs, *range, out);
+      PrintPairs(program, n, *pairs, *range, out);
       return;
     }
-    const Totals totals =
-        GetTotals(program, range->first, range->second, args.Flag("exclude-adjustments"));
+    const Totals totals = GetTotals(program, ScopeOf(store, n), range->first, range->second,
+                                    args.Flag("exclude-adjustments"));
     const Ranking ranking = GetRanks(totals, 1, totals.teams);
     for (int p = 1; p <= totals.teams; ++p) {
       const int t = ranking.CompRanked(p);

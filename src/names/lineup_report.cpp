@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "names/lineups.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 
@@ -33,20 +34,6 @@ std::string TableText(const TeamSeat& seat, const EventRecord& section) {
 
 }  // namespace
 
-std::vector<int> SessionSections(EventStore& store, int event, int session) {
-  const EventRecord& record = store.Events(event);
-  if (record.EventKind != kKindMultiSession || store.session_component_count == 0 ||
-      event != store.CurrentEvent()) {
-    return SeatingSections(store, event);
-  }
-  std::vector<int> sections;
-  for (int i = 0; i < store.session_component_count; ++i) {
-    const int component = store.session_components[static_cast<std::size_t>(i)];
-    if (store.Events(component).Session == session) sections.push_back(component);
-  }
-  return sections;
-}
-
 GridModel ShowLineUp(EventStore& store, NameLookup& lookup, int event, const LineUpChoice& choice) {
   GridModel grid;
   grid.alignments = {GridAlign::Centre, GridAlign::Centre, GridAlign::Left,
@@ -60,7 +47,7 @@ GridModel ShowLineUp(EventStore& store, NameLookup& lookup, int event, const Lin
   const int high_session =
       multi_session && choice.all_sessions ? std::max<int>(control.Sessions, 1) : choice.session;
 
-  const std::vector<int> first = SessionSections(store, event, low_session);
+  const std::vector<int> first = SeatingSections(store, event, low_session);
   if (choice.section_position < 1 || choice.section_position > static_cast<int>(first.size()))
     return grid;
   const EventRecord& shown =
@@ -74,7 +61,7 @@ GridModel ShowLineUp(EventStore& store, NameLookup& lookup, int event, const Lin
     GridRow& columns = grid.AddRow(headings);
     for (GridCell& cell : columns.cells) cell.bold = true;
     for (int s = low_session; s <= high_session; ++s) {
-      const std::vector<int> sections = SessionSections(store, event, s);
+      const std::vector<int> sections = SeatingSections(store, event, s);
       if (choice.section_position > static_cast<int>(sections.size())) continue;
       const int section = sections[static_cast<std::size_t>(choice.section_position - 1)];
       const int partner = PartnerSection(store, sections, choice.section_position);

@@ -8,10 +8,6 @@
 
 namespace pontaro {
 
-// The sections of one session of `event` in list order: its components (for a
-// multi-session event, those of session s from the full list), or the event itself.
-std::vector<int> SessionSections(EventStore& store, int event, int session);
-
 // What the line-up report covers: one team or all of the section at position
 // `section_position`, in one session or all.
 struct LineUpChoice {

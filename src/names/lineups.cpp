@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "base/current_event.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 
@@ -180,20 +180,9 @@ void CopyLineup(EventStore& store, int section, int second_section, int partner_
   }
 }
 
-std::vector<int> SeatingSections(EventStore& store, int event) {
-  std::vector<int> sections;
-  const EventRecord& record = store.Events(event);
-  if (!record.IsControlEvent()) {
-    sections.push_back(event);
-    return sections;
-  }
-  const int count = std::clamp<int>(record.ComponentCount, 0, kMaxComponents);
-  for (int position = 1; position <= count; ++position) {
-    const int n = record.Components(position);
-    if (n < 1 || n > kMaxEvents) break;
-    sections.push_back(n);
-  }
-  return sections;
+std::vector<int> SeatingSections(EventStore& store, int event, int session) {
+  if (!store.Events(event).IsControlEvent()) return {event};
+  return SessionComponents(store, event, session);
 }
 
 int PartnerSection(EventStore& store, const std::vector<int>& sections, int position) {
@@ -214,8 +203,7 @@ bool InitialiseLineups(Program& program, int event) {
   const bool team_of_8 = control.TeamOf8 != 0;
   const int sessions = multi_session ? std::max<int>(control.Sessions, 1) : 1;
   for (int s = 1; s <= sessions; ++s) {
-    if (multi_session) SetSession(program, s);
-    const std::vector<int> sections = SeatingSections(store, event);
+    const std::vector<int> sections = SeatingSections(store, event, s);
     for (std::size_t k = 0; k < sections.size(); ++k) {
       const int base = team_of_8 && k % 2 == 1 ? 4 : 0;
       const BoardsRecord& boards = store.Boards(sections[k]);
@@ -233,19 +221,18 @@ bool InitialiseLineups(Program& program, int event) {
       }
     }
   }
-  if (multi_session) RestoreAllSessions(program);
   store.BackupEvent(event);
   program.dialogs.Message("Initialisation Complete");
   return true;
 }
 
-bool CopyRoundOneLineups(Program& program, int event) {
+bool CopyRoundOneLineups(Program& program, int event, int session) {
   if (program.dialogs.Ask(std::string("Copy All Team Round 1 Lineups to End of Session ") + "?") !=
       Answer::Yes)
     return false;
   EventStore& store = program.store;
   const bool team_of_8 = store.Events(event).TeamOf8 != 0;
-  const std::vector<int> sections = SeatingSections(store, event);
+  const std::vector<int> sections = SeatingSections(store, event, session);
   const int count = team_of_8 ? std::min<int>(1, static_cast<int>(sections.size()))
                               : static_cast<int>(sections.size());
   for (int position = 1; position <= count; ++position) {

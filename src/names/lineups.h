@@ -69,9 +69,9 @@ void CopyEWLineUp(EventStore& store, int section, int team, int round);
 void CopyLineup(EventStore& store, int section, int second_section, int partner_section, int team,
                 int round);
 
-// The section events shown together on the seating screen for the current session
-// of `event`: the event itself, or its components in list order.
-std::vector<int> SeatingSections(EventStore& store, int event);
+// The section events of one session of `event` in list order: its components (for a
+// multi-session event, those of that session), or the event itself.
+std::vector<int> SeatingSections(EventStore& store, int event, int session);
 
 // The section scored across with the one at `position` (1-based) of `sections`, or
 // that section itself when it is not scored across sections.
@@ -84,8 +84,8 @@ int PartnerSection(EventStore& store, const std::vector<int>& sections, int posi
 bool InitialiseLineups(Program& program, int event);
 
 // "Copy Round 1 Lineups to End of Session": after asking, copies every team's
-// round-1 line-up of every section of the current session to its later rounds;
-// saves and says "Copying Complete". True when done.
-bool CopyRoundOneLineups(Program& program, int event);
+// round-1 line-up of every section of the session to its later rounds; saves and
+// says "Copying Complete". True when done.
+bool CopyRoundOneLineups(Program& program, int event, int session);
 
 }  // namespace pontaro

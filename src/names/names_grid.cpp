@@ -8,6 +8,7 @@
 #include "base/name_text.h"
 #include "base/text.h"
 #include "platform/error_trap.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 namespace {
@@ -115,27 +116,8 @@ void StoreNames(NameLookup& lookup, const NamesGrid& grid, EventRecord& section)
 }
 
 std::vector<int> NameSections(EventStore& store, int event) {
-  const EventRecord& record = store.Events(event);
-  if (!record.IsControlEvent()) return {event};
-  std::vector<int> list;
-  if (record.EventKind == kKindMultiSession && event == store.CurrentEvent() &&
-      store.session_component_count > 0) {
-    // Screens may have narrowed the record to one session; the full list is kept apart.
-    for (int i = 0; i < store.session_component_count; ++i) {
-      list.push_back(store.session_components[static_cast<std::size_t>(i)]);
-    }
-  } else {
-    for (int i = 1; i <= std::min<int>(record.ComponentCount, kMaxComponents); ++i) {
-      list.push_back(record.Components(i));
-    }
-  }
-  std::vector<int> sections;
-  for (const int component : list) {
-    if (component < 1) continue;
-    if (record.EventKind == kKindMultiSession && store.Events(component).Session != 1) continue;
-    sections.push_back(component);
-  }
-  return sections;
+  if (!store.Events(event).IsControlEvent()) return {event};
+  return SessionComponents(store, event, 1);
 }
 
 void StoreSectionNames(Program& program, NameLookup& lookup, const NamesGrid& grid, int section) {

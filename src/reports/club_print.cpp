@@ -10,6 +10,7 @@ namespace pontaro {
 
 RanksRequest RanksRequestOf(const ReportRun& run, const ReportTarget& target) {
   RanksRequest ranks;
+  ranks.scope = target.scope;
   ranks.file = target.file;
   ranks.layout = target.layout;
   ranks.header = true;
@@ -39,6 +40,7 @@ void ClubPrint(Program& program, const ReportRun& run, const ReportTarget& targe
   appended.club_print = true;
   if (parts.cross_table) {
     CrossTableRequest cross;
+    cross.scope = target.scope;
     cross.file = target.file;
     cross.layout = target.layout;
     cross.section = run.section;

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <optional>
 
-#include "base/current_event.h"
 #include "base/scoring_methods.h"
 #include "base/text.h"
 #include "names/combined_names.h"
@@ -64,14 +62,6 @@ std::string ResultsTableTitle(int method) {
   }
 }
 
-std::vector<int> Sections(EventStore& store) {
-  const EventRecord& event = store.Events(store.CurrentEvent());
-  if (!event.IsControlEvent()) return {store.CurrentEvent()};
-  std::vector<int> sections;
-  for (int i = 1; i <= event.ComponentCount; ++i) sections.push_back(event.Components(i));
-  return sections;
-}
-
 // The event's teams at the positions of `section` in session s.
 std::vector<int> TeamsSeatedIn(EventStore& store, const TeamLinks& links, int section, int s) {
   std::vector<int> teams;
@@ -84,18 +74,19 @@ std::vector<int> TeamsSeatedIn(EventStore& store, const TeamLinks& links, int se
 
 }  // namespace
 
-void PrintCrossTableSub(Program& program, ReportWriter& writer, const Totals& totals,
-                        const std::vector<int>& teams, int section, int session, bool imps_table,
-                        bool team_order, const std::string& title, bool masterpoints) {
+void PrintCrossTableSub(Program& program, ReportWriter& writer, const ScoringScope& scope,
+                        const Totals& totals, const std::vector<int>& teams, int section,
+                        int session, bool imps_table, bool team_order, const std::string& title,
+                        bool masterpoints) {
   EventStore& store = program.store;
-  const EventRecord& event = store.Events(store.CurrentEvent());
+  const EventRecord& event = scope.Event();
   const int n = static_cast<int>(teams.size());
   // The IMP table of a VP event is read beside the VP table: no ranks, no adjustments.
   const bool beside_results = imps_table && totals.results_are_vps;
   masterpoints = false;  // no awards are computed yet, so there are no award columns
 
   NameLookup lookup(program);
-  const CombinedNames names = CombineNames(store, store.CurrentEvent(), lookup);
+  const CombinedNames names = CombineNames(store, scope.event, lookup);
   auto name_of = [&](int t) {
     return t >= 1 && t <= names.Count() ? Trim(names.Team(t).name) : std::string();
   };
@@ -120,7 +111,7 @@ void PrintCrossTableSub(Program& program, ReportWriter& writer, const Totals& to
   const std::vector<std::string> section_names = {
       section != 0 ? Trim(store.Events(section).SectionName) : std::string()};
   int section_position = 0;
-  const std::vector<int> all = Sections(store);
+  const std::vector<int>& all = scope.sections;
   if (section != 0 && event.IsControlEvent()) {
     section_position =
         static_cast<int>(std::find(all.begin(), all.end(), section) - all.begin()) + 1;
@@ -166,7 +157,7 @@ void PrintCrossTableSub(Program& program, ReportWriter& writer, const Totals& to
       const MatchCell* cell = o != t ? totals.matches.Find(t, o) : nullptr;
       std::string value = "-";
       if (cell != nullptr && cell->boards > 0) {
-        value = imps_table ? FigureText(cell->score) : ResultText(event, cell->result);
+        value = imps_table ? FigureText(cell->score) : ResultText(scope, cell->result);
       }
       writer.ValueCentre("   " + RightIn(value, 5));
     }
@@ -174,7 +165,7 @@ void PrintCrossTableSub(Program& program, ReportWriter& writer, const Totals& to
                            ? std::string(7, ' ')
                            : RightIn(FigureText(std::round(team.adjustment * 100) / 100), 7));
     const float total = beside_results ? team.total_score : team.total + team.carry_forward;
-    writer.ValueCentre(RightIn(imps_table ? FigureText(total) : ResultText(event, total), 10));
+    writer.ValueCentre(RightIn(imps_table ? FigureText(total) : ResultText(scope, total), 10));
     const std::string name = name_of(t);
     writer.ValueLeft("   " + LeftIn(name.empty() ? std::to_string(t) : name.substr(0, 15), 15));
     writer.EndRow();
@@ -186,15 +177,16 @@ void PrintCrossTableSub(Program& program, ReportWriter& writer, const Totals& to
   }
 }
 
-void PrintCrossTable(Program& program, ReportWriter& writer, const Totals& totals, int section,
-                     int session, bool team_order, bool masterpoints, bool line_print) {
+void PrintCrossTable(Program& program, ReportWriter& writer, const ScoringScope& scope,
+                     const Totals& totals, int section, int session, bool team_order,
+                     bool masterpoints, bool line_print) {
   EventStore& store = program.store;
-  const EventRecord& event = store.Events(store.CurrentEvent());
+  const EventRecord& event = scope.Event();
   // Sections scored across meet each other's teams, so the pair shares one table,
   // printed with the first of the two; team-of-8 scores live in the first section.
   int partner = section;
   if (section != 0 && event.IsControlEvent()) {
-    const ScoringSections sections(store);
+    const ScoringSections sections(store, scope.sections);
     int position = 0;
     for (int p = 1; p <= sections.Count(); ++p) {
       if (sections.Event(p) == section) position = p;
@@ -221,15 +213,15 @@ void PrintCrossTable(Program& program, ReportWriter& writer, const Totals& total
     }
   }
   const std::string suffix = across ? " ACROSS SECTIONS" : "";
-  const int method = event.ScoringMethod;
-  const bool imp_method = IsImpMethod(MethodOf(event));
+  const int method = scope.method;
+  const bool imp_method = IsImpMethod(static_cast<ScoringMethod>(method));
   if (imp_method) {
-    PrintCrossTableSub(program, writer, totals, teams, section, session, true, team_order,
+    PrintCrossTableSub(program, writer, scope, totals, teams, section, session, true, team_order,
                        ImpTableTitle(method) + suffix, masterpoints && !totals.results_are_vps);
   }
   const std::string results_title = ResultsTableTitle(method);
   if (!results_title.empty() && (!imp_method || totals.results_are_vps)) {
-    PrintCrossTableSub(program, writer, totals, teams, section, session, false, team_order,
+    PrintCrossTableSub(program, writer, scope, totals, teams, section, session, false, team_order,
                        results_title + suffix, masterpoints);
     if (line_print) writer.BreakCandidate();
   }
@@ -237,7 +229,8 @@ void PrintCrossTable(Program& program, ReportWriter& writer, const Totals& total
 
 void ReportCrossTable(Program& program, const CrossTableRequest& request) {
   EventStore& store = program.store;
-  const EventRecord& event = store.Events(store.CurrentEvent());
+  const ScoringScope& scope = request.scope;
+  const EventRecord& event = scope.Event();
   std::ofstream file(request.file,
                      std::ios::binary | (request.club_print ? std::ios::app : std::ios::trunc));
   if (!file) throw ProgramError{kErrorFileAccess, "Path/File access error"};
@@ -261,30 +254,29 @@ void ReportCrossTable(Program& program, const CrossTableRequest& request) {
       (request.low_session != 0 || event.SingleMatch == kFalse)) {
     SessionScoring scoring;
     for (int s = low; s <= request.high_session; ++s) {
-      const Totals totals = GetTotals(program, s, s, false, scoring);
+      const Totals totals = GetTotals(program, scope, s, s, false, scoring);
       if (request.line_print) writer.ForcedBreak();
-      // Narrowed to the session, the list places the session's sections as its scoring does.
-      const SessionScope scope(program, s);
-      for (const int section : Sections(store)) {
-        PrintCrossTable(program, writer, totals, section, s, request.team_order,
+      // The session's sections, placed as its scoring places them.
+      const ScoringScope session = SessionOf(store, scope, s);
+      for (const int section : session.sections) {
+        PrintCrossTable(program, writer, session, totals, section, s, request.team_order,
                         request.masterpoints, request.line_print);
       }
     }
   } else {
-    const Totals totals = GetTotals(program, low, request.high_session, false);
+    const Totals totals = GetTotals(program, scope, low, request.high_session, false);
     const bool multi = event.EventKind == kKindMultiSession;
     // One match across the sessions: one set of tables, of the sections session 1 seats.
-    std::optional<SessionScope> first_session;
-    if (multi) first_session.emplace(program, 1);
+    const ScoringScope seated = multi ? SessionOf(store, scope, 1) : scope;
     const int session = multi ? 0 : event.Session;
     if (!event.IsControlEvent()) {
-      PrintCrossTable(program, writer, totals, 0, session, request.team_order, request.masterpoints,
-                      request.line_print);
+      PrintCrossTable(program, writer, seated, totals, 0, session, request.team_order,
+                      request.masterpoints, request.line_print);
     } else {
-      const std::vector<int> sections = Sections(store);
+      const std::vector<int>& sections = seated.sections;
       for (std::size_t i = 0; i < sections.size(); ++i) {
         if (request.section != 0 && request.section != static_cast<int>(i) + 1) continue;
-        PrintCrossTable(program, writer, totals, sections[i], session, request.team_order,
+        PrintCrossTable(program, writer, seated, totals, sections[i], session, request.team_order,
                         request.masterpoints, request.line_print);
       }
     }

@@ -88,14 +88,14 @@ void PrintTriangles(ReportWriter& writer, const SessionPass& pass, const EventRe
 }  // namespace
 
 void ReportIMPScoreboard(Program& program, ReportWriter& writer, const MatchReportScope& scope) {
-  const EventRecord& event = program.store.Events(program.store.CurrentEvent());
+  const EventRecord& event = scope.scoring.Event();
   if (!scope.club_print && writer.html_mode()) {
     writer.PrintHTMHeader("Match Scores", false, event.Country);
   }
   // The scoreboard is fixed-width text; HTML keeps its blanks inside <PRE>.
   writer.Markup("<PRE>");
   ForEachSession(program, scope, [&](const SessionPass& pass) {
-    const EventRecord& current = program.store.Events(program.store.CurrentEvent());
+    const EventRecord& current = pass.scope->Event();
     for (const int position : ScopePositions(current, *pass.sections, scope)) {
       const EventRecord& section = pass.sections->Section(position);
       const int partner = pass.sections->Partner(position);

@@ -122,11 +122,11 @@ std::string VPScaleText(int scale) {
 
 }  // namespace
 
-std::string ScoringLine(const EventRecord& event, bool across_sections, int boards_per_match) {
-  const int method = event.ScoringMethod;
+std::string ScoringLine(const ScoringScope& scope, bool across_sections, int boards_per_match) {
+  const int method = scope.method;
   std::string line = "Scoring: " + MatchMethodName(method);
   if (across_sections) line += " across Sections ";
-  if (ConvertsImpsToVPs(event)) line += VPScaleText(event.VPScale);
+  if (scope.ConvertsImpsToVPs()) line += VPScaleText(scope.Event().VPScale);
   return line + ". VP Scale " + std::to_string(boards_per_match) + " Board Matches.";
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "scoring/scoring_scope.h"
 #include "store/event_record.h"
 
 namespace pontaro {
@@ -25,7 +26,7 @@ std::string PrintTScore(int score);
 // "Imps", "Point a Board", ... as the scoring line names the method.
 std::string MatchMethodName(int method);
 // "Scoring: <method>[ across Sections ][->VPs(..)]. VP Scale <n> Board Matches."
-std::string ScoringLine(const EventRecord& event, bool across_sections, int boards_per_match);
+std::string ScoringLine(const ScoringScope& scope, bool across_sections, int boards_per_match);
 
 // The team's name in the section record; empty when it has none.
 std::string TeamNameOf(const EventRecord& section, int team);

@@ -2,28 +2,7 @@
 
 #include <algorithm>
 
-#include "base/current_event.h"
-
 namespace pontaro {
-namespace {
-
-class SessionNarrowing {
- public:
-  SessionNarrowing(Program& program, int s) : program_(program), active_(s > 0) {
-    if (active_) SetSession(program, s);
-  }
-  ~SessionNarrowing() {
-    if (active_) RestoreAllSessions(program_);
-  }
-  SessionNarrowing(const SessionNarrowing&) = delete;
-  SessionNarrowing& operator=(const SessionNarrowing&) = delete;
-
- private:
-  Program& program_;
-  bool active_;
-};
-
-}  // namespace
 
 int SessionPass::TotalsTeam(int position_team) const {
   if (session > 0) return totals->links.TeamLink(session, position_team);
@@ -52,21 +31,23 @@ bool SessionPass::Chosen(int chosen, int position, int t) const {
 void ForEachSession(Program& program, const MatchReportScope& scope,
                     const std::function<void(const SessionPass&)>& visit) {
   EventStore& store = program.store;
-  const EventRecord& event = store.Events(store.CurrentEvent());
+  const EventRecord& event = scope.scoring.Event();
   const bool multi = event.EventKind == kKindMultiSession;
   int low = multi ? std::max(scope.low_session, 1) : 0;
   int high = multi ? std::max(scope.high_session, low) : 0;
   if (multi) high = std::min<int>(high, event.Sessions);
   SessionScoring scoring;
   for (int s = low; s <= high; ++s) {
-    const Totals totals = GetTotals(program, multi ? s : 1, multi ? s : 1, false, scoring);
-    const SessionNarrowing narrowing(program, s);
-    const ScoringSections sections(store);
+    const Totals totals =
+        GetTotals(program, scope.scoring, multi ? s : 1, multi ? s : 1, false, scoring);
+    const ScoringScope session = multi ? SessionOf(store, scope.scoring, s) : scope.scoring;
+    const ScoringSections sections(store, session.sections);
     SessionPass pass;
     pass.session = s;
+    pass.scope = &session;
     pass.totals = &totals;
     pass.sections = &sections;
-    pass.boards = &scoring.Boards(store, multi ? s : 1);
+    pass.boards = &scoring.Boards(store, session, multi ? s : 1);
     pass.scoring = &scoring;
     int first = 64;
     int last = 0;

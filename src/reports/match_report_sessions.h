@@ -14,6 +14,7 @@ namespace pontaro {
 // its totals, its section list and every board scored by the event's method.
 struct SessionPass {
   int session = 0;
+  const ScoringScope* scope = nullptr;  // the session's sections and the run's method
   const Totals* totals = nullptr;
   const ScoringSections* sections = nullptr;
   const std::vector<BoardScores>* boards = nullptr;
@@ -33,9 +34,8 @@ struct SessionPass {
   bool Chosen(int chosen, int position, int t) const;
 };
 
-// Runs `visit` once per session of the scope (once for a single event), with the
-// section list narrowed to that session; the full list is restored afterwards, also
-// when visit throws.
+// Runs `visit` once per session of the scope (once for a single event), over the
+// sections of that session.
 void ForEachSession(Program& program, const MatchReportScope& scope,
                     const std::function<void(const SessionPass&)>& visit);
 

@@ -53,12 +53,12 @@ class MatchScoresPrinter {
 
   void Section(const SessionPass& pass, int position) {
     const ScoringSections& sections = *pass.sections;
-    const EventRecord& event = program_.store.Events(program_.store.CurrentEvent());
+    const EventRecord& event = pass.scope->Event();
     const EventRecord& section = sections.Section(position);
     const int partner = sections.Partner(position);
     const bool across = partner != position;
-    method_ = event.ScoringMethod;
-    team_of_8_ = IsTeamOf8Method(MethodOf(event));
+    method_ = pass.scope->method;
+    team_of_8_ = IsTeamOf8Method(static_cast<ScoringMethod>(method_));
     for (int t = 1; t <= section.Teams; ++t) {
       if (!pass.Chosen(scope_.team, position, t)) continue;
       if (!writer_.html_mode()) writer_.Line(program_.report_header);
@@ -68,7 +68,7 @@ class MatchScoresPrinter {
       if (eight) names.push_back(sections.Section(2).SectionName);
       writer_.PrintHeader(event, pass.session > 0 ? pass.session : event.Session, position, eight,
                           names);
-      writer_.Title(4, ScoringLine(event, across, pass.totals->boards_per_match));
+      writer_.Title(4, ScoringLine(*pass.scope, across, pass.totals->boards_per_match));
       if (!writer_.html_mode()) writer_.Line("");
       writer_.BeginTable(TableFont::Normal);
       const EventRecord& other_section = sections.Section(partner);
@@ -473,7 +473,7 @@ void MatchScoresAnchor(ReportWriter& writer) {
 
 void ReportMatchScores(Program& program, ReportWriter& writer, const MatchReportScope& scope,
                        bool expanded) {
-  const EventRecord& event = program.store.Events(program.store.CurrentEvent());
+  const EventRecord& event = scope.scoring.Event();
   if (scope.club_print) {
     MatchScoresAnchor(writer);
   } else if (writer.html_mode()) {
@@ -482,8 +482,7 @@ void ReportMatchScores(Program& program, ReportWriter& writer, const MatchReport
   }
   MatchScoresPrinter printer(program, writer, scope, expanded);
   ForEachSession(program, scope, [&](const SessionPass& pass) {
-    const EventRecord& current = program.store.Events(program.store.CurrentEvent());
-    for (const int position : ScopePositions(current, *pass.sections, scope)) {
+    for (const int position : ScopePositions(pass.scope->Event(), *pass.sections, scope)) {
       printer.Section(pass, position);
     }
   });

@@ -14,13 +14,13 @@
 #include "setup/links.h"
 #include "setup/move_cards.h"
 #include "setup/movement.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 
-void ReportMovement(Program& program, const std::filesystem::path& file, ReportLayout layout,
-                    int low_session, int high_session, bool printing) {
+void ReportMovement(Program& program, int current, const std::filesystem::path& file,
+                    ReportLayout layout, int low_session, int high_session, bool printing) {
   EventStore& store = program.store;
-  const int current = store.CurrentEvent();
   const EventRecord& event = store.Events(current);
   const bool multi = event.EventKind == kKindMultiSession;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -49,12 +49,12 @@ void ReportMovement(Program& program, const std::filesystem::path& file, ReportL
   writer.EndPage();
 }
 
-bool ReportVPScale(Program& program, const std::filesystem::path& file, ReportLayout layout) {
+bool ReportVPScale(Program& program, const ScoringScope& scope, const std::filesystem::path& file,
+                   ReportLayout layout) {
   EventStore& store = program.store;
-  const EventRecord& event = store.Events(store.CurrentEvent());
-  const int boards = SetBoardsPerMatch(store, SetLinks(store), 0);
+  const int boards = SetBoardsPerMatch(store, scope.event, SetLinks(store, scope.event), 0);
   const std::optional<VPScaleGrid> scale =
-      DisplayVPScalesTM(program.dialogs, event.ScoringMethod, event.VPScale, boards);
+      DisplayVPScalesTM(program.dialogs, scope.method, scope.Event().VPScale, boards);
   if (!scale) return false;
   const GridModel grid = VPScaleGridModel(*scale);
   switch (layout) {

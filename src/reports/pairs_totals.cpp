@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 
-#include "base/current_event.h"
 #include "reports/section_places.h"
 #include "reports/totals.h"
 #include "scoring/board_scoring.h"
@@ -14,24 +13,6 @@ namespace pontaro {
 namespace {
 
 constexpr double kNoBoardsKey = -30000.0;
-
-// The pairs methods exist only while a pairs view is being built: the event keeps its
-// own method everywhere else.
-class MethodScope {
- public:
-  MethodScope(EventStore& store, int method) : store_(store), event_(store.CurrentEvent()) {
-    saved_ = store_.Events(event_).ScoringMethod;
-    store_.Events(event_).ScoringMethod = static_cast<decltype(saved_)>(method);
-  }
-  ~MethodScope() { store_.Events(event_).ScoringMethod = saved_; }
-  MethodScope(const MethodScope&) = delete;
-  MethodScope& operator=(const MethodScope&) = delete;
-
- private:
-  EventStore& store_;
-  int event_;
-  decltype(EventRecord::ScoringMethod) saved_{};
-};
 
 PairsTotals EmptyTotals(PairsView view, int teams) {
   PairsTotals totals;
@@ -129,18 +110,18 @@ double RoundHalfEven(double value, int places) {
   return rounded / scale;
 }
 
-PairsTotals GetPairsTotals(Program& program, PairsView view, int low_session, int high_session) {
-  EventStore& store = program.store;
-  const MethodScope method(store, PairsMethod(view));
-  const EventRecord& event = store.Events(store.CurrentEvent());
-  const bool multi = event.EventKind == kKindMultiSession;
-  const TeamLinks links = SetLinks(store);
+PairsTotals GetPairsTotals(EventStore& store, const ScoringScope& scope, PairsView view,
+                           int low_session, int high_session) {
+  ScoringScope pairs = scope;
+  pairs.method = PairsMethod(view);
+  const EventRecord& event = scope.Event();
+  const TeamLinks links = SetLinks(store, scope.event);
 
-  const int n = CountedPositions(program, links.Teams());
+  const int n = CountedPositions(store, pairs, links.Teams());
   PairsTotals totals = EmptyTotals(view, n);
 
-  if (!multi) {
-    CountPlayers(store, ReadSections(store), GetMatchPoints(store), totals);
+  if (!scope.MultiSession()) {
+    CountPlayers(store, ReadSections(store, pairs), GetMatchPoints(store, pairs), totals);
     for (int k = 1; k <= totals.Players(); ++k)
       SetSessionScore(totals.Player(k), 1, totals.Score(k));
     return totals;
@@ -148,11 +129,11 @@ PairsTotals GetPairsTotals(Program& program, PairsView view, int low_session, in
 
   const int sessions = std::clamp<int>(event.Sessions, 1, kMaxSessions);
   for (int s = std::max(low_session, 1); s <= std::min(high_session, sessions); ++s) {
-    const SessionScope scope(program, s);
-    if (store.Events(store.CurrentEvent()).ComponentCount == 0) continue;
-    const std::vector<SectionPlace> places = ReadSections(store);
+    const ScoringScope session = SessionOf(store, pairs, s);
+    if (session.sections.empty()) continue;
+    const std::vector<SectionPlace> places = ReadSections(store, session);
     PairsTotals local = EmptyTotals(view, PositionsRead(places, store));
-    CountPlayers(store, places, GetMatchPoints(store), local);
+    CountPlayers(store, places, GetMatchPoints(store, session), local);
     if (!local.all_seats_known) totals.all_seats_known = false;
     for (int i = 1; i <= local.teams; ++i) {
       const int d = links.TeamLink(s, i);

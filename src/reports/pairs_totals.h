@@ -7,6 +7,7 @@
 
 #include "base/program.h"
 #include "reports/ranking.h"
+#include "scoring/scoring_scope.h"
 #include "store/event_record.h"
 
 namespace pontaro {
@@ -62,9 +63,10 @@ struct PairsTotals {
 // 0.285 counts as a half as written.
 double RoundHalfEven(double value, int places);
 
-// Player totals over sessions low..high (equal for one session). The event is scored
-// by the view's method for the duration of the call only.
-PairsTotals GetPairsTotals(Program& program, PairsView view, int low_session, int high_session);
+// Player totals of the scope's event over sessions low..high (equal for one session),
+// scored by the view's method.
+PairsTotals GetPairsTotals(EventStore& store, const ScoringScope& scope, PairsView view,
+                           int low_session, int high_session);
 
 // Ranks player positions low..high by average, players without boards last; players
 // with the same average share the rank of the first of them and stand in position

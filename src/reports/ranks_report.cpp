@@ -1,7 +1,6 @@
 #include "reports/ranks_report.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <optional>
 
@@ -16,14 +15,15 @@
 #include "scoring/received_scores.h"
 #include "setup/links.h"
 #include "setup/prizes.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 namespace {
 
 inline constexpr float kOutsideSection = -30000;
 
-bool WbfContinuous(const EventRecord& event) {
-  return ScaleOf(event) == VPScale::WBFContinuous && ConvertsImpsToVPs(event);
+bool WbfContinuous(const ScoringScope& scope) {
+  return ScaleOf(scope.Event()) == VPScale::WBFContinuous && scope.ConvertsImpsToVPs();
 }
 
 bool PointMethod(int method) {
@@ -31,9 +31,9 @@ bool PointMethod(int method) {
          method == kMethodPachaboPre2015 || method == kMethodLederer;
 }
 
-std::string ScoreHeading(const EventRecord& event, const Totals& totals) {
-  if (PointMethod(event.ScoringMethod)) return " Points";
-  if (event.ScoringMethod == kMethodAggregate) return "    Agg";
+std::string ScoreHeading(const ScoringScope& scope, const Totals& totals) {
+  if (PointMethod(scope.method)) return " Points";
+  if (scope.method == kMethodAggregate) return "    Agg";
   if (totals.results_are_vps) return "    VPs";
   return "   IMPs";
 }
@@ -55,20 +55,20 @@ std::string JoinNames(const CombinedTeam& team, int first, int last, const std::
   return text;
 }
 
-// Sections of the current event as event numbers, in list order.
-std::vector<int> SectionEvents(EventStore& store) {
-  const EventRecord& event = store.Events(store.CurrentEvent());
+// Sections of the event as event numbers, in list order.
+std::vector<int> SectionEvents(EventStore& store, int n) {
+  const EventRecord& event = store.Events(n);
   std::vector<int> sections;
-  if (!event.IsControlEvent()) return {store.CurrentEvent()};
+  if (!event.IsControlEvent()) return {n};
   for (int i = 1; i <= event.ComponentCount; ++i) sections.push_back(event.Components(i));
   return sections;
 }
 
 // The sections ranked on their own: in a multi-session event those of the sessions in
 // the range, else every section of the list.
-std::vector<int> InSectionRankingSections(EventStore& store, int low_session, int high_session) {
-  const int current = store.CurrentEvent();
-  if (store.Events(current).EventKind != kKindMultiSession) return SectionEvents(store);
+std::vector<int> InSectionRankingSections(EventStore& store, int current, int low_session,
+                                          int high_session) {
+  if (store.Events(current).EventKind != kKindMultiSession) return SectionEvents(store, current);
   std::vector<int> sections;
   for (int s = low_session; s <= high_session; ++s) {
     const std::vector<int> session = SessionComponents(store, current, s);
@@ -77,35 +77,9 @@ std::vector<int> InSectionRankingSections(EventStore& store, int low_session, in
   return sections;
 }
 
-// A section is the current event while its own table is written; the combined event
-// comes back with its full session list however the table ends.
-class SectionAsCurrent {
- public:
-  SectionAsCurrent(EventStore& store, int section)
-      : store_(store),
-        combined_(store.CurrentEvent()),
-        session_list_(store.session_components),
-        session_count_(store.session_component_count) {
-    store.SetCurrentEvent(section);
-  }
-  ~SectionAsCurrent() {
-    store_.SetCurrentEvent(combined_);
-    store_.session_components = session_list_;
-    store_.session_component_count = session_count_;
-  }
-  SectionAsCurrent(const SectionAsCurrent&) = delete;
-  SectionAsCurrent& operator=(const SectionAsCurrent&) = delete;
-
- private:
-  EventStore& store_;
-  int combined_;
-  std::array<uint8_t, kMaxComponents> session_list_;
-  int session_count_;
-};
-
-// The chosen section as an event number; 0 for all.
-int ChosenSectionEvent(EventStore& store, int section) {
-  const std::vector<int> sections = SectionEvents(store);
+// The chosen section of event n as an event number; 0 for all.
+int ChosenSectionEvent(EventStore& store, int n, int section) {
+  const std::vector<int> sections = SectionEvents(store, n);
   return section > 0 && section <= static_cast<int>(sections.size())
              ? sections[static_cast<std::size_t>(section - 1)]
              : 0;
@@ -115,7 +89,7 @@ int ChosenSectionEvent(EventStore& store, int section) {
 void PrintRanksHeader(Program& program, ReportWriter& writer, const RanksTable& table,
                       int section_event) {
   EventStore& store = program.store;
-  const EventRecord& event = store.Events(store.CurrentEvent());
+  const EventRecord& event = table.scope.Event();
   const bool multi = event.EventKind == kKindMultiSession;
   const int session =
       table.low_session == table.high_session ? (multi ? table.low_session : event.Session) : 0;
@@ -126,7 +100,7 @@ void PrintRanksHeader(Program& program, ReportWriter& writer, const RanksTable& 
   if (!Trim(event.Director).empty()) line += "Director: " + Trim(event.Director);
   if (!Trim(event.Scorer).empty()) line += "  Scorer: " + Trim(event.Scorer);
   if (!Trim(table.note).empty()) line += "  Note: " + Trim(table.note);
-  const ReceivedScores received = SetReceivedScores(store);
+  const ReceivedScores received = SetReceivedScores(store, table.scope.event);
   line += "   Received " + std::to_string(received.received) + " of " +
           std::to_string(received.expected) + " scores.";
   writer.Title(4, line);
@@ -142,27 +116,28 @@ std::optional<PairsView> PairsViewOf(int method) {
 
 }  // namespace
 
-int ScoreWidth(const EventRecord& event) {
-  if (WbfContinuous(event) || event.ScoringMethod == kMethodAggregate) return 6;
-  if (PointMethod(event.ScoringMethod)) return 5;
+int ScoreWidth(const ScoringScope& scope) {
+  if (WbfContinuous(scope) || scope.method == kMethodAggregate) return 6;
+  if (PointMethod(scope.method)) return 5;
   return 4;
 }
 
-std::string ResultText(const EventRecord& event, double value) {
-  return WbfContinuous(event) ? TwoDecimals(value) : FigureText(value);
+std::string ResultText(const ScoringScope& scope, double value) {
+  return WbfContinuous(scope) ? TwoDecimals(value) : FigureText(value);
 }
 
 void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const RanksTable& table) {
   EventStore& store = program.store;
-  const EventRecord& event = store.Events(store.CurrentEvent());
+  const ScoringScope& scope = table.scope;
+  const EventRecord& event = scope.Event();
   const bool multi = event.EventKind == kKindMultiSession;
   const bool team_of_8 = event.TeamOf8 != kFalse;
   const RanksOptions& options = table.options;
   const int n = totals.teams;
-  const int width = ScoreWidth(event);
+  const int width = ScoreWidth(scope);
 
   // Which teams are printed.
-  const int section_event = ChosenSectionEvent(store, table.section);
+  const int section_event = ChosenSectionEvent(store, scope.event, table.section);
   std::vector<bool> printed(static_cast<std::size_t>(n) + 1, true);
   printed[0] = false;
   for (int t = 1; t <= n; ++t) {
@@ -185,7 +160,7 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
 
   // Names of every team.
   NameLookup lookup(program);
-  const CombinedNames names = CombineNames(store, store.CurrentEvent(), lookup);
+  const CombinedNames names = CombineNames(store, scope.event, lookup);
   auto team_of = [&](int t) -> const CombinedTeam* {
     return t >= 1 && t <= names.Count() ? &names.Team(t) : nullptr;
   };
@@ -235,7 +210,7 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
     }
   }
   if (show_adj) writer.HeadingCentre("   Adj");
-  const std::string score_heading = ScoreHeading(event, totals);
+  const std::string score_heading = ScoreHeading(scope, totals);
   writer.HeadingCentre(score_heading);
   if (totals.carry_forward_present) {
     writer.HeadingCentre("    C/F");
@@ -256,7 +231,7 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
   }
   // The by-team columns take the place of the by-round ones when both are asked for.
   const bool by_round = options.round_match_scores && !options.team_match_scores;
-  const RoundTables rounds = by_round ? SetArrayPair(store) : RoundTables();
+  const RoundTables rounds = by_round ? SetArrayPair(store, scope.event) : RoundTables();
   const int first_round_session = multi ? table.low_session : 1;
   const int last_round_session = multi ? table.high_session : 1;
   if (by_round) {
@@ -312,20 +287,20 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
     }
     if (multi_range) {
       for (int s = table.low_session; s <= table.high_session; ++s) {
-        writer.ValueCentre(RightIn(ResultText(event, team.SessionTotal(s)), 7));
+        writer.ValueCentre(RightIn(ResultText(scope, team.SessionTotal(s)), 7));
       }
     }
     if (show_adj) {
       writer.ValueCentre(team.adjustment == 0 ? std::string(6, ' ')
-                                              : RightIn(ResultText(event, team.adjustment), 6));
+                                              : RightIn(ResultText(scope, team.adjustment), 6));
     }
     if (totals.carry_forward_present) {
-      writer.ValueCentre(RightIn(ResultText(event, team.total), 7));
+      writer.ValueCentre(RightIn(ResultText(scope, team.total), 7));
       writer.ValueCentre(team.carry_forward == 0
                              ? std::string(7, ' ')
-                             : RightIn(ResultText(event, team.carry_forward), 7));
+                             : RightIn(ResultText(scope, team.carry_forward), 7));
     }
-    writer.ValueCentre(RightIn(ResultText(event, team.total + team.carry_forward), 7));
+    writer.ValueCentre(RightIn(ResultText(scope, team.total + team.carry_forward), 7));
     writer.ValueCentre(RightIn(std::to_string(team.boards_played), 4));
     if (options.current_match) {
       const int o = t < static_cast<int>(table.current_opponent.size())
@@ -333,7 +308,7 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
                         : 0;
       const MatchCell* cell = o > 0 ? totals.matches.Find(t, o) : nullptr;
       if (cell != nullptr) {
-        writer.ValueCentre(RightIn(ResultText(event, cell->result), width));
+        writer.ValueCentre(RightIn(ResultText(scope, cell->result), width));
         writer.ValueCentre(RightIn(std::to_string(cell->boards), 4));
       } else {
         writer.ValueCentre(RightIn("--", width));
@@ -347,7 +322,7 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
         if (!is_printed(o)) continue;
         const MatchCell* cell = o != t ? totals.matches.Find(t, o) : nullptr;
         writer.ValueCentre(RightIn(cell != nullptr && cell->boards > 0
-                                       ? ResultText(event, cell->result)
+                                       ? ResultText(scope, cell->result)
                                        : std::string("--"),
                                    width));
       }
@@ -359,7 +334,7 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
           const int o = rounds.Opponent(t, s, r);
           const MatchCell* cell = o > 0 && o != t ? totals.matches.Find(t, o) : nullptr;
           writer.ValueCentre(RightIn(cell != nullptr && cell->boards > 0
-                                         ? ResultText(event, cell->SessionResult(s))
+                                         ? ResultText(scope, cell->SessionResult(s))
                                          : std::string("--"),
                                      width));
         }
@@ -415,17 +390,18 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
 void PrintPairsRanks(Program& program, ReportWriter& writer, const PairsTotals& totals,
                      const RanksTable& table) {
   EventStore& store = program.store;
-  const EventRecord& event = store.Events(store.CurrentEvent());
+  const EventRecord& event = table.scope.Event();
   const bool butler = totals.view == PairsView::kButler;
   const bool multi_range = event.EventKind == kKindMultiSession &&
                            table.high_session > table.low_session && table.options.session_totals;
 
   if (table.header) {
-    PrintRanksHeader(program, writer, table, ChosenSectionEvent(store, table.section));
+    PrintRanksHeader(program, writer, table,
+                     ChosenSectionEvent(store, table.scope.event, table.section));
   }
 
   NameLookup lookup(program);
-  const CombinedNames names = CombineNames(store, store.CurrentEvent(), lookup);
+  const CombinedNames names = CombineNames(store, table.scope.event, lookup);
   auto short_name = [&](int position) {
     const int t = PairsTotals::TeamOf(position);
     if (t < 1 || t > names.Count()) return std::string();
@@ -479,7 +455,7 @@ void PrintPairsRanks(Program& program, ReportWriter& writer, const PairsTotals& 
 
 void ReportRanks(Program& program, const RanksRequest& request) {
   EventStore& store = program.store;
-  const int current = store.CurrentEvent();
+  const int current = request.scope.event;
   std::ofstream file(request.file, std::ios::binary | std::ios::trunc);
   if (!file) throw ProgramError{kErrorFileAccess, "Path/File access error"};
   ReportWriter writer(file, request.layout, LoadReportStyle(program.settings));
@@ -512,6 +488,7 @@ void ReportRanks(Program& program, const RanksRequest& request) {
   }
 
   RanksTable table;
+  table.scope = request.scope;
   table.header = request.header;
   table.low_session = request.low_session;
   table.high_session = request.high_session;
@@ -521,17 +498,17 @@ void ReportRanks(Program& program, const RanksRequest& request) {
   table.note = request.note;
   table.current_opponent = request.current_opponent;
 
-  // A pairs view is the run's method on the combined event; a section made current below
-  // keeps its own, so the view is decided here.
-  const std::optional<PairsView> pairs = PairsViewOf(event.ScoringMethod);
+  // A pairs view is the run's method on the combined event; a section ranked on its own
+  // keeps its own method, so the view is decided here.
+  const std::optional<PairsView> pairs = PairsViewOf(request.scope.method);
   auto print_table = [&](const RanksTable& one) {
     if (pairs) {
-      PrintPairsRanks(program, writer,
-                      GetPairsTotals(program, *pairs, request.low_session, request.high_session),
-                      one);
+      PrintPairsRanks(
+          program, writer,
+          GetPairsTotals(store, one.scope, *pairs, request.low_session, request.high_session), one);
     } else {
       PrintRanks(program, writer,
-                 GetTotals(program, request.low_session, request.high_session,
+                 GetTotals(program, one.scope, request.low_session, request.high_session,
                            request.options.exclude_adjusts),
                  one);
     }
@@ -539,12 +516,12 @@ void ReportRanks(Program& program, const RanksRequest& request) {
 
   if (event.IsControlEvent() && event.InSectionRanking != kFalse) {
     const std::vector<int> sections =
-        InSectionRankingSections(store, request.low_session, request.high_session);
+        InSectionRankingSections(store, current, request.low_session, request.high_session);
     for (std::size_t i = 0; i < sections.size(); ++i) {
       if (request.section != 0 && request.section != static_cast<int>(i) + 1) continue;
       RanksTable one = table;
       one.section = 0;
-      const SectionAsCurrent section(store, sections[i]);
+      one.scope = ScopeOf(store, sections[i]);
       print_table(one);
     }
   } else {

@@ -16,6 +16,7 @@ namespace pontaro {
 
 // What ReportRanks is asked for.
 struct RanksRequest {
+  ScoringScope scope;  // the event ranked and the method it is scored by
   std::filesystem::path file;
   ReportLayout layout = ReportLayout::Text;
   bool header = true;
@@ -37,11 +38,12 @@ struct RanksRequest {
   std::vector<int> current_opponent;
 };
 
-// Writes the ranks report of the current event to request.file.
+// Writes the ranks report of the scope's event to request.file.
 void ReportRanks(Program& program, const RanksRequest& request);
 
 // One ranks table from the totals already computed for the range.
 struct RanksTable {
+  ScoringScope scope;  // the event (or section ranked on its own) and its method
   bool header = true;
   int low_session = 1;
   int high_session = 1;
@@ -59,8 +61,8 @@ void PrintPairsRanks(Program& program, ReportWriter& writer, const PairsTotals& 
 
 // The score width of match-result columns: 6 for WBF continuous VPs and Aggregate, 5 for
 // the point methods, else 4.
-int ScoreWidth(const EventRecord& event);
+int ScoreWidth(const ScoringScope& scope);
 // A match result or total as shown: two decimals with WBF continuous VPs.
-std::string ResultText(const EventRecord& event, double value);
+std::string ResultText(const ScoringScope& scope, double value);
 
 }  // namespace pontaro

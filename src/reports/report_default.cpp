@@ -30,9 +30,10 @@ std::filesystem::path ReportDefault(Program& program, const ReportRun& run,
   const std::filesystem::path file =
       program.paths.reports_folder / DefaultResultsName(n, event.EventDate);
   int high = event.EventKind == kKindMultiSession ? std::max<int>(event.Sessions, 1) : 1;
-  if (event.EventKind == kKindMultiSession && !Linked(store)) high = 1;
+  if (event.EventKind == kKindMultiSession && !Linked(store, n)) high = 1;
 
   RanksRequest ranks;
+  ranks.scope = ScopeOf(store, n);
   ranks.file = file;
   ranks.layout = ReportLayout::HtmlTable;
   ranks.header = true;
@@ -56,6 +57,7 @@ std::filesystem::path ReportDefault(Program& program, const ReportRun& run,
   ReportRanks(program, ranks);
 
   ReportTarget target;
+  target.scope = ranks.scope;
   target.file = file;
   target.layout = ReportLayout::HtmlTable;
   target.append = true;

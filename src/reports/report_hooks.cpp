@@ -12,8 +12,9 @@
 namespace pontaro {
 namespace {
 
-MatchReportScope ScopeOf(const ReportRun& run, const ReportTarget& target) {
+MatchReportScope MatchScopeOf(const ReportRun& run, const ReportTarget& target) {
   MatchReportScope scope;
+  scope.scoring = target.scope;
   scope.section = run.section;
   scope.low_session = target.low_session;
   scope.high_session = target.high_session;
@@ -33,7 +34,7 @@ ReportHook Hook(Write write) {
                        std::ios::binary | (target.append ? std::ios::app : std::ios::trunc));
     if (!file) throw ProgramError{kErrorFileAccess, "Path/File access error"};
     ReportWriter writer(file, target.layout, LoadReportStyle(program.settings));
-    write(program, writer, run, ScopeOf(run, target));
+    write(program, writer, run, MatchScopeOf(run, target));
   };
 }
 
@@ -68,11 +69,11 @@ ReportHooks StandardReportHooks() {
   });
   // These two write their own files: never part of a club print.
   hooks.movement = [](Program& program, const ReportRun&, const ReportTarget& target) {
-    ReportMovement(program, target.file, target.layout, target.low_session, target.high_session,
-                   target.line_print);
+    ReportMovement(program, target.scope.event, target.file, target.layout, target.low_session,
+                   target.high_session, target.line_print);
   };
   hooks.vp_scale = [](Program& program, const ReportRun&, const ReportTarget& target) {
-    ReportVPScale(program, target.file, target.layout);
+    ReportVPScale(program, target.scope, target.file, target.layout);
   };
   return hooks;
 }

@@ -69,24 +69,6 @@ std::string StemOf(const ReportRun& run, const EventRecord& event) {
   return kStemRanks;
 }
 
-// Puts the event's scoring method and IMP-scoring flag back however the run ends.
-class MethodRestore {
- public:
-  explicit MethodRestore(EventRecord& event)
-      : event_(event), method_(event.ScoringMethod), no_vp_(event.NoVPConversion) {}
-  ~MethodRestore() {
-    event_.ScoringMethod = method_;
-    event_.NoVPConversion = no_vp_;
-  }
-  MethodRestore(const MethodRestore&) = delete;
-  MethodRestore& operator=(const MethodRestore&) = delete;
-
- private:
-  EventRecord& event_;
-  uint8_t method_;
-  int16_t no_vp_;
-};
-
 void RunHook(const ReportHook& hook, Program& program, const ReportRun& run,
              const ReportTarget& target) {
   if (!hook) throw ProgramError{kErrorInvalidCall, "Report not available"};
@@ -148,7 +130,7 @@ std::pair<int, int> ReportSessions(Program& program, const ReportRun& run) {
   if (run.menu == ReportMenu::Movement || run.menu == ReportMenu::StartLineUp) {
     return {low, MultiSession(event) ? std::max<int>(event.Sessions, 1) : 1};
   }
-  return {low, LastSessionStarted(program.store)};
+  return {low, LastSessionStarted(program.store, program.store.CurrentEvent())};
 }
 
 ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButton button,
@@ -161,8 +143,8 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
     return outcome;
   }
   EventStore& store = program.store;
-  EventRecord& event = store.Events(store.CurrentEvent());
-  MethodRestore restore(event);
+  ScoringScope scope = ScopeOf(store, store.CurrentEvent());
+  const EventRecord& event = scope.Event();
   const bool match_or_cross =
       run.menu == ReportMenu::CrossTable || run.menu == ReportMenu::MatchScores;
 
@@ -171,15 +153,15 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
       program.dialogs.Message("Butler Scoring not applicable to Match Scores or CrossTable");
       return outcome;
     }
-    event.ScoringMethod = kMethodButlerPairs;
+    scope.method = kMethodButlerPairs;
   } else if (run.ximp_pairs) {
     if (match_or_cross) {
       program.dialogs.Message("XImp Pairs Scoring not applicable to Match Scores or CrossTable");
       return outcome;
     }
-    event.ScoringMethod = kMethodCrossImpPairs;
+    scope.method = kMethodCrossImpPairs;
   }
-  if (run.imp_scoring) event.NoVPConversion = kTrue;
+  if (run.imp_scoring) scope.convert_vps = false;
 
   if (run.menu == ReportMenu::Travellers && run.travellers.suit_order &&
       run.travellers.play_order) {
@@ -189,11 +171,11 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
   const bool session_report =
       run.menu == ReportMenu::Travellers || run.menu == ReportMenu::MatchScores ||
       run.menu == ReportMenu::CrossTable || run.menu == ReportMenu::ScoreCards;
-  if (session_report && run.from_session > LastSessionStarted(store)) {
+  if (session_report && run.from_session > LastSessionStarted(store, scope.event)) {
     program.dialogs.Message("Session not yet started");
     return outcome;
   }
-  if (MultiSession(event) && !Linked(store) && run.from_session != 1) {
+  if (MultiSession(event) && !Linked(store, scope.event) && run.from_session != 1) {
     program.dialogs.Message(
         "Multisession Event needs line movement setting. Only Session 1 results available");
     return outcome;
@@ -209,6 +191,7 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
   }
 
   ReportTarget target;
+  target.scope = scope;
   target.layout = LayoutFor(button, run.print_to);
   target.file = ReportFileFor(program, run, button);
   target.line_print = line_print;
@@ -231,6 +214,7 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
           }
           case ReportMenu::CrossTable: {
             CrossTableRequest cross;
+            cross.scope = target.scope;
             cross.file = target.file;
             cross.layout = target.layout;
             cross.section = run.section;

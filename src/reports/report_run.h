@@ -8,6 +8,7 @@
 #include "output/pagination.h"
 #include "output/print_file.h"
 #include "output/report_file.h"
+#include "scoring/scoring_scope.h"
 
 namespace pontaro {
 
@@ -113,6 +114,7 @@ enum class ReportOutput { None, Printer, Preview, Browser, AssociatedProgram, Te
 
 // What one report writer is asked to write.
 struct ReportTarget {
+  ScoringScope scope;  // the event reported and the method the run scores it by
   std::filesystem::path file;
   ReportLayout layout = ReportLayout::Text;
   bool append = false;      // a later part of a club print
@@ -156,10 +158,10 @@ std::filesystem::path ReportFileFor(Program& program, const ReportRun& run, Repo
 // Sessions low..high of a run.
 std::pair<int, int> ReportSessions(Program& program, const ReportRun& run);
 
-// Checks the choices, writes the report file and says where to show it. The checks'
-// messages go through program.dialogs and stop the run before any file is written. The
-// event's scoring method and IMP-scoring flag are restored at the end, also after an
-// error, which shows the common message.
+// Checks the choices, writes the report file of the current event and says where to
+// show it. The checks' messages go through program.dialogs and stop the run before any
+// file is written; an error shows the common message. "Butler Pairs", "XImp Pairs" and
+// "IMP Scoring" change the method the run scores by, never the stored event.
 ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButton button,
                              const ReportHooks& hooks = {});
 

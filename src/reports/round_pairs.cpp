@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "reports/totals.h"
 #include "setup/links.h"
+#include "store/component_list.h"
 #include "store/event_record.h"
 
 namespace pontaro {
@@ -28,16 +29,15 @@ int RoundTables::RoundsInSession(int s) const {
              : 0;
 }
 
-RoundTables SetArrayPair(EventStore& store) {
+RoundTables SetArrayPair(EventStore& store, int current) {
   RoundTables tables;
-  const int current = store.CurrentEvent();
   const EventRecord& event = store.Events(current);
   const bool multi = event.EventKind == kKindMultiSession;
   const bool team_of_8 = event.TeamOf8 != kFalse;
   const int sessions = multi ? std::clamp<int>(event.Sessions, 1, kMaxSessions) : 1;
   // Later sessions are numbered through the links, so without them only session 1 is known.
-  const bool linked = !multi || Linked(store);
-  const TeamLinks links = multi ? SetLinks(store) : TeamLinks();
+  const bool linked = !multi || Linked(store, current);
+  const TeamLinks links = multi ? SetLinks(store, current) : TeamLinks();
   tables.rounds_in_session_.assign(static_cast<std::size_t>(sessions) + 1, 0);
 
   for (int s = 1; s <= sessions; ++s) {

@@ -33,7 +33,7 @@ class RoundTables {
   int TotalRounds() const { return total_rounds_; }
 
  private:
-  friend RoundTables SetArrayPair(EventStore& store);
+  friend RoundTables SetArrayPair(EventStore& store, int event);
   using Key = std::tuple<int, int, int>;
   static const RoundSeat& Find(const std::map<Key, RoundSeat>& table, int team, int s, int r);
 
@@ -43,7 +43,7 @@ class RoundTables {
   int total_rounds_ = 0;
 };
 
-// Builds the round tables of the current event from the movements of its sections.
-RoundTables SetArrayPair(EventStore& store);
+// Builds the round tables of an event from the movements of its sections.
+RoundTables SetArrayPair(EventStore& store, int event);
 
 }  // namespace pontaro

@@ -326,7 +326,7 @@ void ScoreCardsAnchor(ReportWriter& writer) {
 
 void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportScope& scope,
                       const ScoreCardOptions& options) {
-  const EventRecord& event = program.store.Events(program.store.CurrentEvent());
+  const EventRecord& event = scope.scoring.Event();
   if (scope.club_print) {
     ScoreCardsAnchor(writer);
   } else if (writer.html_mode()) {
@@ -334,12 +334,12 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
     writer.ReportHeading(program.report_header, "Scorecards");
   }
   ForEachSession(program, scope, [&](const SessionPass& pass) {
-    const EventRecord& current = program.store.Events(program.store.CurrentEvent());
-    const int method = current.ScoringMethod;
+    const EventRecord& current = pass.scope->Event();
+    const int method = pass.scope->method;
     const int session = pass.session > 0 ? pass.session : current.Session;
     Totals totals = *pass.totals;
     if (options.exclude_adjusts) {
-      totals = GetTotals(program, pass.session > 0 ? pass.session : 1,
+      totals = GetTotals(program, scope.scoring, pass.session > 0 ? pass.session : 1,
                          pass.session > 0 ? pass.session : 1, true, *pass.scoring);
     }
     const Ranking ranking = GetRanks(totals, 1, totals.teams);

@@ -1,16 +1,14 @@
 #include "reports/section_places.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "base/current_event.h"
 #include "scoring/board_scoring_sections.h"
 
 namespace pontaro {
 
-std::vector<SectionPlace> ReadSections(EventStore& store) {
-  const ScoringSections sections(store);
-  const bool team_of_8 = store.Events(store.CurrentEvent()).TeamOf8 != 0;
+std::vector<SectionPlace> ReadSections(EventStore& store, const ScoringScope& scope) {
+  const ScoringSections sections(store, scope.sections);
+  const bool team_of_8 = scope.Event().TeamOf8 != 0;
   std::vector<SectionPlace> places;
   int offset = 0;
   for (int j = 1; j <= sections.Count(); ++j) {
@@ -34,13 +32,9 @@ int PositionsRead(const std::vector<SectionPlace>& places, EventStore& store) {
   return count;
 }
 
-int CountedPositions(Program& program, int linked_teams) {
-  EventStore& store = program.store;
-  std::optional<SessionScope> first_session;
-  if (store.Events(store.CurrentEvent()).EventKind == kKindMultiSession) {
-    first_session.emplace(program, 1);
-  }
-  return std::max(linked_teams, PositionsRead(ReadSections(store), store));
+int CountedPositions(EventStore& store, const ScoringScope& scope, int linked_teams) {
+  return std::max(linked_teams,
+                  PositionsRead(ReadSections(store, SessionOf(store, scope, 1)), store));
 }
 
 }  // namespace pontaro

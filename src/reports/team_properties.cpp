@@ -2,24 +2,23 @@
 
 #include <algorithm>
 
-#include "base/current_event.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 namespace {
 
 // Calls visit(section, team within it, event team) for every team of the sections
-// of `session` (0: every session) of the current event, numbered as the totals
-// number them.
+// of `session` (0: every session) of the event, numbered as the totals number them.
 template <class Visit>
-void ForEachTeam(EventStore& store, const Totals& totals, int session, bool linked, Visit&& visit) {
-  const int current = store.CurrentEvent();
+void ForEachTeam(EventStore& store, int current, const Totals& totals, int session, bool linked,
+                 Visit&& visit) {
   const EventRecord& event = store.Events(current);
   const bool multi = event.EventKind == kKindMultiSession;
   const int sessions = multi ? std::clamp<int>(event.Sessions, 1, kMaxSessions) : 1;
   for (int s = 1; s <= sessions; ++s) {
     if (multi && session != 0 && s != session) continue;
     const std::vector<int> list =
-        multi ? SessionComponents(store, current, s) : FullComponents(store, current);
+        multi ? SessionComponents(store, current, s) : ComponentList(store, current);
     int offset = 0;
     for (const int e : list) {
       const EventRecord& section = store.Events(e);
@@ -37,11 +36,12 @@ void ForEachTeam(EventStore& store, const Totals& totals, int session, bool link
 
 }  // namespace
 
-void SetArrayAdjust(EventStore& store, Totals& totals, int session, bool linked, bool exclude) {
+void SetArrayAdjust(EventStore& store, int event, Totals& totals, int session, bool linked,
+                    bool exclude) {
   totals.adjustments_present = false;
   for (int t = 1; t <= totals.teams; ++t) totals.Team(t).adjustment = 0;
   if (exclude) return;
-  ForEachTeam(store, totals, session, linked, [&](const EventRecord& section, int l, int t) {
+  ForEachTeam(store, event, totals, session, linked, [&](const EventRecord& section, int l, int t) {
     const float adjust = section.TeamAdjust(l);
     if (adjust == 0) return;
     totals.Team(t).adjustment += adjust;
@@ -49,10 +49,10 @@ void SetArrayAdjust(EventStore& store, Totals& totals, int session, bool linked,
   });
 }
 
-void SetArrayCarry(EventStore& store, Totals& totals) {
+void SetArrayCarry(EventStore& store, int event, Totals& totals) {
   totals.carry_forward_present = false;
   for (int t = 1; t <= totals.teams; ++t) totals.Team(t).carry_forward = 0;
-  ForEachTeam(store, totals, 1, false, [&](const EventRecord& section, int l, int t) {
+  ForEachTeam(store, event, totals, 1, false, [&](const EventRecord& section, int l, int t) {
     // Only a credit is carried: a deficit from an earlier event is not held against a team.
     if (section.TeamCarry(l) <= 0) return;
     totals.Team(t).carry_forward = section.TeamCarry(l);
@@ -60,33 +60,33 @@ void SetArrayCarry(EventStore& store, Totals& totals) {
   });
 }
 
-void SetArrayMissing(EventStore& store, Totals& totals, int session, bool linked) {
+void SetArrayMissing(EventStore& store, int event, Totals& totals, int session, bool linked) {
   for (int t = 1; t <= totals.teams; ++t) totals.Team(t).missing = false;
-  ForEachTeam(store, totals, session == 0 ? 1 : session, linked,
+  ForEachTeam(store, event, totals, session == 0 ? 1 : session, linked,
               [&](const EventRecord& section, int l, int t) {
                 if (section.TeamMissing(l) != 0) totals.Team(t).missing = true;
               });
 }
 
-void SetArrayCategory(EventStore& store, Totals& totals) {
+void SetArrayCategory(EventStore& store, int event, Totals& totals) {
   for (int t = 1; t <= totals.teams; ++t) totals.Team(t).category = "    ";
-  ForEachTeam(store, totals, 1, false, [&](const EventRecord& section, int l, int t) {
+  ForEachTeam(store, event, totals, 1, false, [&](const EventRecord& section, int l, int t) {
     std::string category = section.TeamCategory(l);
     category.resize(4, ' ');
     totals.Team(t).category = category;
   });
 }
 
-void SetArrayStratLevel(EventStore& store, Totals& totals) {
+void SetArrayStratLevel(EventStore& store, int event, Totals& totals) {
   for (int t = 1; t <= totals.teams; ++t) totals.Team(t).strat_level = "A";
-  ForEachTeam(store, totals, 1, false, [&](const EventRecord& section, int l, int t) {
+  ForEachTeam(store, event, totals, 1, false, [&](const EventRecord& section, int l, int t) {
     totals.Team(t).strat_level = section.TeamStratLevel(l);
   });
 }
 
-void SetArrayKPRExempt(EventStore& store, Totals& totals) {
+void SetArrayKPRExempt(EventStore& store, int event, Totals& totals) {
   for (int t = 1; t <= totals.teams; ++t) totals.Team(t).grading_exempt = false;
-  ForEachTeam(store, totals, 1, false, [&](const EventRecord& section, int l, int t) {
+  ForEachTeam(store, event, totals, 1, false, [&](const EventRecord& section, int l, int t) {
     totals.Team(t).grading_exempt = section.TeamGradingExempt(l) != 0;
   });
 }

@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/current_event.h"
 #include "base/scoring_methods.h"
 #include "base/text.h"
 #include "reports/section_places.h"
 #include "reports/team_properties.h"
 #include "scoring/rounding.h"
 #include "scoring/vp_convert.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 namespace {
-
-const EventRecord& CurrentRecord(EventStore& store) {
-  return store.Events(store.CurrentEvent());
-}
 
 bool IsMultiSession(const EventRecord& event) {
   return event.EventKind == kKindMultiSession;
@@ -26,12 +22,12 @@ bool IsPairsView(int method) {
   return method == kMethodButlerPairs || method == kMethodCrossImpPairs;
 }
 
-bool ResultsAreVPs(const EventRecord& event) {
-  const int method = event.ScoringMethod;
+bool ResultsAreVPs(const ScoringScope& scope) {
+  const int method = scope.method;
   if (method == kMethodPachabo || method == kMethodLederer || method == kMethodPachaboPre2015) {
     return true;
   }
-  return ConvertsImpsToVPs(event);
+  return scope.ConvertsImpsToVPs();
 }
 
 // Lines a team sat North-South against one opponent, kept in rows by the team.
@@ -56,13 +52,13 @@ int Lines(const EventRecord& section, int board) {
   return std::clamp<int>(section.ResultsPerBoard(board), 0, kMaxLinesPerBoard);
 }
 
-// Team totals of the sections of the current list, numbered within that list.
-void TeamTotals(Program& program, const std::vector<BoardScores>& scored, Totals& totals) {
+// Team totals of the sections of the scope, numbered within its list.
+void TeamTotals(Program& program, const ScoringScope& scope, const std::vector<BoardScores>& scored,
+                Totals& totals) {
   EventStore& store = program.store;
-  const EventRecord& event = CurrentRecord(store);
-  const int method = event.ScoringMethod;
+  const int method = scope.method;
   const int n = totals.teams;
-  const std::vector<SectionPlace> places = ReadSections(store);
+  const std::vector<SectionPlace> places = ReadSections(store, scope);
 
   for (const BoardScores& board : scored) {
     for (const SectionPlace& place : places) {
@@ -108,23 +104,24 @@ void TeamTotals(Program& program, const std::vector<BoardScores>& scored, Totals
     for (std::size_t i = 0; i < totals.matches.Row(t).size(); ++i) {
       const int o = totals.matches.Row(t)[i].opponent;
       if (totals.matches.Row(t)[i].cell.boards <= 0) continue;
-      ConvertToVPs(program, totals, t, o);
+      ConvertToVPs(program, scope, totals, t, o);
       const MatchCell& cell = totals.matches.Row(t)[i].cell;
       TeamTotal& team = totals.Team(t);
       team.total_score = RoundAway(team.total_score + cell.score, 2);
       team.total = RoundAway(team.total + cell.result, 2);
     }
   }
-  GetWinDraws(event, totals);
+  GetWinDraws(scope, totals);
 }
 
 // IMPs won and lost by each event team, attributed through the links so that a team
 // that changes position between sessions keeps its own figures.
-void CollectQuotient(EventStore& store, const std::vector<BoardScores>& scored,
-                     const TeamLinks& links, int session, bool multi_session,
+void CollectQuotient(EventStore& store, const ScoringScope& scope,
+                     const std::vector<BoardScores>& scored, const TeamLinks& links, int session,
                      std::vector<double>& won, std::vector<double>& lost) {
-  const ScoringSections sections(store);
-  const bool team_of_8 = CurrentRecord(store).TeamOf8 != 0;
+  const ScoringSections sections(store, scope.sections);
+  const bool team_of_8 = scope.Event().TeamOf8 != 0;
+  const bool multi_session = scope.MultiSession();
   std::vector<int> offsets(static_cast<std::size_t>(sections.Count()) + 1, 0);
   for (int j = 1, counter = 0; j <= sections.Count(); ++j) {
     offsets[static_cast<std::size_t>(j)] = counter;
@@ -152,11 +149,10 @@ void CollectQuotient(EventStore& store, const std::vector<BoardScores>& scored,
   }
 }
 
-void SingleSessionTotals(Program& program, Totals& totals, const std::vector<BoardScores>& scored,
-                         bool exclude_adjustments) {
+void SingleSessionTotals(Program& program, const ScoringScope& scope, Totals& totals,
+                         const std::vector<BoardScores>& scored, bool exclude_adjustments) {
   EventStore& store = program.store;
-  const EventRecord& event = CurrentRecord(store);
-  TeamTotals(program, scored, totals);
+  TeamTotals(program, scope, scored, totals);
   for (int t = 1; t <= totals.teams; ++t) {
     float session_total = 0;
     for (const MatchTable::Entry& entry : totals.matches.Row(t)) {
@@ -164,8 +160,8 @@ void SingleSessionTotals(Program& program, Totals& totals, const std::vector<Boa
     }
     totals.Team(t).session_totals = {0.0f, session_total};
   }
-  FactorTotals(event, totals);
-  SetArrayAdjust(store, totals, 0, false, exclude_adjustments);
+  FactorTotals(scope, totals);
+  SetArrayAdjust(store, scope.event, totals, 0, false, exclude_adjustments);
   if (totals.adjustments_present) {
     for (int t = 1; t <= totals.teams; ++t) {
       TeamTotal& team = totals.Team(t);
@@ -174,11 +170,11 @@ void SingleSessionTotals(Program& program, Totals& totals, const std::vector<Boa
   }
 }
 
-void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
-                        bool exclude_adjustments, SessionScoring& scoring, std::vector<double>& won,
-                        std::vector<double>& lost) {
+void MultiSessionTotals(Program& program, const ScoringScope& scope, Totals& totals, int low,
+                        int high, bool exclude_adjustments, SessionScoring& scoring,
+                        std::vector<double>& won, std::vector<double>& lost) {
   EventStore& store = program.store;
-  const EventRecord& event = CurrentRecord(store);
+  const EventRecord& event = scope.Event();
   const int n = totals.teams;
   const int sessions = std::clamp<int>(event.Sessions, 1, kMaxSessions);
   const TeamLinks& links = totals.links;
@@ -194,15 +190,15 @@ void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
   const bool quotient_known = scoring.AllSessions().has_value();
   for (int s = 1; s <= sessions; ++s) {
     if (quotient_known && (s < low || s > high)) continue;
-    const SessionScope scope(program, s);
-    if (CurrentRecord(store).ComponentCount == 0) continue;
-    const std::vector<BoardScores>& scored = scoring.Boards(store, s);
-    if (!quotient_known) CollectQuotient(store, scored, links, s, true, won, lost);
+    const ScoringScope session = SessionOf(store, scope, s);
+    if (session.sections.empty()) continue;
+    const std::vector<BoardScores>& scored = scoring.Boards(store, session, s);
+    if (!quotient_known) CollectQuotient(store, session, scored, links, s, won, lost);
     if (s < low || s > high) continue;
 
-    Totals local(PositionsRead(ReadSections(store), store));
+    Totals local(PositionsRead(ReadSections(store, session), store));
     local.boards_per_match = totals.boards_per_match;
-    TeamTotals(program, scored, local);
+    TeamTotals(program, session, scored, local);
     for (int i = 1; i <= local.teams; ++i) {
       const int d = links.TeamLink(s, i);
       if (d < 1 || d > n) continue;
@@ -245,7 +241,7 @@ void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
       if (cell.boards <= 0) continue;
       if (single_match) {
         // The whole match is converted once, from the IMPs of all its sessions.
-        ConvertToVPs(program, totals, d, m);
+        ConvertToVPs(program, scope, totals, d, m);
       } else {
         for (int s = low; s <= high; ++s) cell.result += cell.SessionResult(s);
       }
@@ -265,10 +261,10 @@ void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
     team.wins = wins[static_cast<std::size_t>(d)];
     team.draws = draws[static_cast<std::size_t>(d)];
   }
-  totals.results_are_vps = ResultsAreVPs(event);
-  if (single_match) GetWinDraws(event, totals);
-  FactorTotals(event, totals);
-  SetArrayAdjust(store, totals, low == high ? low : 0, true, exclude_adjustments);
+  totals.results_are_vps = ResultsAreVPs(scope);
+  if (single_match) GetWinDraws(scope, totals);
+  FactorTotals(scope, totals);
+  SetArrayAdjust(store, scope.event, totals, low == high ? low : 0, true, exclude_adjustments);
   if (totals.adjustments_present) {
     for (int d = 1; d <= n; ++d) totals.Team(d).total += totals.Team(d).adjustment;
   }
@@ -276,28 +272,27 @@ void MultiSessionTotals(Program& program, Totals& totals, int low, int high,
 
 }  // namespace
 
-std::vector<BoardScores> GetMatchPoints(EventStore& store) {
+std::vector<BoardScores> GetMatchPoints(EventStore& store, const ScoringScope& scope) {
   std::vector<BoardScores> scored;
   scored.reserve(kMaxBoards);
-  for (int b = 1; b <= kMaxBoards; ++b) scored.push_back(SetBoardImps(store, b));
+  for (int b = 1; b <= kMaxBoards; ++b) scored.push_back(SetBoardImps(store, scope, b));
   return scored;
 }
 
-int SetBoardsPerMatch(EventStore& store, const TeamLinks& links, int session) {
-  const int current = store.CurrentEvent();
+int SetBoardsPerMatch(EventStore& store, int current, const TeamLinks& links, int session) {
   const EventRecord& event = store.Events(current);
   if (event.VPBoardsPerMatch != 0) return event.VPBoardsPerMatch;
   const bool multi = IsMultiSession(event);
   const bool single_match = event.SingleMatch != 0;
   const int sessions = multi ? std::clamp<int>(event.Sessions, 1, kMaxSessions) : 1;
-  const bool linked = multi && Linked(store);
+  const bool linked = multi && Linked(store, current);
 
   std::vector<std::vector<PairLines>> counts;
   int most = 0;
   for (int s = 1; s <= sessions; ++s) {
     if (!(single_match || session == 0 || s == session)) continue;
     const std::vector<int> list =
-        multi ? SessionComponents(store, current, s) : FullComponents(store, current);
+        multi ? SessionComponents(store, current, s) : ComponentList(store, current);
     int offset = 0;
     for (std::size_t j = 0; j < list.size(); ++j) {
       const EventRecord& section = store.Events(list[j]);
@@ -329,8 +324,7 @@ int SetBoardsPerMatch(EventStore& store, const TeamLinks& links, int session) {
   return most;
 }
 
-int LastSessionStarted(EventStore& store) {
-  const int current = store.CurrentEvent();
+int LastSessionStarted(EventStore& store, int current) {
   const EventRecord& event = store.Events(current);
   if (!IsMultiSession(event)) return 1;
   const int sessions = std::clamp<int>(event.Sessions, 1, kMaxSessions);
@@ -354,10 +348,10 @@ int LastSessionStarted(EventStore& store) {
   return std::max(last, 1);
 }
 
-void ConvertToVPs(Program& program, Totals& totals, int t, int o) {
+void ConvertToVPs(Program& program, const ScoringScope& scope, Totals& totals, int t, int o) {
   EventStore& store = program.store;
-  const EventRecord& event = CurrentRecord(store);
-  const int method = event.ScoringMethod;
+  const EventRecord& event = scope.Event();
+  const int method = scope.method;
   int b = totals.boards_per_match;
   if (method == kMethodTeamof8ImpAdd || method == kMethodTeamof8AddImps) b *= 2;
   totals.results_are_vps = false;
@@ -410,15 +404,15 @@ void ConvertToVPs(Program& program, Totals& totals, int t, int o) {
       }
       const float result = cell.score + vps;
       // Rounded away from the draw, so a fraction never turns a loss into a draw.
-      cell.result = result > DrawValue(event, totals.boards_per_match) ? RoundUpTo(result, 0.1f)
+      cell.result = result > DrawValue(scope, totals.boards_per_match) ? RoundUpTo(result, 0.1f)
                                                                        : RoundDownTo(result, 0.1f);
       return;
     }
     default:
       break;
   }
-  if (!IsImpMethod(MethodOf(event))) return;
-  if (event.NoVPConversion != 0) {
+  if (!IsImpMethod(static_cast<ScoringMethod>(method))) return;
+  if (!scope.convert_vps) {
     // Caps bound the IMPs of one match; they never apply before a VP conversion.
     if (event.CapMax != 0 && cell.score > event.CapMax) cell.score = event.CapMax;
     if (event.CapMin != 0 && cell.score < event.CapMin) cell.score = event.CapMin;
@@ -430,17 +424,17 @@ void ConvertToVPs(Program& program, Totals& totals, int t, int o) {
       ImpsToVPs(program.dialogs, method, event.VPScale, cell.score, b).value_or(cell.score);
 }
 
-float DrawValue(const EventRecord& event, int boards_per_match) {
-  const int method = event.ScoringMethod;
+float DrawValue(const ScoringScope& scope, int boards_per_match) {
+  const int method = scope.method;
   const float b = static_cast<float>(boards_per_match);
   if (method == kMethodPointABoard) return b;
   if (method == kMethodPachaboPre2015) return (3.0f * b + 1.0f) / 2.0f;
-  if (!ConvertsImpsToVPs(event)) return 0.0f;
-  return PropertiesOf(ScaleOf(event)).draw;
+  if (!scope.ConvertsImpsToVPs()) return 0.0f;
+  return PropertiesOf(ScaleOf(scope.Event())).draw;
 }
 
-void GetWinDraws(const EventRecord& event, Totals& totals) {
-  const float draw = DrawValue(event, totals.boards_per_match);
+void GetWinDraws(const ScoringScope& scope, Totals& totals) {
+  const float draw = DrawValue(scope, totals.boards_per_match);
   for (int t = 1; t <= totals.teams; ++t) {
     TeamTotal& team = totals.Team(t);
     team.wins = 0;
@@ -453,7 +447,7 @@ void GetWinDraws(const EventRecord& event, Totals& totals) {
   }
 }
 
-void FactorTotals(const EventRecord& event, Totals& totals) {
+void FactorTotals(const ScoringScope& scope, Totals& totals) {
   int most = 0;
   bool all_same = true;
   for (int t = 1; t <= totals.teams; ++t) {
@@ -462,8 +456,8 @@ void FactorTotals(const EventRecord& event, Totals& totals) {
     if (played != totals.Team(1).boards_played) all_same = false;
   }
   totals.max_boards_played = most;
-  if (event.FactorImps == 0 || !IsImpMethod(MethodOf(event)) || event.NoVPConversion == 0 ||
-      all_same) {
+  if (scope.Event().FactorImps == 0 || !IsImpMethod(static_cast<ScoringMethod>(scope.method)) ||
+      scope.convert_vps || all_same) {
     return;
   }
   for (int t = 1; t <= totals.teams; ++t) {
@@ -474,43 +468,44 @@ void FactorTotals(const EventRecord& event, Totals& totals) {
   }
 }
 
-const std::vector<BoardScores>& SessionScoring::Boards(EventStore& store, int s) {
+const std::vector<BoardScores>& SessionScoring::Boards(EventStore& store,
+                                                       const ScoringScope& session, int s) {
   const auto found = boards_.find(s);
   if (found != boards_.end()) return found->second;
-  return boards_.emplace(s, GetMatchPoints(store)).first->second;
+  return boards_.emplace(s, GetMatchPoints(store, session)).first->second;
 }
 
-Totals GetTotals(Program& program, int low_session, int high_session, bool exclude_adjustments) {
+Totals GetTotals(Program& program, const ScoringScope& scope, int low_session, int high_session,
+                 bool exclude_adjustments) {
   SessionScoring scoring;
-  return GetTotals(program, low_session, high_session, exclude_adjustments, scoring);
+  return GetTotals(program, scope, low_session, high_session, exclude_adjustments, scoring);
 }
 
-Totals GetTotals(Program& program, int low_session, int high_session, bool exclude_adjustments,
-                 SessionScoring& scoring) {
+Totals GetTotals(Program& program, const ScoringScope& scope, int low_session, int high_session,
+                 bool exclude_adjustments, SessionScoring& scoring) {
   EventStore& store = program.store;
-  const EventRecord& event = CurrentRecord(store);
-  const bool multi = IsMultiSession(event);
-  TeamLinks links = SetLinks(store);
+  const bool multi = scope.MultiSession();
+  TeamLinks links = SetLinks(store, scope.event);
 
-  const int n = CountedPositions(program, links.Teams());
+  const int n = CountedPositions(store, scope, links.Teams());
   Totals totals(n);
   totals.links = std::move(links);
-  totals.results_are_vps = ResultsAreVPs(event);
+  totals.results_are_vps = ResultsAreVPs(scope);
   std::vector<double> won(static_cast<std::size_t>(n) + 1, 0.0);
   std::vector<double> lost = won;
 
   if (multi) {
-    totals.boards_per_match =
-        SetBoardsPerMatch(store, totals.links, low_session == high_session ? low_session : 0);
-    MultiSessionTotals(program, totals, low_session, high_session, exclude_adjustments, scoring,
-                       won, lost);
+    totals.boards_per_match = SetBoardsPerMatch(store, scope.event, totals.links,
+                                                low_session == high_session ? low_session : 0);
+    MultiSessionTotals(program, scope, totals, low_session, high_session, exclude_adjustments,
+                       scoring, won, lost);
   } else {
-    totals.boards_per_match = SetBoardsPerMatch(store, totals.links, 0);
-    const std::vector<BoardScores>& scored = scoring.Boards(store, 1);
-    CollectQuotient(store, scored, totals.links, 1, false, won, lost);
-    SingleSessionTotals(program, totals, scored, exclude_adjustments);
+    totals.boards_per_match = SetBoardsPerMatch(store, scope.event, totals.links, 0);
+    const std::vector<BoardScores>& scored = scoring.Boards(store, scope, 1);
+    CollectQuotient(store, scope, scored, totals.links, 1, won, lost);
+    SingleSessionTotals(program, scope, totals, scored, exclude_adjustments);
   }
-  totals.results_are_vps = ResultsAreVPs(event);
+  totals.results_are_vps = ResultsAreVPs(scope);
 
   for (int t = 1; t <= n; ++t) {
     const double lost_imps = lost[static_cast<std::size_t>(t)];
@@ -519,11 +514,11 @@ Totals GetTotals(Program& program, int low_session, int high_session, bool exclu
             ? 0.0f
             : RoundAway(static_cast<float>(won[static_cast<std::size_t>(t)] / lost_imps), 2);
   }
-  SetArrayCarry(store, totals);
-  SetArrayMissing(store, totals, low_session == high_session ? low_session : 0, multi);
-  SetArrayCategory(store, totals);
-  SetArrayStratLevel(store, totals);
-  SetArrayKPRExempt(store, totals);
+  SetArrayCarry(store, scope.event, totals);
+  SetArrayMissing(store, scope.event, totals, low_session == high_session ? low_session : 0, multi);
+  SetArrayCategory(store, scope.event, totals);
+  SetArrayStratLevel(store, scope.event, totals);
+  SetArrayKPRExempt(store, scope.event, totals);
   return totals;
 }
 

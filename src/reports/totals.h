@@ -62,9 +62,9 @@ struct Totals {
 // the event as it was when first asked: keep it no longer than the run.
 class SessionScoring {
  public:
-  // The boards of session s (1 for a single event) by the event's method, scored the
-  // first time from the store's current list, which must then be that session's.
-  const std::vector<BoardScores>& Boards(EventStore& store, int s);
+  // The boards of session s (1 for a single event), scored the first time over the
+  // sections of `session`, which must then be that session's.
+  const std::vector<BoardScores>& Boards(EventStore& store, const ScoringScope& session, int s);
 
   // IMPs won and lost by each event team over every session; none until set.
   struct Quotient {
@@ -79,33 +79,36 @@ class SessionScoring {
   std::optional<Quotient> quotient_;
 };
 
-// Totals of the current event over sessions low..high (equal for one session).
-// exclude_adjustments leaves the team adjustments out. Pairs views are not built here.
-Totals GetTotals(Program& program, int low_session, int high_session, bool exclude_adjustments);
+// Totals of the scope's event over sessions low..high (equal for one session), by the
+// scope's method. exclude_adjustments leaves the team adjustments out. Pairs views are
+// not built here. Changes nothing in the store.
+Totals GetTotals(Program& program, const ScoringScope& scope, int low_session, int high_session,
+                 bool exclude_adjustments);
 // The same, taking the scored sessions from `scoring` and adding those it lacks.
-Totals GetTotals(Program& program, int low_session, int high_session, bool exclude_adjustments,
-                 SessionScoring& scoring);
+Totals GetTotals(Program& program, const ScoringScope& scope, int low_session, int high_session,
+                 bool exclude_adjustments, SessionScoring& scoring);
 
-// Every board 1..64 of the current section list scored by the event's method.
-std::vector<BoardScores> GetMatchPoints(EventStore& store);
+// Every board 1..64 of the scope's sections scored by its method.
+std::vector<BoardScores> GetMatchPoints(EventStore& store, const ScoringScope& scope);
 
-// Match length given to the VP conversions; session 0 means all sessions.
-int SetBoardsPerMatch(EventStore& store, const TeamLinks& links, int session);
+// Match length given to the VP conversions of `event`; session 0 means all sessions.
+int SetBoardsPerMatch(EventStore& store, int event, const TeamLinks& links, int session);
 
-// The highest session s such that sessions 1..s each have a scored result; at least 1.
-int LastSessionStarted(EventStore& store);
+// The highest session s of `event` such that sessions 1..s each have a scored result;
+// at least 1.
+int LastSessionStarted(EventStore& store, int event);
 
-// The match result of (t, o) from its score (and aggregates), by the event's method;
+// The match result of (t, o) from its score (and aggregates), by the scope's method;
 // caps the score first when results stay in IMPs.
-void ConvertToVPs(Program& program, Totals& totals, int t, int o);
+void ConvertToVPs(Program& program, const ScoringScope& scope, Totals& totals, int t, int o);
 
-// The result that counts as a draw for the event's method and scale.
-float DrawValue(const EventRecord& event, int boards_per_match);
+// The result that counts as a draw for the scope's method and the event's scale.
+float DrawValue(const ScoringScope& scope, int boards_per_match);
 
 // Wins and draws of every team from its match results.
-void GetWinDraws(const EventRecord& event, Totals& totals);
+void GetWinDraws(const ScoringScope& scope, Totals& totals);
 
 // Scales IMP totals up to the most boards played when the event factors IMPs.
-void FactorTotals(const EventRecord& event, Totals& totals);
+void FactorTotals(const ScoringScope& scope, Totals& totals);
 
 }  // namespace pontaro

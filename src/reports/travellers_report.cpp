@@ -170,7 +170,7 @@ class TravellerPrinter {
   }
 
   void TextRow(const SessionPass& pass, int position, const std::vector<BoardColumn>& columns) {
-    const int method = program_.store.Events(program_.store.CurrentEvent()).ScoringMethod;
+    const int method = pass.scope->method;
     const std::string gap(5, ' ');
     if (line_print_) writer_.BreakCandidate();
     std::string rule;
@@ -214,7 +214,7 @@ class TravellerPrinter {
   }
 
   void HtmlRow(const SessionPass& pass, int position, const std::vector<BoardColumn>& columns) {
-    const int method = program_.store.Events(program_.store.CurrentEvent()).ScoringMethod;
+    const int method = pass.scope->method;
     const int span = 9;
     writer_.Markup("<TABLE><TR>");
     for (const BoardColumn& column : columns) {
@@ -316,7 +316,7 @@ TravellerOrder Order(const ScoringSections& sections, const ContractsRecord& con
 
 void ReportTravellers(Program& program, ReportWriter& writer, const MatchReportScope& scope,
                       const TravellerOptions& options) {
-  const EventRecord& event = program.store.Events(program.store.CurrentEvent());
+  const EventRecord& event = scope.scoring.Event();
   if (scope.club_print) {
     TravellersAnchor(writer);
   } else if (writer.html_mode()) {
@@ -327,7 +327,7 @@ void ReportTravellers(Program& program, ReportWriter& writer, const MatchReportS
   }
   TravellerPrinter printer(program, writer, options, scope.line_print);
   ForEachSession(program, scope, [&](const SessionPass& pass) {
-    const EventRecord& current = program.store.Events(program.store.CurrentEvent());
+    const EventRecord& current = pass.scope->Event();
     const std::vector<int> positions = ScopePositions(current, *pass.sections, scope);
     const int low = pass.low_board;
     const int high = pass.high_board;

@@ -1,5 +1,7 @@
 #include "scoring/board_scoring.h"
 
+#include <algorithm>
+
 #include "scoring/pair_methods.h"
 #include "scoring/team_of_eight.h"
 #include "scoring/team_of_four.h"
@@ -20,17 +22,16 @@ int BoardButlerDatum(const ScoringSections& sections, int board, int butler_drop
 
 }  // namespace
 
-BoardScores SetBoardImps(EventStore& store, int board) {
-  const ScoringSections sections(store);
-  const EventRecord& event = store.Events(store.CurrentEvent());
-  const int method = event.ScoringMethod;
+BoardScores SetBoardImps(EventStore& store, const ScoringScope& scope, int board) {
+  const ScoringSections sections(store, scope.sections);
+  const int method = scope.method;
 
   BoardScores result;
   result.board = board;
   result.scores = SetScoresPerBoard(sections, board);
   const ScoresPerBoard& grid = result.scores;
   if (method == kMethodButlerPairs) {
-    result.butler_datum = BoardButlerDatum(sections, board, event.ButlerDrops);
+    result.butler_datum = BoardButlerDatum(sections, board, scope.Event().ButlerDrops);
   }
 
   // Team-of-8 methods always compare the first two sections.
@@ -39,18 +40,16 @@ BoardScores SetBoardImps(EventStore& store, int board) {
   result.sections.reserve(static_cast<std::size_t>(sections.Count()));
 
   for (int j = 1; j <= sections.Count(); ++j) {
-    EventRecord& section = sections.Section(j);
+    const EventRecord& section = sections.Section(j);
     const int lines = sections.Lines(j, board);
     SectionBoardPoints points;
     points.event = sections.Event(j);
     points.points.resize(static_cast<std::size_t>(lines));
     points.imps.resize(static_cast<std::size_t>(lines));
     const int partner = sections.Partner(j);
-    int entered = 0;
 
     for (int k = 1; k <= lines; ++k) {
       const ResultLine& cell = sections.Results(j).Result(board, k);
-      if (cell.Score != 1) ++entered;
       if (cell.NSTeam <= 0 || cell.EWTeam <= 0) continue;
       const int ns = cell.NSTeam;
       const int ew = cell.EWTeam;
@@ -109,10 +108,21 @@ BoardScores SetBoardImps(EventStore& store, int board) {
           break;  // no scoring method
       }
     }
-    section.ScoresEntered(board) = static_cast<int16_t>(entered);
     result.sections.push_back(std::move(points));
   }
   return result;
+}
+
+void RecountScoresEntered(EventStore& store, const std::vector<int>& sections, int board) {
+  for (const int n : sections) {
+    EventRecord& section = store.Events(n);
+    const int lines = std::clamp<int>(section.ResultsPerBoard(board), 0, kMaxLinesPerBoard);
+    int entered = 0;
+    for (int k = 1; k <= lines; ++k) {
+      if (store.Boards(n).Result(board, k).Score != kScoreNotEntered) ++entered;
+    }
+    section.ScoresEntered(board) = static_cast<int16_t>(entered);
+  }
 }
 
 }  // namespace pontaro

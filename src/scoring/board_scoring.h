@@ -5,6 +5,7 @@
 #include "scoring/board_scoring_grid.h"
 #include "scoring/board_scoring_sections.h"
 #include "scoring/line_points.h"
+#include "scoring/scoring_scope.h"
 
 namespace pontaro {
 
@@ -47,9 +48,11 @@ struct BoardScores {
   }
 };
 
-// Scores one board for every line of every section of the current event by its
-// ScoringMethod, and recounts ScoresEntered of the board in each section. Lines that
-// are not scored keep 29999 for both sides.
-BoardScores SetBoardImps(EventStore& store, int board);
+// Scores one board for every line of every section of the scope by its method. Lines
+// that are not scored keep 29999 for both sides.
+BoardScores SetBoardImps(EventStore& store, const ScoringScope& scope, int board);
+
+// Counts again the results entered on the board (ScoresEntered) in each of the sections.
+void RecountScoresEntered(EventStore& store, const std::vector<int>& sections, int board);
 
 }  // namespace pontaro

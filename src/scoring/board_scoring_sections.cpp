@@ -2,23 +2,20 @@
 
 #include <algorithm>
 
+#include "store/component_list.h"
+
 namespace pontaro {
 
-ScoringSections::ScoringSections(EventStore& store)
-    : ScoringSections(store, store.CurrentEvent()) {}
-
-ScoringSections::ScoringSections(EventStore& store, int current) {
-  const EventRecord& event = store.Events(current);
-  const int count = std::clamp<int>(event.ComponentCount, 1, kMaxComponents);
-  for (int position = 1; position <= count; ++position) {
-    int n = event.Components(position);
-    if (n == 0 && position == 1) n = current;  // a single event before its list was set
-    if (n < 1 || n > kMaxEvents) break;
-    events_.push_back(n);
+ScoringSections::ScoringSections(EventStore& store, const std::vector<int>& events)
+    : events_(events) {
+  for (const int n : events_) {
     sections_.push_back(&store.Events(n));
     results_.push_back(&store.Boards(n));
   }
 }
+
+ScoringSections::ScoringSections(EventStore& store, int event)
+    : ScoringSections(store, ComponentList(store, event)) {}
 
 int ScoringSections::Lines(int position, int board) const {
   return std::clamp<int>(Section(position).ResultsPerBoard(board), 0, kMaxLinesPerBoard);

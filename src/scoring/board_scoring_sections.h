@@ -6,13 +6,12 @@
 
 namespace pontaro {
 
-// The sections a board is scored over: the current event's Components, by position
-// (1-based), with their records.
+// The sections a board is scored over, by position (1-based), with their records.
 class ScoringSections {
  public:
-  // The sections of the current event of the store (a single event is its own one).
-  explicit ScoringSections(EventStore& store);
-  // The sections of the given event.
+  // These sections, in this order.
+  ScoringSections(EventStore& store, const std::vector<int>& events);
+  // All the sections of the given event (a single event is its own one).
   ScoringSections(EventStore& store, int event);
 
   int Count() const { return static_cast<int>(events_.size()); }

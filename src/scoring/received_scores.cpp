@@ -3,23 +3,19 @@
 #include <vector>
 
 #include "store/boards_record.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 namespace {
 
-// The sections counted for session s: a multi-session event's full list narrowed to
-// that session, any other event's own component list.
-std::vector<int> SectionsOfSession(EventStore& store, const EventRecord& event, int session) {
+// The sections counted for session s: a multi-session event's components of that
+// session, any other event's own component list.
+std::vector<int> SectionsOfSession(EventStore& store, int n, int session) {
+  const EventRecord& event = store.Events(n);
+  if (event.EventKind == kKindMultiSession) return SessionComponents(store, n, session);
   std::vector<int> sections;
-  if (event.EventKind == kKindMultiSession) {
-    for (int i = 0; i < store.session_component_count && i < kMaxComponents; ++i) {
-      const int x = store.session_components[i];
-      if (x > 0 && store.Events(x).Session == session) sections.push_back(x);
-    }
-  } else {
-    for (int i = 1; i <= event.ComponentCount && i <= kMaxComponents; ++i) {
-      if (event.Components(i) > 0) sections.push_back(event.Components(i));
-    }
+  for (int i = 1; i <= event.ComponentCount && i <= kMaxComponents; ++i) {
+    if (event.Components(i) > 0) sections.push_back(event.Components(i));
   }
   return sections;
 }
@@ -42,14 +38,13 @@ ReceivedScores CountReceivedScores(EventStore& store, const std::vector<int>& se
   return counts;
 }
 
-ReceivedScores SetReceivedScores(EventStore& store) {
+ReceivedScores SetReceivedScores(EventStore& store, int current) {
   ReceivedScores counts;
-  const int current = store.CurrentEvent();
   if (current == 0) return counts;
   const EventRecord& event = store.Events(current);
   for (int session = 1; session <= event.Sessions; ++session) {
     const ReceivedScores part =
-        CountReceivedScores(store, SectionsOfSession(store, event, session));
+        CountReceivedScores(store, SectionsOfSession(store, current, session));
     counts.expected += part.expected;
     counts.received += part.received;
   }

@@ -14,8 +14,8 @@ struct ReceivedScores {
 // Counts over the given section events.
 ReceivedScores CountReceivedScores(EventStore& store, const std::vector<int>& sections);
 
-// Counts over every section of the current event, session by session, so a results
-// file or ranking can tell whether the event is complete.
-ReceivedScores SetReceivedScores(EventStore& store);
+// Counts over every section of event n, session by session, so a results file or
+// ranking can tell whether the event is complete; none for event 0.
+ReceivedScores SetReceivedScores(EventStore& store, int n);
 
 }  // namespace pontaro

@@ -72,20 +72,6 @@ int PreviousBoard(const EventRecord& section, int board) {
   return board <= FirstBoard(section) ? LastBoard(section) : board - 1;
 }
 
-// Writes the event to disk. Saving puts a multi-session event's full component list
-// back; the screen goes on working on the one session it narrowed to.
-void SaveEvent(EventStore& store) {
-  const int n = store.CurrentEvent();
-  EventRecord& event = store.Events(n);
-  const auto components = event.Components;
-  const uint8_t count = event.ComponentCount;
-  store.BackupEvent(n);
-  if (event.EventKind == kKindMultiSession) {
-    event.Components = components;
-    event.ComponentCount = count;
-  }
-}
-
 void StoreResult(EventStore& store, const ScorePosition& at, int score, const LastEntry& entry) {
   store.Boards(at.section).Result(at.board, at.line).Score = static_cast<int16_t>(score);
   ContractLine& contract = store.Contracts(at.section).Contract(at.board, at.line);
@@ -129,8 +115,9 @@ int MissingScores(const EventRecord& section, const BoardsRecord& results, int b
   return lines - entered;
 }
 
-BoardScores UpdateBoard(EventStore& store, int section, int board) {
-  BoardScores scores = SetBoardImps(store, board);
+BoardScores UpdateBoard(EventStore& store, const ScoringScope& scope, int section, int board) {
+  RecountScoresEntered(store, scope.sections, board);
+  BoardScores scores = SetBoardImps(store, scope, board);
   EventRecord& record = store.Events(section);
   const BoardsRecord& results = store.Boards(section);
   for (int b = FirstBoard(record); b <= LastBoard(record); ++b) {
@@ -140,7 +127,7 @@ BoardScores UpdateBoard(EventStore& store, int section, int board) {
   return scores;
 }
 
-BoardScores ClearBoardScores(EventStore& store, int section, int board) {
+BoardScores ClearBoardScores(EventStore& store, const ScoringScope& scope, int section, int board) {
   const int lines = LinesOf(store.Events(section), board);
   for (int k = 1; k <= lines; ++k) {
     SplitScoreDelete(store.Events(section), board, k);
@@ -151,14 +138,15 @@ BoardScores ClearBoardScores(EventStore& store, int section, int board) {
     contract.ResultCode = 0;
     contract.Declarer = ' ';
   }
-  BoardScores scores = UpdateBoard(store, section, board);
-  SaveEvent(store);
+  BoardScores scores = UpdateBoard(store, scope, section, board);
+  store.BackupEvent(scope.event);
   return scores;
 }
 
-ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScorePosition& at,
-                                  const std::string& box_text, const ScoreEntryOptions& options,
-                                  LastEntry& last, const WeightedRows& weighted_box) {
+ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScoringScope& scope,
+                                  const ScorePosition& at, const std::string& box_text,
+                                  const ScoreEntryOptions& options, LastEntry& last,
+                                  const WeightedRows& weighted_box) {
   EventStore& store = program.store;
   EventRecord& section = store.Events(at.section);
   ScoreEntryOutcome out;
@@ -170,8 +158,8 @@ ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScorePosition& at,
         ResultLine& line = store.Boards(at.section).Result(at.board, at.line);
         std::swap(line.NSTeam, line.EWTeam);
         out.teams_swapped = true;
-        out.board_scores = UpdateBoard(store, at.section, at.board);
-        SaveEvent(store);
+        out.board_scores = UpdateBoard(store, scope, at.section, at.board);
+        store.BackupEvent(scope.event);
       }
       return out;
     }
@@ -241,8 +229,8 @@ ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScorePosition& at,
       last = entry;
       out.stored = true;
       out.score = static_cast<int>(score);
-      out.board_scores = UpdateBoard(store, at.section, at.board);
-      SaveEvent(store);
+      out.board_scores = UpdateBoard(store, scope, at.section, at.board);
+      store.BackupEvent(scope.event);
     }
   }
 

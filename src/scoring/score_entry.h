@@ -23,8 +23,7 @@ ScoreEntryOptions ReadScoreEntryOptions(SettingsStore& settings);
 void WriteScoreEntryOptions(SettingsStore& settings, const ScoreEntryOptions& options);
 
 // Where an entry goes: a result line of one board of one section. `section` is the
-// event number holding the results (the current event itself, or one of its
-// components); the current event of the store is the one rescored and saved.
+// event number holding the results (the event itself, or one of its components).
 struct ScorePosition {
   int section = 0;
   int board = 0;
@@ -74,13 +73,14 @@ struct ScoreEntryOutcome {
 // numbers and compact contracts; checks, stores, rescores the board and saves the
 // event; then the Auto Next Board step. Questions (A, the Auto Next Board prompt)
 // go through program.dialogs. `weighted_box` is read by W.
-ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScorePosition& at,
-                                  const std::string& box_text, const ScoreEntryOptions& options,
-                                  LastEntry& last, const WeightedRows& weighted_box = {});
+ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScoringScope& scope,
+                                  const ScorePosition& at, const std::string& box_text,
+                                  const ScoreEntryOptions& options, LastEntry& last,
+                                  const WeightedRows& weighted_box = {});
 
-// Rescores the board over the current event's sections and recounts ScoresEntered
-// of every board of `section`.
-BoardScores UpdateBoard(EventStore& store, int section, int board);
+// Rescores the board over the scope's sections, recounts ScoresEntered of the board in
+// each of them and of every board of `section`.
+BoardScores UpdateBoard(EventStore& store, const ScoringScope& scope, int section, int board);
 
 // Results still missing on a board of a section (ResultsPerBoard - ScoresEntered as
 // counted now); the missing-scores list shows it when not 0.
@@ -88,6 +88,6 @@ int MissingScores(const EventRecord& section, const BoardsRecord& results, int b
 
 // "Clear All Scores" after the scorer confirmed: every line of the board loses its
 // result, contract and weighted score; the board is rescored and the event saved.
-BoardScores ClearBoardScores(EventStore& store, int section, int board);
+BoardScores ClearBoardScores(EventStore& store, const ScoringScope& scope, int section, int board);
 
 }  // namespace pontaro

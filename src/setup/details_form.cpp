@@ -6,6 +6,7 @@
 #include "base/scoring_methods.h"
 #include "base/text.h"
 #include "setup/club_defaults.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 namespace {
@@ -26,32 +27,6 @@ int PositionOf(const std::vector<CodedEntry>& list, int code) {
 
 std::string TwoDigits(int value) {
   return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
-// Every component of a control event; for the current multi-session event the full
-// list, which screens may have narrowed to one session.
-std::vector<int> AllComponents(EventStore& store, int n) {
-  const EventRecord& event = store.Events(n);
-  std::vector<int> components;
-  if (event.EventKind == kKindMultiSession && n == store.CurrentEvent() &&
-      store.session_component_count > 0) {
-    for (int i = 0; i < store.session_component_count; ++i) {
-      components.push_back(store.session_components[static_cast<std::size_t>(i)]);
-    }
-    return components;
-  }
-  for (int i = 1; i <= std::min<int>(event.ComponentCount, kMaxComponents); ++i) {
-    if (event.Components(i) != 0) components.push_back(event.Components(i));
-  }
-  return components;
-}
-
-std::vector<int> ComponentsOfSession(EventStore& store, int n, int s) {
-  std::vector<int> found;
-  for (int c : AllComponents(store, n)) {
-    if (store.Events(c).Session == s) found.push_back(c);
-  }
-  return found;
 }
 
 bool MirrorPair(EventStore& store, const std::vector<int>& components) {
@@ -232,7 +207,7 @@ DetailsForm LoadDetails(Program& program, int n) {
   form.single_match = event.SingleMatch != 0;
   form.in_section_ranking = event.InSectionRanking != 0;
   if (event.IsControlEvent()) {
-    for (int c : AllComponents(program.store, n)) {
+    for (int c : ComponentList(program.store, n)) {
       const EventRecord& component = program.store.Events(c);
       if (component.AcrossSectionsScoring == 0) continue;
       const int s = event.EventKind == kKindMultiSection ? 1 : component.Session;
@@ -257,12 +232,12 @@ bool Teamof8Allowed(EventStore& store, int n) {
   EventRecord& event = store.Events(n);
   bool allowed = false;
   if (event.EventKind == kKindMultiSection) {
-    allowed = MirrorPair(store, AllComponents(store, n));
+    allowed = MirrorPair(store, ComponentList(store, n));
   } else if (event.EventKind == kKindMultiSession) {
-    const std::vector<int> all = AllComponents(store, n);
+    const std::vector<int> all = ComponentList(store, n);
     allowed = !all.empty() && event.Sessions >= 1;
     for (int s = 1; allowed && s <= event.Sessions; ++s) {
-      const std::vector<int> pair = ComponentsOfSession(store, n, s);
+      const std::vector<int> pair = SessionComponents(store, n, s);
       allowed =
           MirrorPair(store, pair) && store.Events(pair[0]).Teams == store.Events(all[0]).Teams;
     }
@@ -275,9 +250,9 @@ bool CrossScoring(EventStore& store, int n, int s) {
   const EventRecord& event = store.Events(n);
   std::vector<int> pair;
   if (event.EventKind == kKindMultiSection) {
-    pair = AllComponents(store, n);
+    pair = ComponentList(store, n);
   } else if (event.EventKind == kKindMultiSession) {
-    pair = ComponentsOfSession(store, n, s);
+    pair = SessionComponents(store, n, s);
   }
   if (!MirrorPair(store, pair)) return false;
   for (int c : pair) store.Events(c).AcrossSectionsScoring = kTrue;
@@ -389,7 +364,7 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
   }
 
   // 8. Scoring across two parallel sections.
-  for (int c : AllComponents(store, n)) store.Events(c).AcrossSectionsScoring = kFalse;
+  for (int c : ComponentList(store, n)) store.Events(c).AcrossSectionsScoring = kFalse;
   for (int s = 1; s <= std::min<int>(event.Sessions, kMaxScoringSessions); ++s) {
     if (!form.across_sessions[static_cast<std::size_t>(s)]) continue;
     if (IsTeamOf8Method(method)) {

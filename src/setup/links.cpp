@@ -5,13 +5,10 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 namespace {
-
-const EventRecord& Current(EventStore& store) {
-  return store.Events(store.CurrentEvent());
-}
 
 // Offset(k): the teams of the sections of the session before its k-th one.
 std::vector<int> Offsets(EventStore& store, const std::vector<int>& sections) {
@@ -37,59 +34,31 @@ int EventTeams(const EventRecord& event) {
 
 }  // namespace
 
-std::vector<int> FullComponents(EventStore& store, int event) {
-  std::vector<int> list;
-  const bool kept = event == store.CurrentEvent() && store.session_component_count > 0;
-  const EventRecord& record = store.Events(event);
-  if (kept && record.EventKind == kKindMultiSession) {
-    for (int i = 0; i < store.session_component_count; ++i) {
-      list.push_back(store.session_components[static_cast<std::size_t>(i)]);
-    }
-    return list;
-  }
-  const int count = std::clamp<int>(record.ComponentCount, 1, kMaxComponents);
-  for (int i = 1; i <= count; ++i) {
-    int n = record.Components(i);
-    if (n == 0 && i == 1) n = event;  // a single event is its own section
-    if (n < 1 || n > kMaxEvents) break;
-    list.push_back(n);
-  }
-  return list;
-}
-
-std::vector<int> SessionComponents(EventStore& store, int event, int s) {
-  std::vector<int> list = FullComponents(store, event);
-  if (store.Events(event).EventKind != kKindMultiSession) return list;
-  std::erase_if(list, [&](int e) { return store.Events(e).Session != s; });
-  return list;
-}
-
-int FirstSecRec(EventStore& store, int session) {
-  for (const int e : FullComponents(store, store.CurrentEvent())) {
+int FirstSecRec(EventStore& store, int event, int session) {
+  for (const int e : ComponentList(store, event)) {
     if (store.Events(e).Session == session) return e;
   }
   return 0;
 }
 
-bool Linked(EventStore& store) {
-  const int sessions = Current(store).Sessions;
+bool Linked(EventStore& store, int event) {
+  const int sessions = store.Events(event).Sessions;
   for (int s = 1; s < sessions; ++s) {
-    const int g = FirstSecRec(store, s);
+    const int g = FirstSecRec(store, event, s);
     if (g == 0 || store.Events(g).LinksSet != kTrue) return false;
   }
   return true;
 }
 
-LineMovement SetLineMovement(EventStore& store, int s) {
-  const int current = store.CurrentEvent();
-  const int n = Current(store).Teams;
+LineMovement SetLineMovement(EventStore& store, int current, int s) {
+  const int n = store.Events(current).Teams;
   const std::vector<int> offsets = Offsets(store, SessionComponents(store, current, s));
   const std::vector<int> next_offsets = Offsets(store, SessionComponents(store, current, s + 1));
 
   LineMovement movement;
   movement.move_to.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
   movement.move_from = movement.move_to;
-  const int g = FirstSecRec(store, s);
+  const int g = FirstSecRec(store, current, s);
   if (g == 0) return movement;
   const EventRecord& first = store.Events(g);
 
@@ -157,9 +126,8 @@ int TeamLinks::TeamInSection(int n) const {
              : 0;
 }
 
-TeamLinks SetLinks(EventStore& store) {
-  const int current = store.CurrentEvent();
-  const EventRecord& event = Current(store);
+TeamLinks SetLinks(EventStore& store, int current) {
+  const EventRecord& event = store.Events(current);
   const bool team_of_8 = event.TeamOf8 != 0;
   const bool multi_session = event.EventKind == kKindMultiSession;
 
@@ -170,7 +138,7 @@ TeamLinks SetLinks(EventStore& store) {
   int width = links.teams_;
   for (int s = 1; s <= links.sessions_; ++s) {
     auto& list = sessions[static_cast<std::size_t>(s)];
-    list = multi_session ? SessionComponents(store, current, s) : FullComponents(store, current);
+    list = multi_session ? SessionComponents(store, current, s) : ComponentList(store, current);
     int count = 0;
     for (const int e : list) count += store.Events(e).Teams;
     width = std::max(width, count);
@@ -184,9 +152,9 @@ TeamLinks SetLinks(EventStore& store) {
     links.position_[static_cast<std::size_t>(links.Cell(1, t))] = t;
   }
 
-  if (multi_session && Linked(store)) {
+  if (multi_session && Linked(store, current)) {
     for (int s = 1; s < links.sessions_; ++s) {
-      const LineMovement movement = SetLineMovement(store, s);
+      const LineMovement movement = SetLineMovement(store, current, s);
       for (int t = 1; t <= links.teams_; ++t) {
         const int at = links.TeamPosition(s, t);
         if (at > 0) {
@@ -221,9 +189,9 @@ TeamLinks SetLinks(EventStore& store) {
   return links;
 }
 
-PairPlace PairRef(EventStore& store, int session, int position) {
+PairPlace PairRef(EventStore& store, int event, int session, int position) {
   int first = 1;
-  for (const int e : SessionComponents(store, store.CurrentEvent(), session)) {
+  for (const int e : SessionComponents(store, event, session)) {
     const EventRecord& section = store.Events(e);
     if (position >= first && position < first + section.Teams) {
       return {Trim(section.SectionName), position - first + 1};
@@ -233,19 +201,20 @@ PairPlace PairRef(EventStore& store, int session, int position) {
   return {};
 }
 
-std::vector<std::string> UnlinkedTeams(EventStore& store, int s, const LineMovement& movement) {
+std::vector<std::string> UnlinkedTeams(EventStore& store, int event, int s,
+                                       const LineMovement& movement) {
   std::vector<std::string> lines;
-  const int n = Current(store).Teams;
+  const int n = store.Events(event).Teams;
   for (int i = 1; i <= n; ++i) {
     if (movement.MoveTo(i) == 0) {
-      const PairPlace place = PairRef(store, s, i);
+      const PairPlace place = PairRef(store, event, s, i);
       if (place.team > 0) {
         lines.push_back("Session " + std::to_string(s) + " " + place.section + " " +
                         std::to_string(place.team) + " has no 'Move To' link");
       }
     }
     if (movement.MoveFrom(i) == 0) {
-      const PairPlace place = PairRef(store, s + 1, i);
+      const PairPlace place = PairRef(store, event, s + 1, i);
       if (place.team > 0) {
         lines.push_back(place.section + " " + std::to_string(place.team) +
                         " has no 'Move From' entry");
@@ -269,9 +238,8 @@ std::string Padded(std::string text, std::size_t width) {
 
 }  // namespace
 
-void SetMultiSessionNames(EventStore& store) {
-  const int current = store.CurrentEvent();
-  const EventRecord& event = Current(store);
+void SetMultiSessionNames(EventStore& store, int current) {
+  const EventRecord& event = store.Events(current);
   if (event.EventKind != kKindMultiSession) return;
   const int n = std::max<int>(event.Teams, 0);
   const int sessions = event.Sessions;
@@ -295,7 +263,7 @@ void SetMultiSessionNames(EventStore& store) {
   // A position nobody moves to keeps what it held the session before.
   std::vector<TeamNamesEntry> working(static_cast<std::size_t>(n) + 1);
   for (int s = 2; s <= sessions; ++s) {
-    const LineMovement movement = SetLineMovement(store, s - 1);
+    const LineMovement movement = SetLineMovement(store, current, s - 1);
     for (int j = 1; j <= n; ++j) {
       const int from = movement.MoveFrom(j);
       if (from > 0 && from < static_cast<int>(combined.size())) {

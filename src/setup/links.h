@@ -9,21 +9,13 @@ namespace pontaro {
 
 inline constexpr int kMaxLinkEntries = 72;
 
-// The component list of a control event in full: for the current multi-session event
-// the list kept apart while screens narrow it to one session, else its own Components.
-std::vector<int> FullComponents(EventStore& store, int event);
+// Event number of the first component of `event` whose Session is s; 0 when there is
+// none.
+int FirstSecRec(EventStore& store, int event, int session);
 
-// The components of `event` that belong to session s, in list order (every component
-// when the event is not a multi-session one).
-std::vector<int> SessionComponents(EventStore& store, int event, int s);
-
-// Event number of the first component of the current event whose Session is s; 0 when
-// there is none.
-int FirstSecRec(EventStore& store, int session);
-
-// True when every session but the last has its links validated (a one-session event
-// always is).
-bool Linked(EventStore& store);
+// True when every session of `event` but the last has its links validated (a
+// one-session event always is).
+bool Linked(EventStore& store, int event);
 
 // The line movement from session s to s + 1 as the stored links give it. MoveTo(p)
 // and MoveFrom(q) are 0 where nothing moves; message is empty when every link is
@@ -44,7 +36,7 @@ struct LineMovement {
 
 // Validates the links stored for session s of the current event and builds its
 // movement. Leaves LinksSet alone: whoever saves the links records the outcome.
-LineMovement SetLineMovement(EventStore& store, int s);
+LineMovement SetLineMovement(EventStore& store, int event, int s);
 
 // The team numbering of the current event across sections and sessions. Every lookup
 // outside the tables reads 0.
@@ -63,7 +55,7 @@ class TeamLinks {
   int TeamInSection(int n) const;
 
  private:
-  friend TeamLinks SetLinks(EventStore& store);
+  friend TeamLinks SetLinks(EventStore& store, int event);
   int Cell(int s, int i) const { return s * (width_ + 1) + i; }
 
   int teams_ = 0;
@@ -77,7 +69,7 @@ class TeamLinks {
 };
 
 // Builds the numbering tables of the current event.
-TeamLinks SetLinks(EventStore& store);
+TeamLinks SetLinks(EventStore& store, int event);
 
 // Where overall position `position` of session s sits: the trimmed name of its section
 // and the team within it; team 0 when the position lies beyond the last section.
@@ -85,14 +77,15 @@ struct PairPlace {
   std::string section;
   int team = 0;
 };
-PairPlace PairRef(EventStore& store, int session, int position);
+PairPlace PairRef(EventStore& store, int event, int session, int position);
 
 // The teams the movement of session s leaves out, one finding a line: positions of
 // session s with no 'Move To' link and positions of session s + 1 nobody moves to.
-std::vector<std::string> UnlinkedTeams(EventStore& store, int s, const LineMovement& movement);
+std::vector<std::string> UnlinkedTeams(EventStore& store, int event, int s,
+                                       const LineMovement& movement);
 
 // Copies the session-1 team and player names of the current multi-session event along
 // the links to every later session, and writes each later section record.
-void SetMultiSessionNames(EventStore& store);
+void SetMultiSessionNames(EventStore& store, int event);
 
 }  // namespace pontaro

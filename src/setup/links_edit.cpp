@@ -5,6 +5,7 @@
 #include "output/report_writer.h"
 #include "setup/links.h"
 #include "setup/links_report.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 namespace {
@@ -17,9 +18,9 @@ void WriteLines(const std::filesystem::path& file, const std::vector<std::string
 
 }  // namespace
 
-std::vector<LinkEntry> StoredLinks(EventStore& store, int s) {
+std::vector<LinkEntry> StoredLinks(EventStore& store, int event, int s) {
   std::vector<LinkEntry> rows;
-  const int g = FirstSecRec(store, s);
+  const int g = FirstSecRec(store, event, s);
   if (g == 0 || store.Events(g).LinksSet == 0) return rows;
   for (int h = 1; h <= kMaxLinkEntries; ++h) {
     const LinkEntry& link = store.Events(g).Links[static_cast<std::size_t>(h)];
@@ -28,9 +29,9 @@ std::vector<LinkEntry> StoredLinks(EventStore& store, int s) {
   return rows;
 }
 
-bool SaveLineMovement(Program& program, int s, const std::vector<LinkEntry>& rows) {
+bool SaveLineMovement(Program& program, int event, int s, const std::vector<LinkEntry>& rows) {
   EventStore& store = program.store;
-  const int g = FirstSecRec(store, s);
+  const int g = FirstSecRec(store, event, s);
   if (g == 0) return false;
   EventRecord& first = store.Events(g);
   for (int h = 1; h <= kMaxLinkEntries; ++h) {
@@ -39,12 +40,12 @@ bool SaveLineMovement(Program& program, int s, const std::vector<LinkEntry>& row
   }
   first.LinksSet = 0;
 
-  const LineMovement movement = SetLineMovement(store, s);
+  const LineMovement movement = SetLineMovement(store, event, s);
   if (!movement.message.empty()) {
     program.dialogs.Message(movement.message);
     return false;
   }
-  const std::vector<std::string> unlinked = UnlinkedTeams(store, s, movement);
+  const std::vector<std::string> unlinked = UnlinkedTeams(store, event, s, movement);
   if (!unlinked.empty()) {
     const std::filesystem::path file = program.paths.reports_folder / "TempLinks";
     WriteLines(file, unlinked);
@@ -61,16 +62,15 @@ bool SaveLineMovement(Program& program, int s, const std::vector<LinkEntry>& row
   return true;
 }
 
-bool KeepSameLinePositions(Program& program) {
+bool KeepSameLinePositions(Program& program, int current) {
   EventStore& store = program.store;
   if (program.dialogs.Ask("Please confirm Line Position is retained between sessions") !=
       Answer::Yes) {
     return false;
   }
-  const int current = store.CurrentEvent();
   const int sessions = store.Events(current).Sessions;
   for (int s = 1; s <= sessions; ++s) {
-    const int g = FirstSecRec(store, s);
+    const int g = FirstSecRec(store, current, s);
     if (g == 0) continue;
     const std::vector<int> sections = SessionComponents(store, current, s);
     EventRecord& first = store.Events(g);
@@ -88,13 +88,12 @@ bool KeepSameLinePositions(Program& program) {
   return true;
 }
 
-bool ReturnFromLinks(Program& program) {
+bool ReturnFromLinks(Program& program, int current) {
   EventStore& store = program.store;
-  const int current = store.CurrentEvent();
   EventRecord& control = store.Events(current);
-  if (Linked(store)) {
+  if (Linked(store, current)) {
     control.LinksSet = kTrue;
-    SetMultiSessionNames(store);
+    SetMultiSessionNames(store, current);
     program.dialogs.Message("All Line Movements set and Session 1 names copied to later Sessions");
   } else {
     control.LinksSet = 0;
@@ -107,12 +106,12 @@ bool ReturnFromLinks(Program& program) {
   return true;
 }
 
-std::filesystem::path PrintSavedLineMovements(Program& program) {
+std::filesystem::path PrintSavedLineMovements(Program& program, int event) {
   const std::filesystem::path file = program.paths.reports_folder / "Links.txt";
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   ReportWriter writer(out, ReportLayout::Text);
-  DisplayLinks(program.store, writer);
+  DisplayLinks(program.store, event, writer);
   return file;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "setup/links.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 namespace {
@@ -14,8 +15,8 @@ std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-std::string SectionNameAt(EventStore& store, int session, int place) {
-  const std::vector<int> list = SessionComponents(store, store.CurrentEvent(), session);
+std::string SectionNameAt(EventStore& store, int event, int session, int place) {
+  const std::vector<int> list = SessionComponents(store, event, session);
   if (place < 1 || place > static_cast<int>(list.size())) return "";
   return Trim(store.Events(list[static_cast<std::size_t>(place - 1)]).SectionName);
 }
@@ -28,8 +29,8 @@ void TextRow(ReportWriter& writer, const std::string& text) {
 
 }  // namespace
 
-void DisplayLinks(EventStore& store, ReportWriter& writer) {
-  const EventRecord& event = store.Events(store.CurrentEvent());
+void DisplayLinks(EventStore& store, int current, ReportWriter& writer) {
+  const EventRecord& event = store.Events(current);
   if (event.EventKind != kKindMultiSession) return;
   const int sessions = event.Sessions;
 
@@ -38,20 +39,21 @@ void DisplayLinks(EventStore& store, ReportWriter& writer) {
   writer.BeginRow();
   writer.ValueColSpanCentre("MULTISESSION LINKS", 2);
   writer.EndRow();
-  TextRow(writer, Linked(store) ? "MultiSession Event is fully linked"
-                                : "Warning: Multisession Event is NOT fully linked");
+  TextRow(writer, Linked(store, current) ? "MultiSession Event is fully linked"
+                                         : "Warning: Multisession Event is NOT fully linked");
   for (int s = 1; s < sessions; ++s) {
     if (writer.text_mode()) writer.Line("");
     TextRow(writer, "");
     TextRow(writer, "Session " + std::to_string(s) + " to " + std::to_string(s + 1));
-    const int g = FirstSecRec(store, s);
+    const int g = FirstSecRec(store, current, s);
     if (g == 0) continue;
     for (int h = 1; h <= kMaxLinkEntries; ++h) {
       const LinkEntry& link = store.Events(g).Links[static_cast<std::size_t>(h)];
       if (link.FromSection == 0 && link.ToSection == 0) continue;
-      TextRow(writer, "Section " + SectionNameAt(store, s, link.FromSection) + " " +
+      TextRow(writer, "Section " + SectionNameAt(store, current, s, link.FromSection) + " " +
                           std::to_string(link.FromLow) + kEnDash + std::to_string(link.FromHigh) +
-                          " move to Section " + SectionNameAt(store, s + 1, link.ToSection) + " " +
+                          " move to Section " +
+                          SectionNameAt(store, current, s + 1, link.ToSection) + " " +
                           std::to_string(link.ToLow) + kEnDash + std::to_string(link.ToHigh));
     }
   }
@@ -59,7 +61,7 @@ void DisplayLinks(EventStore& store, ReportWriter& writer) {
 
   writer.BeginTable(TableFont::Normal);
   TextRow(writer, "Competitor No in Session " + std::to_string(sessions));
-  const TeamLinks links = SetLinks(store);
+  const TeamLinks links = SetLinks(store, current);
   writer.BeginRow();
   for (int s = 1; s <= sessions; ++s) writer.ValueLeft(RightAligned("Sess" + std::to_string(s), 7));
   writer.EndRow();

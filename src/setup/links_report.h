@@ -8,6 +8,6 @@ namespace pontaro {
 // The links report of the current multi-session event: every session's stored line
 // movement, then each event team's position in every session. Writes nothing for
 // any other kind of event.
-void DisplayLinks(EventStore& store, ReportWriter& writer);
+void DisplayLinks(EventStore& store, int event, ReportWriter& writer);
 
 }  // namespace pontaro

@@ -98,10 +98,6 @@ ContractsRecord& EventStore::Contracts(int n) {
 
 void EventStore::SetCurrentEvent(int n) {
   if (n != 0) CheckEventNumber(n);
-  if (n != current_) {
-    session_components.fill(0);
-    session_component_count = 0;
-  }
   current_ = n;
 }
 
@@ -154,22 +150,11 @@ void EventStore::LoadEvent(int n) {
     contracts_[slot] = std::move(contracts[i]);
   }
   current_ = n;
-  session_components.fill(0);
-  session_component_count = 0;
-  const EventRecord& event = Events(n);
-  if (event.EventKind == kKindMultiSession) {
-    std::copy(event.Components.begin(), event.Components.end(), session_components.begin());
-    session_component_count = event.ComponentCount;
-  }
 }
 
 void EventStore::BackupEvent(int n) {
   CheckEventNumber(n);
   EventRecord& event = Events(n);
-  if (n == current_ && event.EventKind == kKindMultiSession && session_component_count > 0) {
-    std::copy(session_components.begin(), session_components.end(), event.Components.begin());
-    event.ComponentCount = static_cast<uint8_t>(session_component_count);
-  }
   event.SlotNumber = static_cast<int16_t>(n);
 
   const std::vector<int> numbers = RecordsOf(event, n);

@@ -40,16 +40,14 @@ class EventStore {
 
   // 0 until an event is loaded or created.
   int CurrentEvent() const { return current_; }
-  // Makes n (0..250) current; a different event drops the session component list.
+  // Makes n (0..250) current.
   void SetCurrentEvent(int n);
 
   // Reads record n of the three files (and those of its components for a control
   // event in use) into the tables and makes n current; everything is read before
-  // anything in memory changes. For a multi-session control event it also keeps the
-  // full component list in session_components.
+  // anything in memory changes.
   void LoadEvent(int n);
-  // Writes event n (and its components for a control event) back to the three files:
-  // the current multi-session event first gets its full component list back, then
+  // Writes event n (and its components for a control event) back to the three files;
   // SlotNumber becomes n. A component whose records were never loaded is refused
   // before anything is written, so a blank record never overwrites one on disk.
   void BackupEvent(int n);
@@ -72,11 +70,6 @@ class EventStore {
   // Frees slot n in the event file only: its record is written back with SlotNumber
   // 0 and every Components entry 0. A slot beyond the end of the file is left alone.
   void DeleteSlot(int n);
-
-  // The full component list of the current multi-session control event, kept apart
-  // from the record while screens narrow it to one session.
-  std::array<uint8_t, kMaxComponents> session_components{};
-  int session_component_count = 0;
 
  private:
   template <class Record>

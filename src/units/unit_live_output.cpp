@@ -27,6 +27,7 @@ int HighSession(Program& program) {
 RanksRequest LiveRequest(Program& program, const ReceiveState& state, const RanksOptions& options,
                          std::filesystem::path file, ReportLayout layout) {
   RanksRequest request;
+  request.scope = ScopeOf(program.store, program.store.CurrentEvent());
   request.file = std::move(file);
   request.layout = layout;
   request.header = true;
@@ -214,6 +215,7 @@ std::filesystem::path LiveCrossTableWebFile(const Program& program) {
 
 void BMPrintCrossTable(Program& program, bool web) {
   CrossTableRequest request;
+  request.scope = ScopeOf(program.store, program.store.CurrentEvent());
   request.file = web ? LiveCrossTableWebFile(program) : LiveCrossTableTextFile(program);
   request.layout = web ? ReportLayout::HtmlTable : ReportLayout::Text;
   request.low_session = 1;
@@ -238,6 +240,7 @@ void WriteLiveMatchReport(
   ReportWriter writer(file, web ? ReportLayout::HtmlTable : ReportLayout::Text,
                       LoadReportStyle(program.settings));
   MatchReportScope scope;  // every section, team and board
+  scope.scoring = ScopeOf(program.store, program.store.CurrentEvent());
   scope.low_session = 1;
   scope.high_session = HighSession(program);
   write(writer, scope);

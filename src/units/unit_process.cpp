@@ -11,6 +11,7 @@
 #include "scoring/weighted_scores.h"
 #include "setup/links.h"
 #include "store/boards_record.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 namespace {
@@ -109,16 +110,9 @@ void ForEachExpected(EventStore& store, int x, int only_round, const Visit& visi
 }  // namespace
 
 std::vector<int> ReceivingSections(EventStore& store, int session) {
-  std::vector<int> sections;
   const int current = store.CurrentEvent();
-  if (current == 0) return sections;
-  const EventRecord& event = store.Events(current);
-  if (event.EventKind == kKindMultiSession) return SessionComponents(store, current, session);
-  for (int i = 1; i <= event.ComponentCount && i <= kMaxComponents; ++i) {
-    if (event.Components(i) > 0) sections.push_back(event.Components(i));
-  }
-  if (sections.empty()) sections.push_back(current);
-  return sections;
+  if (current == 0) return {};
+  return SessionComponents(store, current, session);
 }
 
 ReceivedScores SessionReceivedScores(EventStore& store, const ReceiveState& state) {
@@ -362,9 +356,10 @@ bool BMProcessPlayerNumbers(Program& program, int session, const std::vector<Pla
   EventStore& store = program.store;
   if (log) log("Process " + std::to_string(rows.size()) + " Player Numbers");
   const std::vector<int> sections = ReceivingSections(store, session);
-  const bool team_of_8 = store.Events(store.CurrentEvent()).TeamOf8 != 0 && sections.size() >= 2;
-  const std::vector<int> first_session = SessionComponents(store, store.CurrentEvent(), 1);
-  const TeamLinks links = SetLinks(store);
+  const int current = store.CurrentEvent();
+  const bool team_of_8 = store.Events(current).TeamOf8 != 0 && sections.size() >= 2;
+  const std::vector<int> first_session = SessionComponents(store, current, 1);
+  const TeamLinks links = SetLinks(store, current);
   bool go_on = true;
   for (const PlayerNumberRow& row : rows) {
     if (row.section < 1 || row.section > static_cast<int>(sections.size())) continue;

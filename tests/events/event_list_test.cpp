@@ -4,6 +4,7 @@
 
 #include "base/current_event.h"
 #include "events/event_list_actions.h"
+#include "store/component_list.h"
 #include "store/record_codec.h"
 #include "store/store_fixture.h"
 #include "support/test_support.h"
@@ -479,21 +480,16 @@ TEST(EventHeaders, NameTheKindAndTheMethod) {
   }
 }
 
-TEST_F(EventListTest, SetSessionNarrowsAndSavingRestoresTheFullList) {
+TEST_F(EventListTest, SessionComponentsKeepListOrderAndSavingKeepsTheFullList) {
   Save(1, Single(1, 1, 4));
   Save(2, Single(2, 2, 4));
   Save(3, Single(3, 1, 4));
   SaveControl(4, kKindMultiSession, {1, 2, 3});
   LoadNewEvent(program(), 4);
-  const EventRecord& event = store().Events(4);
 
-  SetSession(program(), 1);
-  EXPECT_EQ(event.ComponentCount, 2);
-  EXPECT_EQ(std::vector<int>(event.Components.begin(), event.Components.begin() + 3),
-            (std::vector<int>{1, 3, 0}));
-  SetSession(program(), 2);
-  EXPECT_EQ(event.ComponentCount, 1);
-  EXPECT_EQ(event.Components(1), 2);
+  EXPECT_EQ(SessionComponents(store(), 4, 1), (std::vector<int>{1, 3}));
+  EXPECT_EQ(SessionComponents(store(), 4, 2), (std::vector<int>{2}));
+  EXPECT_EQ(store().Events(4).ComponentCount, 3);
 
   store().BackupEvent(4);
   const EventRecord saved = store().ReadEventRecord(4);

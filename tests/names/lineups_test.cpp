@@ -134,7 +134,7 @@ TEST_F(LineupsTest, SavedPairsAppearOnEveryBoardOfTheRoundsSetAndOnDisk) {
 
 TEST_F(LineupsTest, MirrorSectionsHoldEachPairInItsOwnSection) {
   MakeTwoSections(/*across=*/true, /*team_of_8=*/false);
-  const std::vector<int> sections = SeatingSections(store(), 1);
+  const std::vector<int> sections = SeatingSections(store(), 1, 1);
   ASSERT_EQ(sections, (std::vector<int>{2, 3}));
   EXPECT_EQ(PartnerSection(store(), sections, 1), 3);
   EXPECT_EQ(PartnerSection(store(), sections, 2), 2);
@@ -213,7 +213,7 @@ TEST_F(LineupsTest, CopyingRoundOneCoversBothHalvesOfATeamOf8Event) {
   WriteNSPlayers(store(), 3, 1, 1, {5, 6});
   WriteEWPlayers(store(), 3, 2, 1, {7, 8});
   test_.dialogs.QueueAnswer(Answer::Yes);
-  EXPECT_TRUE(CopyRoundOneLineups(program(), 1));
+  EXPECT_TRUE(CopyRoundOneLineups(program(), 1, 1));
   EXPECT_EQ(ReadNSPlayers(store(), 2, 1, 3), (PairPlayers{1, 2}));
   EXPECT_EQ(ReadNSPlayers(store(), 3, 1, 3), (PairPlayers{5, 6}));
   EXPECT_EQ(ReadEWPlayers(store(), 3, 2, 2), (PairPlayers{7, 8}));

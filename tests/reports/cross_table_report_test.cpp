@@ -50,6 +50,7 @@ class CrossTableAcrossSections : public testing::TotalsFixture {
 
   std::string CrossTable(int section = 0) {
     CrossTableRequest request;
+    request.scope = Scope();
     request.file = test_.folder.path() / "cross.out";
     request.section = section;
     request.team_order = true;

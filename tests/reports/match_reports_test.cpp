@@ -54,7 +54,9 @@ class MatchReportsTest : public TotalsFixture {
   std::string Run(ReportLayout layout, bool expanded = false) {
     std::ostringstream out;
     ReportWriter writer(out, layout);
-    ReportMatchScores(program(), writer, {}, expanded);
+    MatchReportScope scope;
+    scope.scoring = Scope();
+    ReportMatchScores(program(), writer, scope, expanded);
     return out.str();
   }
 };
@@ -84,6 +86,7 @@ TEST_F(MatchReportsTest, HtmlFrameOutsideAndAnchorInsideAClubPrint) {
   std::ostringstream out;
   ReportWriter writer(out, ReportLayout::HtmlTable);
   MatchReportScope scope;
+  scope.scoring = Scope();
   scope.club_print = true;
   ReportMatchScores(program(), writer, scope, false);
   const std::string club = out.str();
@@ -98,20 +101,20 @@ TEST_F(MatchReportsTest, HtmlTitleRowsTakeTheTableTitleColour) {
   style.table_colour = "#C0C0FF";
   std::ostringstream scores;
   ReportWriter scores_writer(scores, ReportLayout::HtmlTable, style);
-  ReportMatchScores(program(), scores_writer, {}, false);
+  ReportMatchScores(program(), scores_writer, WholeEvent(), false);
   EXPECT_NE(scores.str().find("<TR BGCOLOR=\"#C0C0FF\"><TH ALIGN=LEFT COLSPAN=5>Team 1 v 2"),
             std::string::npos)
       << scores.str();
   std::ostringstream travellers;
   ReportWriter travellers_writer(travellers, ReportLayout::HtmlTable, style);
-  ReportTravellers(program(), travellers_writer, {}, {});
+  ReportTravellers(program(), travellers_writer, WholeEvent(), {});
   EXPECT_NE(travellers.str().find("<TR BGCOLOR=\"#C0C0FF\"><TH COLSPAN=9>Board 1&nbsp;"),
             std::string::npos)
       << travellers.str();
 
   std::ostringstream board;
   ReportWriter board_writer(board, ReportLayout::HtmlTable);
-  ReportIMPScoreboard(program(), board_writer, {});
+  ReportIMPScoreboard(program(), board_writer, WholeEvent());
   const std::string html = board.str();
   const std::size_t pre = html.find("<PRE>\r\n");
   ASSERT_NE(pre, std::string::npos) << html;
@@ -135,6 +138,7 @@ TEST_F(MatchReportsTest, ScoreCardSummaryNamesTheMethodsTotal) {
     std::ostringstream out;
     ReportWriter writer(out, ReportLayout::Text);
     MatchReportScope scope;
+    scope.scoring = Scope();
     scope.team = 1;
     ReportScoreCards(program(), writer, scope, {});
     const std::string text = out.str();
@@ -149,7 +153,7 @@ TEST_F(MatchReportsTest, ScoreCardSummaryNamesTheMethodsTotal) {
 TEST_F(MatchReportsTest, TravellersListEveryTableByNsTeam) {
   std::ostringstream out;
   ReportWriter writer(out, ReportLayout::Text);
-  ReportTravellers(program(), writer, {}, {});
+  ReportTravellers(program(), writer, WholeEvent(), {});
   const std::string text = out.str();
   EXPECT_NE(text.find(" BOARD 1" + std::string(25, ' ') + "      BOARD 2"), std::string::npos)
       << text;
@@ -178,7 +182,7 @@ TEST_F(MatchReportsTest, SuitDeclarerOrderAndBothSidesMark) {
   }
   event.ResultsPerBoard(1) = 3;
   event.HighBoard = 1;
-  const ScoringSections sections(store());
+  const ScoringSections sections(store(), store().CurrentEvent());
   const TravellerOrder suit = Order(sections, store().Contracts(2), 1, 1, false, true);
   EXPECT_EQ(suit.lines, (std::vector<int>{2, 3, 1}));
   EXPECT_TRUE(suit.BothSides(2));   // hearts from both sides
@@ -201,6 +205,7 @@ TEST_F(MultiSessionMatchReports, ChosenTeamFollowsItsSeatInEachSession) {
   std::ostringstream out;
   ReportWriter writer(out, ReportLayout::Text);
   MatchReportScope scope;
+  scope.scoring = Scope();
   scope.low_session = 1;
   scope.high_session = 2;
   scope.team = 1;
@@ -260,9 +265,9 @@ TEST_F(MatchReportFiles, MatchScoresTravellersAndScoreCardsAsWorkedOutByHand) {
   };
   for (const auto& c : cases) {
     const std::string actual = Write(c.layout, [&](ReportWriter& writer) {
-      if (c.report == 0) ReportMatchScores(program(), writer, {}, false);
-      if (c.report == 1) ReportTravellers(program(), writer, {}, {});
-      if (c.report == 2) ReportScoreCards(program(), writer, {}, {});
+      if (c.report == 0) ReportMatchScores(program(), writer, WholeEvent(), false);
+      if (c.report == 1) ReportTravellers(program(), writer, WholeEvent(), {});
+      if (c.report == 2) ReportScoreCards(program(), writer, WholeEvent(), {});
     });
     EXPECT_EQ(actual, Expected(c.file)) << c.file;
   }
@@ -323,6 +328,7 @@ TEST_F(MatchReportFiles, ScoreCardLayouts) {
   };
   for (const auto& c : cases) {
     MatchReportScope scope;
+    scope.scoring = Scope();
     scope.team = 1;
     const std::string text = Write(ReportLayout::Text, [&](ReportWriter& writer) {
       ReportScoreCards(program(), writer, scope, with(c.options));
@@ -382,6 +388,7 @@ TEST_F(TeamOfEightMatchScores, BothTablesOfEachSideAndTheMethodsParts) {
     std::ostringstream out;
     ReportWriter writer(out, ReportLayout::Text);
     MatchReportScope scope;
+    scope.scoring = Scope();
     scope.team = 1;
     ReportMatchScores(program(), writer, scope, false);
     const std::string text = out.str();
@@ -405,6 +412,7 @@ TEST_F(TeamOfEightMatchScores, BothTablesOfEachSideAndTheMethodsParts) {
     std::ostringstream out;
     ReportWriter writer(out, ReportLayout::Text);
     MatchReportScope scope;
+    scope.scoring = Scope();
     scope.team = 1;
     scope.high_board = high_board;
     ReportMatchScores(program(), writer, scope, false);
@@ -445,7 +453,7 @@ class PachaboMatchScores : public TotalsFixture {
     for (const auto& [score, other] : boards) Match(slot, ++board, 1, 2, score, other);
     std::ostringstream out;
     ReportWriter writer(out, ReportLayout::Text);
-    ReportMatchScores(program(), writer, {}, false);
+    ReportMatchScores(program(), writer, WholeEvent(), false);
     return out.str();
   }
 };
@@ -510,6 +518,7 @@ TEST_F(TotalsFixture, TriangleScoreboardListsGroupsOfThree) {
     std::ostringstream out;
     ReportWriter writer(out, ReportLayout::Text);
     MatchReportScope scope;
+    scope.scoring = Scope();
     scope.team = c.team;
     ReportIMPScoreboard(program(), writer, scope);
     const std::string text = out.str();

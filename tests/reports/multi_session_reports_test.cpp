@@ -68,14 +68,15 @@ TEST_F(TwoSessionEvent, InSectionRankingListsEachSectionOfTheRangeOnItsOwn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.low);
     RanksRequest request;
+    request.scope = Scope();
     request.file = test_.folder.path() / "Ranks10.txt";
     request.low_session = c.low;
     request.high_session = c.high;
     ReportRanks(program(), request);
     EXPECT_EQ(TablesOf(ReadFileBytes(request.file), RankedTeam), c.tables);
-    // The combined event is current again with its whole session list.
+    // The combined event stays current with its whole session list.
     EXPECT_EQ(store().CurrentEvent(), 10);
-    EXPECT_EQ(store().session_component_count, 4);
+    EXPECT_EQ(store().Events(10).ComponentCount, 4);
   }
 }
 
@@ -99,6 +100,7 @@ TEST_F(TwoSessionEvent, CrossTableHasATablePerSection) {
     SCOPED_TRACE(std::to_string(c.low) + (c.single_match ? " single match" : ""));
     store().Events(10).SingleMatch = c.single_match ? kTrue : kFalse;
     CrossTableRequest request;
+    request.scope = Scope();
     request.file = test_.folder.path() / "CrossTable10.txt";
     request.low_session = c.low;
     request.high_session = 2;

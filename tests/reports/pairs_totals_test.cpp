@@ -59,7 +59,7 @@ TEST(PairsAverages, RoundHalvesToEven) {
 TEST_F(PairsTotalling, ButlerPlayersCollectTheirSideOfEachLine) {
   BuildSection();
   const int method_before = store().Events(1).ScoringMethod;
-  const PairsTotals totals = GetPairsTotals(program(), PairsView::kButler, 1, 1);
+  const PairsTotals totals = GetPairsTotals(store(), Scope(), PairsView::kButler, 1, 1);
   EXPECT_EQ(store().Events(1).ScoringMethod, method_before);  // the view is only borrowed
   ASSERT_EQ(totals.teams, 4);
   EXPECT_FALSE(totals.all_seats_known);
@@ -101,7 +101,7 @@ TEST_F(PairsTotalling, ButlerPlayersCollectTheirSideOfEachLine) {
 //   line 4 (420):  v 420, -50, 170 ->  0 + 10 +  6 =  16 / 3 ->  5.33
 TEST_F(PairsTotalling, CrossImpPlayersTakeTheirSideOfEachLine) {
   BuildSection();
-  const PairsTotals totals = GetPairsTotals(program(), PairsView::kCrossImps, 1, 1);
+  const PairsTotals totals = GetPairsTotals(store(), Scope(), PairsView::kCrossImps, 1, 1);
   const struct {
     int team, player;
     float cross_imps;
@@ -167,7 +167,7 @@ TEST_F(PairsTotalling, LaterSessionsCountThroughTheLinks) {
     Seats(2, 1, 1, 1, 2, 1, 2);
     Seats(2, 1, 2, 3, 4, 3, 4);
 
-    const PairsTotals totals = GetPairsTotals(program(), PairsView::kButler, 1, 2);
+    const PairsTotals totals = GetPairsTotals(store(), Scope(), PairsView::kButler, 1, 2);
     ASSERT_EQ(totals.teams, 2);
     const PlayerTotal& own = totals.Player(At(1, 1));
     EXPECT_EQ(own.boards, linked ? 2 : 1) << linked;
@@ -178,7 +178,7 @@ TEST_F(PairsTotalling, LaterSessionsCountThroughTheLinks) {
     EXPECT_EQ(totals.Player(At(2, 1)).butler, linked ? -14 : -6);
     EXPECT_EQ(totals.Average(At(1, 1)), linked ? 7.0 : 6.0);
 
-    const PairsTotals second = GetPairsTotals(program(), PairsView::kButler, 2, 2);
+    const PairsTotals second = GetPairsTotals(store(), Scope(), PairsView::kButler, 2, 2);
     EXPECT_EQ(second.Player(At(1, 1)).butler, linked ? 8 : 0);
   }
 }

@@ -59,6 +59,7 @@ class ResultsReports : public testing::TotalsFixture {
 
   std::string Ranks(ReportLayout layout, RanksOptions options = {}, std::string filter = "") {
     RanksRequest request;
+    request.scope = Scope();
     request.file = Out("ranks.out");
     request.layout = layout;
     request.options = options;
@@ -171,6 +172,7 @@ TEST_F(ResultsReports, MasterpointsWithoutScaleWarnsAndLeavesColumnsOut) {
 
 TEST_F(ResultsReports, CrossTableText) {
   CrossTableRequest request;
+  request.scope = Scope();
   request.file = Out("cross.out");
   request.high_session = 1;
   ReportCrossTable(program(), request);
@@ -181,6 +183,7 @@ TEST_F(ResultsReports, CrossTableOfVpEventHasImpTableWithoutRanksThenVpTable) {
   store().Events(1).NoVPConversion = kFalse;
   store().Events(1).VPScale = 7;
   CrossTableRequest request;
+  request.scope = Scope();
   request.file = Out("cross.out");
   request.team_order = true;
   ReportCrossTable(program(), request);
@@ -203,6 +206,7 @@ TEST_F(ResultsReports, ClubPrintLinksItsPartsInOneFile) {
   run.club_print.cross_table = true;
   run.club_print.score_cards = false;
   ReportTarget target;
+  target.scope = Scope();
   target.file = Out("club.htm");
   target.layout = ReportLayout::HtmlTable;
   ClubPrint(program(), run, target, {});
@@ -423,6 +427,7 @@ TEST_F(PairsRanksTwoSessions, SessionTotalsPrecedeTheTotal) {
     }
   }
   RanksRequest request;
+  request.scope = Scope();
   request.file = test_.folder.path() / "pairs.out";
   request.header = false;
   request.low_session = 1;

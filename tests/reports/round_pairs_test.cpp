@@ -36,7 +36,7 @@ class RoundPairs : public testing::TotalsFixture {
 TEST_F(RoundPairs, SeatsOfEveryPairFollowTheMovement) {
   Played(1, 4, 12).SectionName = "A ";
   store().SetCurrentEvent(1);
-  const RoundTables tables = SetArrayPair(store());
+  const RoundTables tables = SetArrayPair(store(), store().CurrentEvent());
   EXPECT_EQ(tables.RoundsInSession(1), 3);
   EXPECT_EQ(tables.TotalRounds(), 3);
 
@@ -91,7 +91,7 @@ TEST_F(RoundPairs, SecondSectionIsOffsetAndAcrossSectionsSwapsEastWest) {
   Played(2, 4, 12).SectionName = "B";
   store().SetCurrentEvent(10);
 
-  const RoundTables own = SetArrayPair(store());
+  const RoundTables own = SetArrayPair(store(), store().CurrentEvent());
   EXPECT_EQ(own.NS(5, 1, 1).section_name, "B");
   EXPECT_EQ(own.Opponent(5, 1, 1), 6);
   EXPECT_EQ(own.Opponent(1, 1, 1), 2);
@@ -99,7 +99,7 @@ TEST_F(RoundPairs, SecondSectionIsOffsetAndAcrossSectionsSwapsEastWest) {
 
   store().Events(1).AcrossSectionsScoring = 1;
   store().Events(2).AcrossSectionsScoring = 1;
-  const RoundTables across = SetArrayPair(store());
+  const RoundTables across = SetArrayPair(store(), store().CurrentEvent());
   EXPECT_EQ(across.Opponent(1, 1, 1), 6);
   EXPECT_EQ(across.Opponent(5, 1, 1), 2);
   EXPECT_EQ(across.EW(6, 1, 1).opponent, 1);
@@ -111,11 +111,11 @@ TEST_F(RoundPairs, LaterSessionsNeedTheLinks) {
   MultiSession({{1, 4}, {2, 4}});
   Played(1, 4, 12);
   Played(2, 4, 12, 2);
-  EXPECT_EQ(SetArrayPair(store()).TotalRounds(), 3);
-  EXPECT_EQ(SetArrayPair(store()).Opponent(1, 2, 1), 0);
+  EXPECT_EQ(SetArrayPair(store(), store().CurrentEvent()).TotalRounds(), 3);
+  EXPECT_EQ(SetArrayPair(store(), store().CurrentEvent()).Opponent(1, 2, 1), 0);
 
   SamePositions(1, 4);
-  const RoundTables tables = SetArrayPair(store());
+  const RoundTables tables = SetArrayPair(store(), store().CurrentEvent());
   EXPECT_EQ(tables.RoundsInSession(2), 3);
   EXPECT_EQ(tables.TotalRounds(), 6);
   EXPECT_EQ(tables.Opponent(1, 2, 1), 2);

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "reports/match_report_options.h"
 #include "reports/totals.h"
 #include "support/test_support.h"
 
@@ -16,6 +17,14 @@ class TotalsFixture : public ::testing::Test {
  protected:
   EventStore& store() { return test_.program.store; }
   Program& program() { return test_.program; }
+  // The current event as stored, scored by its own method.
+  ScoringScope Scope() { return ScopeOf(store(), store().CurrentEvent()); }
+  // Every section, team and board of the current event.
+  MatchReportScope WholeEvent() {
+    MatchReportScope scope;
+    scope.scoring = Scope();
+    return scope;
+  }
 
   EventRecord& Section(int n, int teams, int session = 1) {
     EventRecord& event = store().Events(n);
@@ -61,7 +70,6 @@ class TotalsFixture : public ::testing::Test {
       ++count;
       Section(count, section_teams, session);
       control.Components(count) = static_cast<uint8_t>(count);
-      store().session_components[static_cast<std::size_t>(count - 1)] = static_cast<uint8_t>(count);
       sessions = std::max(sessions, session);
       if (session == 1) teams += section_teams;
     }
@@ -69,11 +77,6 @@ class TotalsFixture : public ::testing::Test {
     control.Sessions = static_cast<uint8_t>(sessions);
     control.Teams = static_cast<int16_t>(teams);
     store().SetCurrentEvent(10);
-    // Loading keeps the full list apart; set it as loading would.
-    for (int i = 0; i < count; ++i) {
-      store().session_components[static_cast<std::size_t>(i)] = static_cast<uint8_t>(i + 1);
-    }
-    store().session_component_count = count;
     return control;
   }
 

@@ -30,7 +30,7 @@ TEST_F(Totalling, SingleSessionImpsWithCapsAdjustmentsAndCarryForward) {
   Match(1, 1, 3, 4, 100, 100);
 
   for (const bool exclude : {false, true}) {
-    const Totals totals = GetTotals(program(), 1, 1, exclude);
+    const Totals totals = GetTotals(program(), Scope(), 1, 1, exclude);
     ASSERT_EQ(totals.teams, 4);
     EXPECT_FALSE(totals.results_are_vps);
     EXPECT_EQ(totals.boards_per_match, 4);
@@ -89,7 +89,7 @@ class MultiSessionTotals : public testing::TotalsFixture {
 
 TEST_F(MultiSessionTotals, SingleMatchIsConvertedOnceFromTheSummedImps) {
   Build(true, true);
-  const Totals totals = GetTotals(program(), 1, 2, false);
+  const Totals totals = GetTotals(program(), Scope(), 1, 2, false);
   EXPECT_EQ(totals.boards_per_match, 16);
   EXPECT_EQ(totals.matches.Score(1, 2), 19);
   EXPECT_EQ(totals.matches.Boards(1, 2), 8);  // the last session's count, not a sum
@@ -102,7 +102,7 @@ TEST_F(MultiSessionTotals, SingleMatchIsConvertedOnceFromTheSummedImps) {
 
 TEST_F(MultiSessionTotals, WithoutSingleMatchTheSessionResultsAreAdded) {
   Build(false, true);
-  const Totals totals = GetTotals(program(), 1, 2, false);
+  const Totals totals = GetTotals(program(), Scope(), 1, 2, false);
   EXPECT_EQ(totals.boards_per_match, 8);
   const float first = ImpsToWBFCVPs(12, 8);
   const float second = ImpsToWBFCVPs(7, 8);
@@ -112,14 +112,14 @@ TEST_F(MultiSessionTotals, WithoutSingleMatchTheSessionResultsAreAdded) {
   EXPECT_FLOAT_EQ(totals.Team(1).SessionTotal(2), second);
   EXPECT_EQ(totals.Team(1).wins, 2);  // the sessions' counts added
 
-  const Totals second_only = GetTotals(program(), 2, 2, false);
+  const Totals second_only = GetTotals(program(), Scope(), 2, 2, false);
   EXPECT_FLOAT_EQ(second_only.Team(1).total, second);
   EXPECT_FLOAT_EQ(second_only.Team(2).total, ImpsToWBFCVPs(-7, 8));
 }
 
 TEST_F(MultiSessionTotals, UnlinkedLaterSessionsContributeNothing) {
   Build(false, false);
-  const Totals totals = GetTotals(program(), 1, 2, false);
+  const Totals totals = GetTotals(program(), Scope(), 1, 2, false);
   EXPECT_FLOAT_EQ(totals.Team(1).total, ImpsToWBFCVPs(12, 8));
   EXPECT_EQ(totals.Team(1).boards_played, 8);
 }
@@ -140,10 +140,15 @@ TEST_F(Totalling, PachaboAggregateQuotientRoundsAwayFromTheDraw) {
     cell.score = c.wanted - vps;
     cell.aggregate = 1000;
     totals.matches.Cell(2, 1).aggregate = 1000;
-    ConvertToVPs(program(), totals, 1, 2);
+    ConvertToVPs(program(), Scope(), totals, 1, 2);
     EXPECT_NEAR(totals.matches.Result(1, 2), c.shown, 1e-4) << c.wanted;
     EXPECT_TRUE(totals.results_are_vps);
   }
+}
+
+// A record on its own, scored by its stored method.
+ScoringScope StoredScope(const EventRecord& event) {
+  return {0, &event, {}, event.ScoringMethod, event.NoVPConversion == kFalse};
 }
 
 TEST(DrawValues, FollowMethodAndScale) {
@@ -171,7 +176,7 @@ TEST(DrawValues, FollowMethodAndScale) {
     event.ScoringMethod = static_cast<uint8_t>(c.method);
     event.NoVPConversion = c.imp_scoring ? kTrue : kFalse;
     event.VPScale = static_cast<uint8_t>(c.scale);
-    EXPECT_EQ(DrawValue(event, 8), c.draw) << c.method << " scale " << c.scale;
+    EXPECT_EQ(DrawValue(StoredScope(event), 8), c.draw) << c.method << " scale " << c.scale;
   }
 }
 
@@ -197,7 +202,7 @@ TEST(FactorTotals, ScalesImpTotalsToTheMostBoardsPlayed) {
     totals.Team(2).boards_played = 24;
     totals.Team(3).boards_played = c.third_boards;
     totals.Team(3).total = 30;
-    FactorTotals(event, totals);
+    FactorTotals(StoredScope(event), totals);
     EXPECT_EQ(totals.max_boards_played, 24);
     EXPECT_EQ(totals.Team(3).total, c.third_total) << c.factor << c.imp_scoring;
   }

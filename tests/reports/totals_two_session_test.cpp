@@ -16,7 +16,7 @@ namespace {
 using testing::TwoSessionEvent;
 
 TEST_F(TwoSessionEvent, TotalsAndRankingMatchTheHandWorkedTable) {
-  const Totals totals = GetTotals(program(), 1, 2, false);
+  const Totals totals = GetTotals(program(), Scope(), 1, 2, false);
   ASSERT_EQ(totals.teams, 8);
   EXPECT_FALSE(totals.results_are_vps);
   EXPECT_TRUE(totals.adjustments_present);
@@ -68,17 +68,17 @@ TEST_F(TwoSessionEvent, TotalsAndRankingMatchTheHandWorkedTable) {
 }
 
 TEST_F(TwoSessionEvent, EachSessionAloneUsesItsOwnAdjustments) {
-  const Totals first = GetTotals(program(), 1, 1, false);
+  const Totals first = GetTotals(program(), Scope(), 1, 1, false);
   EXPECT_EQ(first.Team(4).total, -6);  // the +3 belongs to session 2
   EXPECT_EQ(first.Team(2).total, 10);
   EXPECT_EQ(first.Team(7).draws, 1);
 
-  const Totals second = GetTotals(program(), 2, 2, false);
+  const Totals second = GetTotals(program(), Scope(), 2, 2, false);
   EXPECT_EQ(second.Team(4).total, 4);  // +1 and the +3 of its session-2 seat
   EXPECT_EQ(second.Team(5).total, -12);
   EXPECT_EQ(second.Team(5).boards_played, 2);
 
-  const Totals excluded = GetTotals(program(), 1, 2, true);
+  const Totals excluded = GetTotals(program(), Scope(), 1, 2, true);
   EXPECT_EQ(excluded.Team(4).total, -5);
   EXPECT_FALSE(excluded.adjustments_present);
 }

@@ -79,7 +79,7 @@ class TwoSessionEvent : public TotalsFixture {
 
     store().Events(4).TeamAdjust(2) = 3;
     store().Events(2).TeamCarry(4) = 3;
-    SetMultiSessionNames(store());
+    SetMultiSessionNames(store(), store().CurrentEvent());
   }
 };
 

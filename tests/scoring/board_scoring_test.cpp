@@ -58,8 +58,7 @@ class BoardScoring : public ::testing::Test {
   }
 
   BoardScores Score(int current, int board) {
-    store_.SetCurrentEvent(current);
-    return SetBoardImps(store_, board);
+    return SetBoardImps(store_, ScopeOf(store_, current), board);
   }
 
   EventStore store_;
@@ -78,6 +77,8 @@ TEST_F(BoardScoring, ImpsAgainstTheOtherTableAndScoresEntered) {
   EXPECT_EQ(scores.Points(1, 5), kNone);  // no teams on the line
   // A line of a team against itself is left out of the grid.
   EXPECT_EQ(scores.scores(2, 2, 3, 1), kMissing);
+  EXPECT_EQ(store_.Events(1).ScoresEntered(3), 9);  // scoring reads, it never writes
+  RecountScoresEntered(store_, {1}, 3);
   EXPECT_EQ(store_.Events(1).ScoresEntered(3), 5);
 }
 
@@ -172,8 +173,7 @@ TEST_F(BoardScoring, ContractsPerBoardShowsTheTableBehindAnEntry) {
   contract.ContractCode = 20;  // 4S
   contract.ResultCode = 15;    // +1
   contract.Declarer = 'N';
-  store_.SetCurrentEvent(1);
-  const ScoringSections sections(store_);
+  const ScoringSections sections(store_, 1);
   const ScoresPerBoard all = SetScoresPerBoard(sections, 0);
   EXPECT_EQ(all(2, 1, 5, 1), 450);
   EXPECT_EQ(all(1, 2, 5, 1), kMissing);

@@ -21,9 +21,9 @@ void SetSection(EventStore& store, int n, int session, std::vector<int> lines,
   }
 }
 
-TEST(ReceivedScores, CountsEverySectionOfTheCurrentEvent) {
+TEST(ReceivedScores, CountsEverySectionOfTheEvent) {
   EventStore store;
-  EXPECT_EQ(SetReceivedScores(store).expected, 0);  // no current event
+  EXPECT_EQ(SetReceivedScores(store, 0).expected, 0);  // no event
 
   // A single section: passed-out boards (0) count as received.
   SetSection(store, 1, 1, {3, 2, 0, 4}, {3, 1, 0, 2});
@@ -31,13 +31,11 @@ TEST(ReceivedScores, CountsEverySectionOfTheCurrentEvent) {
   store.Events(1).ComponentCount = 1;
   store.Events(1).Sessions = 1;
   store.Boards(1).Result(64, 1).Score = 420;  // beyond ResultsPerBoard: not counted
-  store.SetCurrentEvent(1);
-  ReceivedScores counts = SetReceivedScores(store);
+  ReceivedScores counts = SetReceivedScores(store, 1);
   EXPECT_EQ(counts.expected, 9);
   EXPECT_EQ(counts.received, 6);
 
-  // A multi-session event counts each session's sections once, from its full list,
-  // even while the record's list is narrowed to one session.
+  // A multi-session event counts each session's sections once.
   SetSection(store, 6, 1, {2}, {2});
   SetSection(store, 7, 2, {2, 2}, {1, 0});
   SetSection(store, 8, 2, {1}, {1});
@@ -45,11 +43,10 @@ TEST(ReceivedScores, CountsEverySectionOfTheCurrentEvent) {
   control.EventKind = kKindMultiSession;
   control.Sessions = 2;
   control.Components(1) = 6;
-  control.ComponentCount = 1;
-  store.SetCurrentEvent(5);
-  store.session_components = {6, 7, 8};
-  store.session_component_count = 3;
-  counts = SetReceivedScores(store);
+  control.Components(2) = 7;
+  control.Components(3) = 8;
+  control.ComponentCount = 3;
+  counts = SetReceivedScores(store, 5);
   EXPECT_EQ(counts.expected, 7);
   EXPECT_EQ(counts.received, 4);
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/current_event.h"
 #include "platform/memory_settings_store.h"
 #include "scoring/contract_codes.h"
 #include "support/test_support.h"
@@ -38,6 +37,7 @@ class ScoreEntry : public ::testing::Test {
     }
     store.SetCurrentEvent(kEvent);
     store.BackupEvent(kEvent);
+    scope_ = ScopeOf(store, kEvent);
   }
 
   int LineScore(const ScorePosition& at) {
@@ -51,7 +51,7 @@ class ScoreEntry : public ::testing::Test {
     for (const char key : keys + kEnterKey) {
       const ScoreKey translated = TranslateScoreKey(box, key, LineScore(at));
       if (translated.enter) {
-        return ApplyScoreEntry(t_.program, at, translated.text, options_, last_, weighted_);
+        return ApplyScoreEntry(t_.program, scope_, at, translated.text, options_, last_, weighted_);
       }
       box += translated.key;
     }
@@ -69,6 +69,7 @@ class ScoreEntry : public ::testing::Test {
   testing::TestProgram t_;
   ScoreEntryOptions options_;
   LastEntry last_;
+  ScoringScope scope_;  // the sections scored together and the method
   WeightedRows weighted_{};
 };
 
@@ -260,7 +261,7 @@ TEST_F(ScoreEntry, SessionOfAMultiSessionEventStaysChosenAfterSaving) {
   control.Components(2) = 2;
   store.BackupEvent(3);
   store.LoadEvent(3);
-  SetSession(t_.program, 2);
+  scope_ = SessionOf(store, ScopeOf(store, 3), 2);
 
   options_.auto_next_board = true;
   options_.omit_vul_check = true;  // -420 on every board
@@ -269,8 +270,8 @@ TEST_F(ScoreEntry, SessionOfAMultiSessionEventStaysChosenAfterSaving) {
     for (int k = 1; k <= kLines; ++k) outcome = Type("-420", {2, board, k});
   }
   EXPECT_EQ(outcome.notice, "All boards in section B scored");
-  EXPECT_EQ(store.Events(3).ComponentCount, 1);
-  EXPECT_EQ(store.Events(3).Components(1), 2);
+  EXPECT_EQ(scope_.sections, std::vector<int>{2});
+  EXPECT_EQ(store.Events(3).ComponentCount, 2);  // the record in memory is never narrowed
 
   EventStore reloaded(store.Paths());
   reloaded.LoadEvent(3);

@@ -57,7 +57,7 @@ TEST_F(LinksEdit, SavingValidatesListsTheLeftOutTeamsAndAsks) {
     Event({{1, 10, "Red"}, {2, 9, "Blue"}});
     dialogs().ClearShown();
     for (const Answer answer : c.answers) dialogs().QueueAnswer(answer);
-    EXPECT_EQ(SaveLineMovement(program(), 1, c.rows), c.saved) << c.shown;
+    EXPECT_EQ(SaveLineMovement(program(), store().CurrentEvent(), 1, c.rows), c.saved) << c.shown;
     EXPECT_EQ(dialogs().LastShown(), c.shown);
     EXPECT_EQ(store().Events(1).LinksSet, c.saved ? kTrue : 0);
     EXPECT_EQ(OnDisk(1).LinksSet, c.saved ? kTrue : 0) << c.shown;
@@ -66,7 +66,7 @@ TEST_F(LinksEdit, SavingValidatesListsTheLeftOutTeamsAndAsks) {
   EXPECT_EQ(testing::ReadFileBytes(program().paths.reports_folder / "TempLinks"),
             "Session 1 Red 10 has no 'Move To' link\r\n");
   EXPECT_EQ(test_.shell.shown_files.back(), program().paths.reports_folder / "TempLinks");
-  EXPECT_EQ(StoredLinks(store(), 1), short_by_one);
+  EXPECT_EQ(StoredLinks(store(), store().CurrentEvent(), 1), short_by_one);
 }
 
 TEST_F(LinksEdit, KeepingPositionsThenReturningCopiesTheNames) {
@@ -75,23 +75,23 @@ TEST_F(LinksEdit, KeepingPositionsThenReturningCopiesTheNames) {
   store().Events(2).PlayerNames(3, 12) = "Ann Lee";
 
   dialogs().QueueAnswer(Answer::No);
-  EXPECT_FALSE(KeepSameLinePositions(program()));
-  EXPECT_FALSE(Linked(store()));
+  EXPECT_FALSE(KeepSameLinePositions(program(), store().CurrentEvent()));
+  EXPECT_FALSE(Linked(store(), store().CurrentEvent()));
   dialogs().QueueAnswer(Answer::No);
-  EXPECT_FALSE(ReturnFromLinks(program()));  // incomplete: the user stays
+  EXPECT_FALSE(ReturnFromLinks(program(), store().CurrentEvent()));  // incomplete: the user stays
   EXPECT_EQ(dialogs().LastShown(),
             "Line Movements incomplete (NB You must use the Save Movement button to store "
             "them). Do you still wish to return?");
 
   dialogs().QueueAnswer(Answer::Yes);
-  EXPECT_TRUE(KeepSameLinePositions(program()));
+  EXPECT_TRUE(KeepSameLinePositions(program(), store().CurrentEvent()));
   EXPECT_EQ(store().Events(1).Links[1], (LinkEntry{1, 1, 2, 1, 1, 2}));
   EXPECT_EQ(store().Events(1).Links[2], (LinkEntry{2, 1, 3, 2, 1, 3}));
   EXPECT_EQ(store().Events(1).Links[3], LinkEntry{});
-  const TeamLinks links = SetLinks(store());
+  const TeamLinks links = SetLinks(store(), store().CurrentEvent());
   for (int t = 1; t <= 5; ++t) EXPECT_EQ(links.TeamLink(2, t), t);
 
-  EXPECT_TRUE(ReturnFromLinks(program()));
+  EXPECT_TRUE(ReturnFromLinks(program(), store().CurrentEvent()));
   EXPECT_EQ(dialogs().LastShown(),
             "All Line Movements set and Session 1 names copied to later Sessions");
   const EventRecord control = OnDisk(10);
@@ -112,7 +112,7 @@ TEST_F(LinksEdit, NamesFollowTheTeamsAndUnfilledPlacesKeepThePreviousSession) {
   store().Events(1).Links[2] = {1, 2, 3, 1, 1, 2};
   store().Events(2).Links[1] = {1, 1, 1, 1, 2, 2};
   store().Events(2).Links[2] = {1, 2, 2, 1, 1, 1};
-  SetMultiSessionNames(store());
+  SetMultiSessionNames(store(), store().CurrentEvent());
   const std::string second[] = {"South", "East", "North"};
   const std::string third[] = {"East", "South", "North"};
   for (int k = 1; k <= 3; ++k) {
@@ -127,14 +127,14 @@ TEST_F(LinksEdit, ReportShowsTheLinksAndEveryTeamsPositions) {
   store().Events(1).Links[2] = {1, 2, 2, 1, 1, 1};
   std::ostringstream unlinked;
   ReportWriter first(unlinked, ReportLayout::Text);
-  DisplayLinks(store(), first);
+  DisplayLinks(store(), store().CurrentEvent(), first);
   EXPECT_NE(unlinked.str().find("Warning: Multisession Event is NOT fully linked"),
             std::string::npos);
 
   store().Events(1).LinksSet = kTrue;
   std::ostringstream text;
   ReportWriter writer(text, ReportLayout::Text);
-  DisplayLinks(store(), writer);
+  DisplayLinks(store(), store().CurrentEvent(), writer);
   EXPECT_EQ(text.str(),
             "\r\n"
             "MULTISESSION LINKS\r\n"
@@ -157,7 +157,7 @@ TEST_F(LinksEdit, ReportShowsTheLinksAndEveryTeamsPositions) {
   store().SetCurrentEvent(5);
   std::ostringstream none;
   ReportWriter single(none, ReportLayout::Text);
-  DisplayLinks(store(), single);
+  DisplayLinks(store(), store().CurrentEvent(), single);
   EXPECT_EQ(none.str(), "");
 }
 

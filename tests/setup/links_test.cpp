@@ -20,9 +20,9 @@ TEST_F(Links, KeepingPositionsGivesIdentityTables) {
   Link(1, {1, 1, 8, 1, 1, 8});
   Link(2, {2, 1, 8, 2, 1, 8});
   store().Events(1).LinksSet = kTrue;
-  const LineMovement movement = SetLineMovement(store(), 1);
+  const LineMovement movement = SetLineMovement(store(), store().CurrentEvent(), 1);
   EXPECT_EQ(movement.message, "");
-  const TeamLinks links = SetLinks(store());
+  const TeamLinks links = SetLinks(store(), store().CurrentEvent());
   for (int p = 1; p <= 16; ++p) {
     EXPECT_EQ(movement.MoveTo(p), p);
     EXPECT_EQ(links.TeamLink(2, p), p);
@@ -49,7 +49,7 @@ TEST_F(Links, ValidationStopsAtTheFirstBadEntry) {
     TwoByTwo();
     for (int h = 1; h <= kMaxLinkEntries; ++h) Link(h, {});
     for (std::size_t i = 0; i < c.entries.size(); ++i) Link(static_cast<int>(i + 1), c.entries[i]);
-    EXPECT_EQ(SetLineMovement(store(), 1).message, c.message);
+    EXPECT_EQ(SetLineMovement(store(), store().CurrentEvent(), 1).message, c.message);
   }
 }
 
@@ -57,12 +57,13 @@ TEST_F(Links, SwappedPositionsAndUnlinkedSessions) {
   MultiSession({{1, 2}, {2, 2}});
   Link(1, {1, 1, 1, 1, 2, 2});
   Link(2, {1, 2, 2, 1, 1, 1});
-  EXPECT_FALSE(Linked(store()));
-  EXPECT_EQ(SetLinks(store()).TeamLink(2, 1), 0);  // without links later sessions are unknown
+  EXPECT_FALSE(Linked(store(), store().CurrentEvent()));
+  EXPECT_EQ(SetLinks(store(), store().CurrentEvent()).TeamLink(2, 1),
+            0);  // without links later sessions are unknown
 
   store().Events(1).LinksSet = kTrue;
-  EXPECT_TRUE(Linked(store()));
-  const TeamLinks links = SetLinks(store());
+  EXPECT_TRUE(Linked(store(), store().CurrentEvent()));
+  const TeamLinks links = SetLinks(store(), store().CurrentEvent());
   EXPECT_EQ(links.TeamLink(2, 1), 2);
   EXPECT_EQ(links.TeamLink(2, 2), 1);
   EXPECT_EQ(links.TeamPosition(2, 1), 2);

@@ -105,7 +105,7 @@ TEST_F(ControlEventTest, LoadReadsTheComponentsAndSaveRewritesThemInAllThreeFile
   EXPECT_EQ(reread.Contracts(1).Contract(64, 50).Declarer, 'W');
 }
 
-TEST_F(ControlEventTest, MultiSessionSaveRestoresTheFullComponentList) {
+TEST_F(ControlEventTest, MultiSessionSaveKeepsTheFullComponentList) {
   EventStore writer(folder_.paths);
   writer.LoadEvent(3);
   writer.Events(3).EventKind = kKindMultiSession;
@@ -113,12 +113,6 @@ TEST_F(ControlEventTest, MultiSessionSaveRestoresTheFullComponentList) {
 
   EventStore store(folder_.paths);
   store.LoadEvent(3);
-  EXPECT_EQ(store.session_component_count, 2);
-  EXPECT_EQ(store.session_components[1], 2);
-  // A screen narrows the event to its second session, then changes a section of the first.
-  store.Events(3).Components(1) = 2;
-  store.Events(3).Components(2) = 0;
-  store.Events(3).ComponentCount = 1;
   store.Events(1).ClubName = "Session 1";
   store.BackupEvent(3);
 

@@ -42,7 +42,6 @@ class LinkScreenTest : public QObject {
       section.SectionName = "Red";
       store.Boards(n);
       store.Contracts(n);
-      store.session_components[static_cast<std::size_t>(n - 1)] = static_cast<uint8_t>(n);
     }
     EventRecord& control = store.Events(10);
     control.SlotNumber = 10;
@@ -52,7 +51,6 @@ class LinkScreenTest : public QObject {
     control.Components(2) = 2;
     control.Sessions = 2;
     control.Teams = 4;
-    store.session_component_count = 2;
     store.SetCurrentEvent(10);
     screen_ = std::make_unique<frmLink>(program);
     screen_->Open();
@@ -114,7 +112,7 @@ class LinkScreenTest : public QObject {
     QCOMPARE(Row(0), QStringLiteral("1|Red|1-2|3-4|Red"));
     Click(screen_.get(), "cmdSave");
     QCOMPARE(Shown(), std::string("Error: Line 3 Duplicated From Link for Team 1"));
-    QVERIFY(!Linked(f_->program.store));
+    QVERIFY(!Linked(f_->program.store, 10));
 
     // A click on a row takes it away.
     const QRect last = Grid()->visualItemRect(Grid()->topLevelItem(2));
@@ -122,7 +120,7 @@ class LinkScreenTest : public QObject {
     QCOMPARE(Grid()->topLevelItemCount(), 2);
     Click(screen_.get(), "cmdSave");
     QCOMPARE(Shown(), std::string("Session 1 to 2 Line Movement saved"));
-    QCOMPARE(SetLinks(f_->program.store).TeamLink(2, 3), 1);
+    QCOMPARE(SetLinks(f_->program.store, 10).TeamLink(2, 3), 1);
 
     // Reopened, the saved movement is listed again.
     screen_->Open();

@@ -57,10 +57,6 @@ void MakeEvent(Program& program, Layout layout) {
     first.LinksSet = kTrue;
     first.Links[1] = LinkEntry{1, 1, 1, 1, 2, 2};
     first.Links[2] = LinkEntry{1, 2, 2, 1, 1, 1};
-    store.session_components[0] = 2;
-    store.session_components[1] = 3;
-    store.session_component_count = 2;
-    SetSession(program, 2);
   }
 }
 

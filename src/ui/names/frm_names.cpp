@@ -27,6 +27,7 @@
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
 #include "setup/links.h"
+#include "store/component_list.h"
 #include "ui/editable_grid.h"
 #include "ui/names/frm_members_update.h"
 #include "ui/reports/grid_window.h"
@@ -308,11 +309,10 @@ void frmNames::StoreShownNames() {
   ErrorTrap(program().dialogs, kNamesSite, [&] {
     EventStore& store = program().store;
     StoreSectionNames(program(), *lookup_, grid_, section_);
-    const EventRecord& event = store.Events(store.CurrentEvent());
-    if (event.EventKind == kKindMultiSession && session_ == 1 && Linked(store)) {
-      RestoreAllSessions(program());
-      SetMultiSessionNames(store);
-      SetSession(program(), session_);
+    const int current = store.CurrentEvent();
+    const EventRecord& event = store.Events(current);
+    if (event.EventKind == kKindMultiSession && session_ == 1 && Linked(store, current)) {
+      SetMultiSessionNames(store, current);
     }
   });
 }
@@ -328,7 +328,6 @@ void frmNames::SessionChosen() {
   const int current = store.CurrentEvent();
   session_ = Session();
   const EventRecord& event = store.Events(current);
-  if (event.EventKind == kKindMultiSession) SetSession(program(), session_);
   sections_ = event.IsControlEvent() ? SessionComponents(store, current, session_)
                                      : std::vector<int>{current};
   filling_ = true;
@@ -769,7 +768,6 @@ void frmNames::CancelClick() {
 void frmNames::OkClick() {
   if (!LeaveSection()) return;
   ErrorTrap(program().dialogs, kNamesSite, [&] {
-    RestoreAllSessions(program());
     program().store.BackupEvent(program().store.CurrentEvent());
     SaveNamesOptions(program().settings, ShownOptions());
   });

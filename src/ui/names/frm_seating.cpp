@@ -162,14 +162,14 @@ int frmSeating::Session() const {
 }
 
 bool frmSeating::TeamOf8() {
-  return program().store.Events(program().store.CurrentEvent()).TeamOf8 != 0 &&
-         sections_.size() >= 2;
+  return program().store.Events(event_).TeamOf8 != 0 && sections_.size() >= 2;
 }
 
 void frmSeating::Open() {
   lookup_ = std::make_unique<NameLookup>(program());
   EventStore& store = program().store;
-  const EventRecord& event = store.Events(store.CurrentEvent());
+  event_ = store.CurrentEvent();
+  const EventRecord& event = store.Events(event_);
   filling_ = true;
   cboSession_->clear();
   const int sessions = event.EventKind == kKindMultiSession ? std::max<int>(event.Sessions, 1) : 1;
@@ -182,8 +182,7 @@ void frmSeating::Open() {
 
 void frmSeating::SessionChanged() {
   EventStore& store = program().store;
-  SetSession(program(), Session());
-  sections_ = SeatingSections(store, store.CurrentEvent());
+  sections_ = SeatingSections(store, event_, Session());
   filling_ = true;
   cboSection_->clear();
   if (TeamOf8()) {
@@ -339,16 +338,13 @@ void frmSeating::SavePair(Frame& frame, bool ns) {
 
 void frmSeating::InitialiseClick() {
   ErrorTrap(program().dialogs, kSeatingSite, [&] {
-    if (InitialiseLineups(program(), program().store.CurrentEvent())) {
-      SetSession(program(), Session());
-      ShowLineUp();
-    }
+    if (InitialiseLineups(program(), event_)) ShowLineUp();
   });
 }
 
 void frmSeating::CopyRound1Click() {
   ErrorTrap(program().dialogs, kSeatingSite, [&] {
-    if (CopyRoundOneLineups(program(), program().store.CurrentEvent())) ShowLineUp();
+    if (CopyRoundOneLineups(program(), event_, Session())) ShowLineUp();
   });
 }
 
@@ -362,7 +358,7 @@ void frmSeating::CopyTeamClick() {
     EventStore& store = program().store;
     const Frame& first = frames_[0];
     CopyLineup(store, first.section, frames_[1].section, first.partner, Team(), Round());
-    store.BackupEvent(store.CurrentEvent());
+    store.BackupEvent(event_);
     dialogs.Message("Copying Complete");
     ShowLineUp();
   });
@@ -376,14 +372,12 @@ void frmSeating::PrintClick() {
   choice.session = Session();
   choice.all_sessions = chkAllSessions_->isChecked();
   ErrorTrap(program().dialogs, kSeatingSite, [&] {
-    GridModel grid =
-        pontaro::ShowLineUp(program().store, *lookup_, program().store.CurrentEvent(), choice);
+    GridModel grid = pontaro::ShowLineUp(program().store, *lookup_, event_, choice);
     report_ = ShowGrid(program(), std::move(grid), "LineUp", "LineUp");
   });
 }
 
 void frmSeating::ReturnClick() {
-  RestoreAllSessions(program());
   CloseWithoutAsking();
   emit returnToEventMenu();
 }

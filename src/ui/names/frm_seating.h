@@ -81,6 +81,7 @@ class frmSeating : public ProgramScreen {
   QCheckBox* chkAllTeams_;
   QCheckBox* chkAllSessions_;
   std::array<Frame, 2> frames_;
+  int event_ = 0;                                   // the event whose seating is shown
   std::vector<int> sections_;                       // of the chosen session
   std::array<std::vector<std::string>, 2> squads_;  // squad entries per frame
   QPointer<frmFlex> report_;

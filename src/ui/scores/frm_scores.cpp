@@ -229,8 +229,8 @@ void frmScores::Open() {
 
 int frmScores::CurrentSection() const {
   const int index = cboSection_->currentIndex();
-  return index >= 0 && index < static_cast<int>(sections_.size())
-             ? sections_[static_cast<std::size_t>(index)]
+  return index >= 0 && index < static_cast<int>(scope_.sections.size())
+             ? scope_.sections[static_cast<std::size_t>(index)]
              : 0;
 }
 
@@ -258,18 +258,11 @@ void frmScores::FillSessions() {
 void frmScores::SessionChosen(int index) {
   if (filling_ || index < 0) return;
   EventStore& store = program().store;
-  const int n = store.CurrentEvent();
-  if (store.Events(n).EventKind == kKindMultiSession) SetSession(program(), index + 1);
-  const EventRecord& event = store.Events(n);
-  sections_.clear();
-  if (event.IsControlEvent()) {
-    for (int i = 1; i <= event.ComponentCount; ++i) sections_.push_back(event.Components(i));
-  } else {
-    sections_.push_back(n);
-  }
+  scope_ = SessionOf(store, ScopeOf(store, store.CurrentEvent()), index + 1);
   filling_ = true;
   cboSection_->clear();
-  for (int section : sections_) cboSection_->addItem(ToQString(store.Events(section).SectionName));
+  for (int section : scope_.sections)
+    cboSection_->addItem(ToQString(store.Events(section).SectionName));
   filling_ = false;
   // The first time after opening the remembered section comes back; later the first.
   const int section = remembered_section_ < cboSection_->count() ? remembered_section_ : 0;
@@ -331,8 +324,9 @@ void frmScores::SelectBoard(int board) {
 void frmScores::UpdateBoard(int board) {
   if (board <= 0) return;
   BoardScores scores;
-  ErrorTrap(program().dialogs, {"UpdateBoard", OwnerKind::Form, "frmScores"},
-            [&] { scores = pontaro::UpdateBoard(program().store, CurrentSection(), board); });
+  ErrorTrap(program().dialogs, {"UpdateBoard", OwnerKind::Form, "frmScores"}, [&] {
+    scores = pontaro::UpdateBoard(program().store, scope_, CurrentSection(), board);
+  });
   ShowBoard(scores);
 }
 
@@ -348,7 +342,7 @@ void frmScores::ShowBoard(const BoardScores& scores) {
     points = scores.sections[static_cast<std::size_t>(position - 1)].points;
   }
   EventStore& store = program().store;
-  const int method = store.Events(store.CurrentEvent()).ScoringMethod;
+  const int method = scope_.method;
   const std::vector<ResultRow> rows = ResultRows(
       store.Events(section_event), store.Boards(section_event), store.Contracts(section_event),
       points, position, board_, chkNSOrder_->isChecked());
@@ -439,9 +433,10 @@ bool frmScores::txtScore_KeyPress(int row, char key) {
 void frmScores::Enter(int row, const std::string& text) {
   const ScorePosition at{CurrentSection(), board_, LineOfRow(row)};
   ScoreEntryOutcome outcome;
-  const bool ran = ErrorTrap(
-      program().dialogs, {"txtScore_KeyPress", OwnerKind::Form, "frmScores"},
-      [&] { outcome = ApplyScoreEntry(program(), at, text, Options(), last_, WeightedBox()); });
+  const bool ran =
+      ErrorTrap(program().dialogs, {"txtScore_KeyPress", OwnerKind::Form, "frmScores"}, [&] {
+        outcome = ApplyScoreEntry(program(), scope_, at, text, Options(), last_, WeightedBox());
+      });
   if (!ran) return;
   if (outcome.board_scores) {
     ShowBoard(*outcome.board_scores);
@@ -558,9 +553,9 @@ void frmScores::ClearClick() {
   if (board_ == 0) return;
   if (program().dialogs.Ask(kClearScoresQuestion, true) != Answer::Yes) return;
   BoardScores scores;
-  const bool cleared =
-      ErrorTrap(program().dialogs, {"cmdClearScores_click", OwnerKind::Form, "frmScores"},
-                [&] { scores = ClearBoardScores(program().store, CurrentSection(), board_); });
+  const bool cleared = ErrorTrap(
+      program().dialogs, {"cmdClearScores_click", OwnerKind::Form, "frmScores"},
+      [&] { scores = ClearBoardScores(program().store, scope_, CurrentSection(), board_); });
   if (cleared) ShowBoard(scores);
   PlaceEntryBox();
 }
@@ -570,7 +565,6 @@ void frmScores::ReturnClick() {
   remembered_session_ = std::max(cboSession_->currentIndex(), 0);
   remembered_section_ = std::max(cboSection_->currentIndex(), 0);
   if (help_ != nullptr) help_->close();
-  RestoreAllSessions(program());
   CloseWithoutAsking();
   emit returned();
 }

@@ -85,7 +85,7 @@ class frmScores : public ProgramScreen {
   void ClearClick();
   void ReturnClick();
 
-  std::vector<int> sections_;  // event numbers of the section list
+  ScoringScope scope_;  // the chosen session: its sections and the event's method
   int board_ = 0;
   std::vector<int> row_lines_;  // table line of grid row r at [r - 1]
   LastEntry last_;

@@ -14,6 +14,7 @@
 #include "settings/ansi_text.h"
 #include "setup/links.h"
 #include "setup/links_edit.h"
+#include "store/component_list.h"
 
 namespace pontaro {
 namespace {
@@ -111,7 +112,8 @@ frmLink::frmLink(Program& program, QWidget* parent)
 }
 
 void frmLink::Open() {
-  const EventRecord& event = program().store.Events(program().store.CurrentEvent());
+  event_ = program().store.CurrentEvent();
+  const EventRecord& event = program().store.Events(event_);
   const QSignalBlocker block(cboSession_);
   cboSession_->clear();
   cboNextSession_->clear();
@@ -132,7 +134,7 @@ void frmLink::SessionChosen(int index) {
   if (index < 0) return;
   const int s = index + 1;
   EventStore& store = program().store;
-  const int current = store.CurrentEvent();
+  const int current = event_;
   const std::pair<QListWidget*, int> sides[] = {{lstSect_, s}, {lstNextSect_, s + 1}};
   for (const auto& [list, session] : sides) {
     list->clear();
@@ -168,7 +170,7 @@ void frmLink::LoadGrid(int s) {
     QListWidgetItem* item = list->item(place - 1);
     return item != nullptr ? item->text() : QString();
   };
-  for (const LinkEntry& link : StoredLinks(program().store, s)) {
+  for (const LinkEntry& link : StoredLinks(program().store, event_, s)) {
     AddRow(link, name(lstSect_, link.FromSection), name(lstNextSect_, link.ToSection));
   }
 }
@@ -226,12 +228,12 @@ void frmLink::SaveClick() {
                     static_cast<uint8_t>(v[4].toInt()), static_cast<uint8_t>(v[5].toInt())});
   }
   const int s = Session();
-  ErrorTrap(program().dialogs, kSite, [&] { SaveLineMovement(program(), s, rows); });
+  ErrorTrap(program().dialogs, kSite, [&] { SaveLineMovement(program(), event_, s, rows); });
 }
 
 void frmLink::NoChangeClick() {
   bool done = false;
-  ErrorTrap(program().dialogs, kSite, [&] { done = KeepSameLinePositions(program()); });
+  ErrorTrap(program().dialogs, kSite, [&] { done = KeepSameLinePositions(program(), event_); });
   if (!done || cboSession_->count() == 0) return;
   const QSignalBlocker block(cboSession_);
   cboSession_->setCurrentIndex(0);
@@ -240,12 +242,12 @@ void frmLink::NoChangeClick() {
 
 void frmLink::DisplayLinksClick() {
   ErrorTrap(program().dialogs, kSite,
-            [&] { program().shell.ShowTextFile(PrintSavedLineMovements(program())); });
+            [&] { program().shell.ShowTextFile(PrintSavedLineMovements(program(), event_)); });
 }
 
 void frmLink::ReturnClick() {
   bool leave = false;
-  ErrorTrap(program().dialogs, kSite, [&] { leave = ReturnFromLinks(program()); });
+  ErrorTrap(program().dialogs, kSite, [&] { leave = ReturnFromLinks(program(), event_); });
   if (!leave) return;
   CloseWithoutAsking();
   emit returned();

@@ -54,6 +54,7 @@ class frmLink : public ProgramScreen {
   QComboBox* cboToLow_;
   QComboBox* cboToHigh_;
   QTreeWidget* lvwLink_;
+  int event_ = 0;  // the multi-session event whose links are edited
 };
 
 }  // namespace pontaro

@@ -15,7 +15,7 @@
 #include "base/text.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
-#include "setup/links.h"
+#include "store/component_list.h"
 #include "ui/units/import_progress_bar.h"
 #include "units/unit_control_program.h"
 #include "units/unit_log.h"
@@ -243,7 +243,7 @@ void frmUnitSettings::Open() {
   cboSession_->clear();
   if (IsMultiSession()) {
     int sessions = 0;
-    for (int n : FullComponents(program().store, current)) {
+    for (int n : ComponentList(program().store, current)) {
       sessions = std::max<int>(sessions, program().store.Events(n).Session);
     }
     cboSession_->addItem(QString());
