@@ -10,6 +10,9 @@
 namespace pontaro {
 namespace {
 
+// The last session number typed, offered for the next event.
+constexpr const char* kSessionKey = "Session";
+
 constexpr const char* kTeamOf8Refused =
     "Team of 8 scoring needs 2 Mirror Sections per session \n"
     "If this is part of a Team of 8 event, then just set a Team of 4 Scoring Method (or None) "
@@ -153,15 +156,14 @@ DetailsForm LoadDetails(Program& program, int n) {
   form.contact_email = WithoutAngles(OrDefault(event.ContactEmail, program, "ContactEmail"));
   std::string country = Trim(event.Country);
   if (country.empty()) {
-    country =
-        program.settings.Get(kSharedDefaultsApp, kEventDetailsSection, "Country", kDefaultCountry);
+    country = StoredCountry(program, kEventDetailsSection);
   }
   if (!IsListedCountry(country)) {
     country = kDefaultCountry;
     event.Country = country;
   }
   form.country = country;
-  form.web_site = program.settings.Get(kSharedDefaultsApp, kEventDetailsSection, "WebSite");
+  form.web_site = StoredWebSite(program, kEventDetailsSection);
 
   // Event details.
   const auto days = DateToDays(event.EventDate);
@@ -186,7 +188,7 @@ DetailsForm LoadDetails(Program& program, int n) {
   } else if (event.Session != 0) {
     form.session = event.Session;
   } else {
-    form.session = OwnDefaultNumber(program, kEventDetailsSection, "Session", 1);
+    form.session = OwnDefaultNumber(program, kEventDetailsSection, kSessionKey, 1);
   }
   form.section = OrDefault(event.SectionName, program, "SectionName");
   form.director = Trim(event.Director);
@@ -312,7 +314,7 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
   event.ContactName = Trim(form.contact_name);
   event.ContactPhone = Trim(form.contact_phone);
   event.ContactEmail = WithoutAngles(Trim(form.contact_email));
-  program.settings.Set(kSharedDefaultsApp, kEventDetailsSection, "WebSite", form.web_site);
+  StoreWebSite(program, kEventDetailsSection, form.web_site);
 
   // 2. Date.
   const std::string date =
@@ -332,7 +334,7 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
     }
   } else {
     event.Session = static_cast<int16_t>(form.session);
-    program.settings.Set(kOwnDefaultsApp, kEventDetailsSection, "Session",
+    program.settings.Set(kOwnDefaultsApp, kEventDetailsSection, kSessionKey,
                          std::to_string(form.session));
   }
 
@@ -407,8 +409,7 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
   program.window_title += " " + caption;
   event.ScoringMethod = static_cast<uint8_t>(form.method);
   event.VPScale = static_cast<uint8_t>(form.vp_scale);
-  program.settings.Set(kOwnDefaultsApp, kEventDetailsSection, "VPScale",
-                       std::to_string(form.vp_scale));
+  StoreVpScale(program, kEventDetailsSection, form.vp_scale);
   if (const auto cap = ToInt(form.cap_max)) event.CapMax = static_cast<int16_t>(*cap);
   if (const auto cap = ToInt(form.cap_min)) event.CapMin = static_cast<int16_t>(*cap);
   event.VPBoardsPerMatch = static_cast<uint8_t>(form.boards_per_match);
