@@ -1,5 +1,6 @@
 #include "setup/club_defaults.h"
 
+#include "base/settings_table.h"
 #include "base/text.h"
 #include "setup/details_lists.h"
 
@@ -29,6 +30,13 @@ constexpr const char* kCountryKey = "Country";
 constexpr const char* kWebSiteKey = "WebSite";
 constexpr const char* kVpScaleKey = "VPScale";
 
+constexpr SettingField<ScoringDefaults> kScoringFields[] = {
+    {"VQXCharged", "0", &ScoringDefaults::charge_position},
+    {"Scoring", "0", &ScoringDefaults::method},
+    {"IMPScoring", "0", &ScoringDefaults::convert_vps},
+    {kVpScaleKey, "0", &ScoringDefaults::vp_scale},
+};
+
 }  // namespace
 
 std::string FolderDefault(Program& program, const std::string& section, const std::string& key,
@@ -39,6 +47,20 @@ std::string FolderDefault(Program& program, const std::string& section, const st
 int OwnDefaultNumber(Program& program, const std::string& section, const char* key, int fallback) {
   return ToInt(program.settings.Get(kOwnDefaultsApp, section, key, std::to_string(fallback)))
       .value_or(fallback);
+}
+
+DetailsForm StoredClubDetails(Program& program, const std::string& section) {
+  DetailsForm details;
+  for (const FolderField& field : kFolderFields) {
+    details.*field.member = FolderDefault(program, section, field.key);
+  }
+  return details;
+}
+
+ScoringDefaults StoredScoringDefaults(Program& program, const std::string& section) {
+  ScoringDefaults values;
+  LoadSettings<ScoringDefaults>(program.settings, kOwnDefaultsApp, section, kScoringFields, values);
+  return values;
 }
 
 std::string StoredCountry(Program& program, const std::string& section) {
@@ -66,10 +88,9 @@ void StoreDefaults(Program& program, const std::string& section, const DetailsFo
   }
   settings.Set(kSharedDefaultsApp, section, kCountryKey, form.country);
   StoreWebSite(program, section, form.web_site);
-  settings.Set(kOwnDefaultsApp, section, "VQXCharged", std::to_string(form.ChargePosition()));
-  settings.Set(kOwnDefaultsApp, section, "Scoring", std::to_string(form.method));
-  settings.Set(kOwnDefaultsApp, section, "IMPScoring", form.convert_vps ? "1" : "0");
-  StoreVpScale(program, section, form.vp_scale);
+  const ScoringDefaults scoring{form.ChargePosition(), form.method, form.convert_vps,
+                                form.vp_scale};
+  SaveSettings<ScoringDefaults>(settings, kOwnDefaultsApp, section, kScoringFields, scoring);
 }
 
 bool StoreClubDefaults(Program& program, const DetailsForm& form) {
@@ -86,20 +107,19 @@ bool RestoreClubDefaults(Program& program, DetailsForm& form) {
   if (program.dialogs.Ask("Confirm you wish to restore Club Defaults?") != Answer::Yes) {
     return false;
   }
+  const DetailsForm stored = StoredClubDetails(program, kClubDefaultsSection);
   for (const FolderField& field : kFolderFields) {
     // The event keeps its own name.
-    if (field.member == &DetailsForm::event_name) continue;
-    form.*field.member = FolderDefault(program, kClubDefaultsSection, field.key);
+    if (field.member != &DetailsForm::event_name) form.*field.member = stored.*field.member;
   }
   std::string country = StoredCountry(program, kClubDefaultsSection);
   if (!IsListedCountry(country)) country = kDefaultCountry;
   ChangeCountry(program, form, country);
   form.web_site = StoredWebSite(program, kClubDefaultsSection);
-  form.event_code = ChoiceOfPosition(
-      form.event_codes, OwnDefaultNumber(program, kClubDefaultsSection, "VQXCharged", 0));
-  const int method = OwnDefaultNumber(program, kClubDefaultsSection, "Scoring", 0);
-  form.method = ScoringMethodList()[static_cast<std::size_t>(MethodPosition(method))].code;
-  form.convert_vps = OwnDefaultNumber(program, kClubDefaultsSection, "IMPScoring", 0) != 0;
+  const ScoringDefaults scoring = StoredScoringDefaults(program, kClubDefaultsSection);
+  form.event_code = ChoiceOfPosition(form.event_codes, scoring.charge_position);
+  form.method = ScoringMethodList()[static_cast<std::size_t>(MethodPosition(scoring.method))].code;
+  form.convert_vps = scoring.convert_vps;
   return true;
 }
 

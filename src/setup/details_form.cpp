@@ -62,9 +62,9 @@ bool MirrorPair(EventStore& store, const std::vector<int>& components) {
          store.Events(components[0]).Teams == store.Events(components[1]).Teams;
 }
 
-std::string OrDefault(const std::string& value, Program& program, const char* key) {
+std::string OrDefault(const std::string& value, const std::string& stored_default) {
   const std::string trimmed = Trim(value);
-  return trimmed.empty() ? FolderDefault(program, kEventDetailsSection, key) : trimmed;
+  return trimmed.empty() ? stored_default : trimmed;
 }
 
 }  // namespace
@@ -149,11 +149,12 @@ DetailsForm LoadDetails(Program& program, int n) {
   DetailsForm form;
 
   // Club details.
-  form.club_name = OrDefault(event.ClubName, program, "ClubName");
-  form.club_number = OrDefault(event.ClubNumber, program, "ClubTAVNumber");
-  form.contact_name = OrDefault(event.ContactName, program, "ContactName");
-  form.contact_phone = OrDefault(event.ContactPhone, program, "ContactPhone");
-  form.contact_email = WithoutAngles(OrDefault(event.ContactEmail, program, "ContactEmail"));
+  const DetailsForm stored = StoredClubDetails(program, kEventDetailsSection);
+  form.club_name = OrDefault(event.ClubName, stored.club_name);
+  form.club_number = OrDefault(event.ClubNumber, stored.club_number);
+  form.contact_name = OrDefault(event.ContactName, stored.contact_name);
+  form.contact_phone = OrDefault(event.ContactPhone, stored.contact_phone);
+  form.contact_email = WithoutAngles(OrDefault(event.ContactEmail, stored.contact_email));
   std::string country = Trim(event.Country);
   if (country.empty()) {
     country = StoredCountry(program, kEventDetailsSection);
@@ -190,7 +191,7 @@ DetailsForm LoadDetails(Program& program, int n) {
   } else {
     form.session = OwnDefaultNumber(program, kEventDetailsSection, kSessionKey, 1);
   }
-  form.section = OrDefault(event.SectionName, program, "SectionName");
+  form.section = OrDefault(event.SectionName, stored.section);
   form.director = Trim(event.Director);
   form.scorer = Trim(event.Scorer);
 
@@ -244,8 +245,8 @@ DetailsForm LoadDetails(Program& program, int n) {
   }
 
   // Bridgewebs.
-  form.bridgewebs_club = OrDefault(event.BridgeWebsClub, program, "BridgeWebsClub");
-  form.bridgewebs_code = OrDefault(event.BridgeWebsCode, program, "BridgeWebsCode");
+  form.bridgewebs_club = OrDefault(event.BridgeWebsClub, stored.bridgewebs_club);
+  form.bridgewebs_code = OrDefault(event.BridgeWebsCode, stored.bridgewebs_code);
   return form;
 }
 
