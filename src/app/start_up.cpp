@@ -10,12 +10,16 @@
 #include "app/supplied_files.h"
 #include "base/daily_log.h"
 #include "base/dates.h"
+#include "base/settings_table.h"
 #include "base/text.h"
 #include "events/backup.h"
 #include "events/event_create.h"
 #include "events/event_files_repair.h"
+#include "members/member_codes.h"
+#include "members/player_database.h"
 #include "platform/error_trap.h"
 #include "scoring/bridge_score.h"
+#include "units/unit_control_program.h"
 
 namespace pontaro {
 namespace fs = std::filesystem;
@@ -23,6 +27,7 @@ namespace {
 
 const ErrorSite kCommonInitialiseSite{"CommonInitialise", OwnerKind::Module, "modCommon"};
 const ErrorSite kBOSStartSite{"BOSStart", OwnerKind::Module, "modCommon"};
+constexpr StoredSetting kLastBackupDate{"TS", "MainMenu", "BackupDate", ""};
 
 std::string Prefixed(const std::string& name) {
   return kFilePrefix + name;
@@ -47,10 +52,10 @@ void WriteVersionFile(const Program& program) {
 
 void ReadDisplaySettings(Program& program) {
   SettingsStore& settings = program.settings;
-  program.nbo = settings.Get("KVR", "Members", "NBO", "TAV");
+  program.nbo = StoredNbo(settings);
   program.paths.member_list_download =
       MemberListDownloadPath(program.paths.shared_data_folder, program.nbo);
-  program.bridge_unit = settings.Get("KVR", "Bridgemate", "BridgeUnit", "Bridgemate");
+  program.bridge_unit = UnitKind(program);
 }
 
 // The three event files: a setting naming a file that has gone resets all three.
@@ -83,8 +88,7 @@ void SetDataFiles(Program& program) {
 
 void SetPlayerFile(Program& program) {
   const fs::path default_file = program.paths.program_folder / Prefixed("Members.dat");
-  const std::string app = program.FolderApp();
-  const std::string value = Trim(program.settings.Get(app, "Members", "MembersFile", ""));
+  const std::string value = Trim(StoredMembersFile(program));
   fs::path file = value.empty() ? default_file : fs::path(value);
   if (value.empty() || !fs::exists(file)) {
     if (!value.empty()) {
@@ -93,7 +97,7 @@ void SetPlayerFile(Program& program) {
                               "You can change it using Change Database on Player Database screen");
     }
     file = default_file;
-    program.settings.Set(app, "Members", "MembersFile", file.string());
+    StoreMembersFile(program, file);
     if (!fs::exists(file)) std::ofstream(file, std::ios::binary);  // no records yet
   }
   program.paths.members_file = file;
@@ -228,13 +232,13 @@ FirstScreen BOSStart(Program& program) {
 std::optional<fs::path> AutomaticBackup(Program& program) {
   const auto today = DateToDays(FormatDate(program.clock.Now()));
   if (!today) return std::nullopt;
-  const std::string stored = program.settings.Get("TS", "MainMenu", "BackupDate", "");
+  const std::string stored = ReadSetting(program.settings, kLastBackupDate);
   const auto last =
       stored.empty() ? std::optional(*today - std::chrono::days(32)) : DateToDays(stored);
   // A date that cannot be read counts as long ago: better one backup too many.
   if (last && (*today - *last).count() <= 31) return std::nullopt;
   const fs::path folder = BackupData(program);
-  program.settings.Set("TS", "MainMenu", "BackupDate", DaysToDate(*today));
+  WriteSetting(program.settings, kLastBackupDate, DaysToDate(*today));
   return folder;
 }
 

@@ -1,6 +1,7 @@
 #include "events/event_create.h"
 
 #include "base/text.h"
+#include "setup/club_defaults.h"
 
 namespace pontaro {
 namespace {
@@ -47,24 +48,25 @@ std::optional<int> CreateEvent(Program& program) {
   event.SingleMatch = kTrue;
   event.UseTeamNames = kTrue;
 
-  const std::string folder_app = program.FolderApp();
-  event.BridgeWebsClub = Setting(program, folder_app, "Event Details", "BridgeWebsClub", "");
-  event.BridgeWebsCode = Setting(program, folder_app, "Event Details", "BridgeWebsCode", "");
-  event.ContactEmail = Setting(program, folder_app, "Event Details", "ContactEmail", "");
-  event.ContactName = Setting(program, folder_app, "Event Details", "ContactName", "");
-  event.ContactPhone = Setting(program, folder_app, "Event Details", "ContactPhone", "");
-  event.Director = Setting(program, folder_app, "Event Details", "Director", "");
-  event.Scorer = Setting(program, folder_app, "Event Details", "Scorer", "");
+  const DetailsForm club = StoredClubDetails(program, kEventDetailsSection);
+  event.BridgeWebsClub = Trim(club.bridgewebs_club);
+  event.BridgeWebsCode = Trim(club.bridgewebs_code);
+  event.ContactEmail = Trim(club.contact_email);
+  event.ContactName = Trim(club.contact_name);
+  event.ContactPhone = Trim(club.contact_phone);
+  event.Director = Trim(club.director);
+  event.Scorer = Trim(club.scorer);
 
-  event.Country = Setting(program, "KVR", "Event Details", "Country", "England");
+  event.Country = Trim(StoredCountry(program, kEventDetailsSection));
   event.ClubFactor = ByteSetting(program, "KVR", "MasterPoints", "ClubFactor", 5);
 
-  event.ChargeCode = ByteSetting(program, "TS", "Event Details", "VQXCharged", 0);
+  const ScoringDefaults scoring = StoredScoringDefaults(program, kEventDetailsSection);
+  event.ChargeCode = static_cast<uint8_t>(scoring.charge_position);
   event.MPScale = Setting(program, "TS", "Event Details", "MPScale", "A");
-  event.ButlerDrops = ByteSetting(program, "TS", "Event Details", "ButlerDrops", 0);
-  event.VPScale = ByteSetting(program, "TS", "Event Details", "VPScale", 0);
-  const bool imp_scoring = ToInt(Setting(program, "TS", "Event Details", "IMPScoring", "0")) != 0;
-  event.NoVPConversion = imp_scoring ? kFalse : kTrue;
+  event.ButlerDrops =
+      static_cast<uint8_t>(ToInt(ReadSetting(program.settings, kButlerDropsDefault)).value_or(0));
+  event.VPScale = static_cast<uint8_t>(scoring.vp_scale);
+  event.NoVPConversion = scoring.convert_vps ? kFalse : kTrue;
   event.Stratified =
       ToBool(Setting(program, "TS", "MasterPoints", "Stratified", "0")) ? kTrue : kFalse;
   return n;

@@ -1,5 +1,6 @@
 #include "members/member_codes.h"
 
+#include "base/settings_table.h"
 #include "base/text.h"
 
 namespace pontaro {
@@ -14,6 +15,18 @@ constexpr const char* kApp = "KVR";
 constexpr const char* kSection = "Members";
 constexpr std::array<const char*, 3> kStratKeys = {"StratB", "StratC", "StratD"};
 constexpr std::array<const char*, 3> kGradeBandKeys = {"GradeBandB", "GradeBandC", "GradeBandD"};
+constexpr StoredSetting kNboSetting{kApp, kSection, "NBO", "TAV"};
+
+// The check boxes, stored as "1"/"0"; their defaults are those of MemberSettings.
+struct CheckBox {
+  const char* key;
+  bool MemberSettings::*member;
+};
+constexpr CheckBox kCheckBoxes[] = {
+    {"chkSetHandicaps", &MemberSettings::handicaps_by_grade},
+    {"chkExcNonMembers", &MemberSettings::exclude_non_members},
+    {"chkReportOnly", &MemberSettings::report_only},
+};
 
 int IntSetting(SettingsStore& settings, const char* key, int fallback) {
   return ToInt(settings.Get(kApp, kSection, key, std::to_string(fallback))).value_or(fallback);
@@ -88,9 +101,13 @@ int NboPosition(const std::string& code) {
   return -1;
 }
 
+std::string StoredNbo(SettingsStore& settings) {
+  return ReadSetting(settings, kNboSetting);
+}
+
 MemberSettings LoadMemberSettings(SettingsStore& settings, int rank_count) {
   MemberSettings values;
-  values.nbo = settings.Get(kApp, kSection, "NBO", "TAV");
+  values.nbo = StoredNbo(settings);
   const int position = NboPosition(values.nbo);
   const std::array<int, 3> defaults =
       NboTable()[static_cast<std::size_t>(position < 0 ? 0 : position)].strat_defaults;
@@ -102,23 +119,23 @@ MemberSettings LoadMemberSettings(SettingsStore& settings, int rank_count) {
   // The two option buttons are stored apart; "optRank" decides when present.
   values.strat_by_rank =
       BoolSetting(settings, "optRank", !BoolSetting(settings, "optGradeBand", false));
-  values.handicaps_by_grade = BoolSetting(settings, "chkSetHandicaps", true);
-  values.exclude_non_members = BoolSetting(settings, "chkExcNonMembers", false);
-  values.report_only = BoolSetting(settings, "chkReportOnly", true);
+  for (const CheckBox& box : kCheckBoxes) {
+    values.*box.member = BoolSetting(settings, box.key, values.*box.member);
+  }
   return values;
 }
 
 void SaveMemberSettings(SettingsStore& settings, const MemberSettings& values) {
-  settings.Set(kApp, kSection, "NBO", values.nbo);
+  WriteSetting(settings, kNboSetting, values.nbo);
   for (std::size_t i = 0; i < 3; ++i) {
     settings.Set(kApp, kSection, kStratKeys[i], std::to_string(values.strat[i]));
     settings.Set(kApp, kSection, kGradeBandKeys[i], std::to_string(values.grade_band[i]));
   }
   settings.Set(kApp, kSection, "optRank", values.strat_by_rank ? "True" : "False");
   settings.Set(kApp, kSection, "optGradeBand", values.strat_by_rank ? "False" : "True");
-  settings.Set(kApp, kSection, "chkSetHandicaps", values.handicaps_by_grade ? "1" : "0");
-  settings.Set(kApp, kSection, "chkExcNonMembers", values.exclude_non_members ? "1" : "0");
-  settings.Set(kApp, kSection, "chkReportOnly", values.report_only ? "1" : "0");
+  for (const CheckBox& box : kCheckBoxes) {
+    settings.Set(kApp, kSection, box.key, values.*box.member ? "1" : "0");
+  }
 }
 
 std::string StratFromRank(int rank_position, const MemberSettings& values) {

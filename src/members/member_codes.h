@@ -47,6 +47,9 @@ struct MemberSettings {
   bool report_only = true;           // "chkReportOnly"
 };
 
+// The organisation's code as stored ("KVR" "Members" "NBO"), "TAV" when none is.
+std::string StoredNbo(SettingsStore& settings);
+
 // Reads the settings with their defaults; a strat threshold beyond the end of the
 // organisation's rank list (rank_count entries) reads as position 0.
 MemberSettings LoadMemberSettings(SettingsStore& settings, int rank_count);

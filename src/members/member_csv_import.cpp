@@ -12,6 +12,7 @@
 
 #include "base/file_helpers.h"
 #include "base/name_text.h"
+#include "base/settings_table.h"
 #include "base/text.h"
 #include "members/member_file.h"
 #include "members/member_record.h"
@@ -28,6 +29,8 @@ namespace {
 
 const ErrorSite kImportSite{"ImportCSV", OwnerKind::Module, "Members"};
 const ErrorSite kImportClickSite{"cmdImportCSV_Click", OwnerKind::Form, "frmMembers"};
+// The folder the last import came from; the program folder at first.
+constexpr StoredSetting kImportFolder{"KVR", "Members", "InitDirP", ""};
 
 // The message of a report line starts at this column (1-based).
 constexpr std::size_t kReportMessageColumn = 32;
@@ -518,12 +521,12 @@ bool ImportPlayersFromCsvFile(Program& program, ImportProgress& progress) {
   }
 
   const std::string start =
-      program.settings.Get("KVR", "Members", "InitDirP", program.paths.program_folder.string());
+      ReadSetting(program.settings, kImportFolder, program.paths.program_folder.string());
   const std::string chosen =
       dialogs.ChooseOpenFile("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*", start);
   if (chosen.empty()) return false;
   const fs::path path(chosen);
-  program.settings.Set("KVR", "Members", "InitDirP", path.parent_path().string());
+  WriteSetting(program.settings, kImportFolder, path.parent_path().string());
 
   bool backed_up = false;
   std::string text;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/file_helpers.h"
+#include "base/settings_table.h"
 #include "base/text.h"
 #include "members/member_file.h"
 
@@ -17,6 +18,11 @@ namespace {
 
 // The id the change-id box allows, one above what new players get.
 constexpr int kMaxChangedId = kMaxMemberId + 1;
+
+// Under the program folder's own application: each folder keeps its own player file.
+constexpr const char* kMembersFileSection = "Members";
+constexpr const char* kMembersFileKey = "MembersFile";
+constexpr StoredSetting kChangeDatabaseFolder{"KVR", "Members", "InitDirD", ""};
 
 // The numeric value of a cell; none when it is not a number as a whole.
 std::optional<float> Number(const std::string& cell) {
@@ -301,6 +307,14 @@ std::optional<fs::path> ReassignPlayerIds(Program& program) {
   return backup;
 }
 
+std::string StoredMembersFile(Program& program) {
+  return program.settings.Get(program.FolderApp(), kMembersFileSection, kMembersFileKey, "");
+}
+
+void StoreMembersFile(Program& program, const std::filesystem::path& file) {
+  program.settings.Set(program.FolderApp(), kMembersFileSection, kMembersFileKey, file.string());
+}
+
 bool ChangePlayerDatabase(Program& program) {
   UserDialogs& dialogs = program.dialogs;
   if (dialogs.Ask("Please confirm the change of Player Database. It should be a DAT type file.\n"
@@ -308,17 +322,17 @@ bool ChangePlayerDatabase(Program& program) {
                   true) != Answer::Yes) {
     return false;
   }
-  const std::string start = program.settings.Get("KVR", "Members", "InitDirD", "");
+  const std::string start = ReadSetting(program.settings, kChangeDatabaseFolder);
   const std::string chosen =
       dialogs.ChooseOpenFile("DAT Files (*.dat)|*.dat|All Files (*.*)|*.*", start);
   if (chosen.empty()) return false;
   const fs::path path(chosen);
-  program.settings.Set("KVR", "Members", "InitDirD", path.parent_path().string());
+  WriteSetting(program.settings, kChangeDatabaseFolder, path.parent_path().string());
   if (!IsValidMemberFile(path)) {
     dialogs.Message("Error: This does not have correct structure for a valid Members File!");
     return false;
   }
-  program.settings.Set(program.FolderApp(), "Members", "MembersFile", path.string());
+  StoreMembersFile(program, path);
   program.paths.members_file = path;
   return true;
 }

@@ -91,6 +91,10 @@ std::optional<int> ChangePlayerId(Program& program, int listed, std::optional<in
 // the backup's path when done.
 std::optional<std::filesystem::path> ReassignPlayerIds(Program& program);
 
+// The player file stored for this program folder ("Members" "MembersFile"), empty when none.
+std::string StoredMembersFile(Program& program);
+void StoreMembersFile(Program& program, const std::filesystem::path& file);
+
 // "Change Database": after asking, lets the user choose another player file; accepts
 // it only when every record n holds player n. True when the file was changed.
 bool ChangePlayerDatabase(Program& program);

@@ -5,6 +5,7 @@
 
 #include "base/file_helpers.h"
 #include "base/name_text.h"
+#include "base/settings_table.h"
 #include "base/text.h"
 #include "members/member_file.h"
 #include "members/player_update.h"
@@ -15,6 +16,23 @@ namespace {
 constexpr const char* kKvr = "KVR";
 constexpr const char* kTs = "TS";
 constexpr const char* kSection = "Names";
+
+// The check boxes the screen saves, shared with the other scorer programs and our own.
+constexpr SettingField<NamesOptions> kSharedOptions[] = {
+    {"chkConvertPC", "1", &NamesOptions::proper_case},
+    {"chkAZOrder", "0", &NamesOptions::az_order},
+};
+constexpr SettingField<NamesOptions> kOwnOptions[] = {
+    {"chkRound1Lineup", "0", &NamesOptions::round1_lineup},
+};
+// Set outside this program; read only.
+constexpr SettingField<NamesOptions> kNboInput[] = {
+    {"chkNBOInput", "0", &NamesOptions::nbo_input},
+};
+// Saved when a CSV import picks its file.
+constexpr SettingField<NamesOptions> kImportFolder[] = {
+    {"InitDir", "", &NamesOptions::init_dir},
+};
 
 std::string FullName(const std::string& first_name, const std::string& surname) {
   return Trim(first_name) + " " + Trim(surname);
@@ -36,18 +54,22 @@ void AddKey(std::map<std::string, Value>& table, const std::string& key, const V
 
 NamesOptions LoadNamesOptions(SettingsStore& settings) {
   NamesOptions options;
-  options.proper_case = ToBool(settings.Get(kKvr, kSection, "chkConvertPC", "1"));
-  options.az_order = ToBool(settings.Get(kKvr, kSection, "chkAZOrder", "0"));
-  options.round1_lineup = ToBool(settings.Get(kTs, kSection, "chkRound1Lineup", "0"));
-  options.nbo_input = ToBool(settings.Get(kTs, kSection, "chkNBOInput", "0"));
-  options.init_dir = settings.Get(kTs, kSection, "InitDir", "");
+  LoadSettings<NamesOptions>(settings, kKvr, kSection, kSharedOptions, options);
+  LoadSettings<NamesOptions>(settings, kTs, kSection, kOwnOptions, options);
+  LoadSettings<NamesOptions>(settings, kTs, kSection, kNboInput, options);
+  LoadSettings<NamesOptions>(settings, kTs, kSection, kImportFolder, options);
   return options;
 }
 
 void SaveNamesOptions(SettingsStore& settings, const NamesOptions& options) {
-  settings.Set(kKvr, kSection, "chkConvertPC", options.proper_case ? "1" : "0");
-  settings.Set(kKvr, kSection, "chkAZOrder", options.az_order ? "1" : "0");
-  settings.Set(kTs, kSection, "chkRound1Lineup", options.round1_lineup ? "1" : "0");
+  SaveSettings<NamesOptions>(settings, kKvr, kSection, kSharedOptions, options);
+  SaveSettings<NamesOptions>(settings, kTs, kSection, kOwnOptions, options);
+}
+
+void SaveNamesImportFolder(SettingsStore& settings, const std::string& folder) {
+  NamesOptions options;
+  options.init_dir = folder;
+  SaveSettings<NamesOptions>(settings, kTs, kSection, kImportFolder, options);
 }
 
 std::string NameKey(const std::string& entry) {

@@ -21,6 +21,7 @@ struct NamesOptions {
 NamesOptions LoadNamesOptions(SettingsStore& settings);
 // Saves the three check boxes; "InitDir" is saved when a CSV import picks its file.
 void SaveNamesOptions(SettingsStore& settings, const NamesOptions& options);
+void SaveNamesImportFolder(SettingsStore& settings, const std::string& folder);
 
 // What DecodeName made of a typed entry: the name to show and, when the entry was a
 // membership number that decoded, that number (what the cell then stores).

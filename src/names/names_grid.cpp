@@ -179,11 +179,11 @@ void CopyT8Names(const EventRecord& first, EventRecord& second) {
 
 int ImportNames(Program& program, NamesGrid& grid) {
   if (program.dialogs.AskOkCancel(kImportQuestion) != Answer::Ok) return -1;
-  const std::string init_dir = program.settings.Get("TS", "Names", "InitDir", "");
+  const std::string init_dir = LoadNamesOptions(program.settings).init_dir;
   const std::string chosen = program.dialogs.ChooseOpenFile(kCsvFilter, init_dir);
   if (chosen.empty()) return -1;
   const std::filesystem::path file(chosen);
-  program.settings.Set("TS", "Names", "InitDir", file.parent_path().string());
+  SaveNamesImportFolder(program.settings, file.parent_path().string());
 
   int imported = 0;
   ErrorTrap(program.dialogs, kImportSite, [&] {

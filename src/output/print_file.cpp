@@ -1,7 +1,6 @@
 #include "output/print_file.h"
 
 #include "base/file_helpers.h"
-#include "base/text.h"
 #include "output/text_to_pdf.h"
 #include "platform/error_trap.h"
 
@@ -15,7 +14,7 @@ std::string Caption(const std::filesystem::path& file) {
 }
 
 bool UsePcBrowser(SettingsStore& settings) {
-  return ToInt(settings.Get("KVR", "Admin", "PC Browser", "1")).value_or(1) != 0;
+  return LoadPrinterSettings(settings).pc_browser;
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ bool NeedsPagination(PrintKind kind, SettingsStore& settings) {
     case PrintKind::Boards:
       return true;
     case PrintKind::ScoreCards:
-      return ToInt(settings.Get("TS", "Printer", "ScorecardsPerPage", "0")).value_or(0) != 1;
+      return LoadPrinterSettings(settings).scorecards_per_page != 1;
     default:
       return false;
   }

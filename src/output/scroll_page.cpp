@@ -3,8 +3,10 @@
 #include <fstream>
 
 #include "base/file_helpers.h"
+#include "base/settings_table.h"
 #include "base/text.h"
 #include "output/html_escape.h"
+#include "output/print_file_settings.h"
 #include "platform/error_trap.h"
 
 namespace pontaro {
@@ -12,10 +14,7 @@ namespace {
 
 constexpr std::string_view kEol = "\r\n";
 
-int Setting(SettingsStore& settings, const char* key, int default_value) {
-  return ToInt(settings.Get("KVR", "Printer", key, std::to_string(default_value)))
-      .value_or(default_value);
-}
+constexpr StoredSetting kScrollFolder{"KVR", "Bridgemate", "ScrollFolder", ""};
 
 // The page width: a line counts with its full length, but only when its trimmed length
 // beats the width so far.
@@ -129,11 +128,8 @@ function winreload() {
 }  // namespace
 
 ScrollSettings LoadScrollSettings(SettingsStore& settings) {
-  ScrollSettings scroll;
-  scroll.speed = Setting(settings, "ScrollSpeed", scroll.speed);
-  scroll.lines = Setting(settings, "ScrollLines", scroll.lines);
-  scroll.wait = Setting(settings, "ScrollWaitS", scroll.wait);
-  return scroll;
+  const PrinterSettings printer = LoadPrinterSettings(settings);
+  return ScrollSettings{printer.scroll_speed, printer.scroll_lines, printer.scroll_wait};
 }
 
 std::string ScrollPage(const std::string& report, const ScrollSettings& settings, bool scrolling) {
@@ -183,12 +179,12 @@ bool WriteJavaScript(Program& program, const std::filesystem::path& report_file,
     in.close();
 
     std::filesystem::path folder = program.paths.reports_folder;
-    const std::string setting = program.settings.Get("KVR", "Bridgemate", "ScrollFolder", "");
+    const std::string setting = ReadSetting(program.settings, kScrollFolder);
     if (!Trim(setting).empty()) {
       if (FolderExists(setting)) {
         folder = setting;
       } else {
-        program.settings.Set("KVR", "Bridgemate", "ScrollFolder", "");
+        WriteSetting(program.settings, kScrollFolder, "");
         program.dialogs.Message(
             "Designated ScrollFile Location no longer exists\rRestored to default");
       }

@@ -13,6 +13,8 @@ struct ScrollSettings {
   int lines = 2;   // pixels per step
   int wait = 15;   // pause before scrolling (re)starts, in 100 milliseconds
 };
+// The stored values through the printer settings, so that nothing stored gives what the
+// printer settings screen shows (a wait of 20).
 ScrollSettings LoadScrollSettings(SettingsStore& settings);
 
 // The text of the scrolling page for a report's bytes.

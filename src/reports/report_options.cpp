@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "events/event_create.h"
 
 namespace pontaro {
 namespace {
 
 constexpr const char* kApp = "TS";
 constexpr const char* kResults = "Results";
-constexpr const char* kEventDetails = "Event Details";
-constexpr const char* kButlerDrops = "ButlerDrops";
 constexpr const char* kMasterpointsCaption = "Ranks + Masterpoints";
 
 struct Flag {
@@ -162,7 +161,7 @@ void LoadRememberedOptions(SettingsStore& settings, ReportRun& run) {
     const std::string fallback = std::string(box.name) == "chkCPScorecards" ? "1" : "0";
     *OptionFlag(run, box.name) = ToInt(settings.Get(kApp, kResults, box.name, fallback)) > 0;
   }
-  const int drops = ToInt(settings.Get(kApp, kEventDetails, kButlerDrops, "0")).value_or(0);
+  const int drops = ToInt(ReadSetting(settings, kButlerDropsDefault)).value_or(0);
   run.butler_drops = drops >= 0 && drops < kButlerDropsChoices ? drops : 0;
 }
 
@@ -172,7 +171,7 @@ void SaveRememberedOptions(SettingsStore& settings, const ReportRun& run) {
       settings.Set(kApp, kResults, box.name, OptionValue(run, box.name) ? "1" : "0");
     }
   }
-  settings.Set(kApp, kEventDetails, kButlerDrops, std::to_string(run.butler_drops));
+  WriteSetting(settings, kButlerDropsDefault, std::to_string(run.butler_drops));
 }
 
 int LastBoardOf(EventStore& store, int event) {

@@ -23,6 +23,25 @@ std::string FolderDefault(Program& program, const std::string& section, const st
 // A number of our own application; fallback when none or no number is stored.
 int OwnDefaultNumber(Program& program, const std::string& section, const char* key, int fallback);
 
+// The club details stored for this program folder in a section, each empty when none is.
+DetailsForm StoredClubDetails(Program& program, const std::string& section);
+
+// The scoring choices kept under our own application, 0 when none are stored.
+struct ScoringDefaults {
+  int charge_position = 0;   // "VQXCharged": the event code's position in its list
+  int method = 0;            // "Scoring"
+  bool convert_vps = false;  // "IMPScoring"
+  int vp_scale = 0;          // "VPScale"
+};
+ScoringDefaults StoredScoringDefaults(Program& program, const std::string& section);
+
+// The country ("England" when none is stored) and web site, shared with the other scorer
+// programs, and the VP scale of our own, in either section.
+std::string StoredCountry(Program& program, const std::string& section);
+std::string StoredWebSite(Program& program, const std::string& section);
+void StoreWebSite(Program& program, const std::string& section, const std::string& web_site);
+void StoreVpScale(Program& program, const std::string& section, int vp_scale);
+
 // Writes the screen's defaults into one settings section.
 void StoreDefaults(Program& program, const std::string& section, const DetailsForm& form);
 // "Store as Club Defaults" and "Restore Club Defaults", each after its question;

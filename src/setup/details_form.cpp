@@ -11,6 +11,9 @@
 namespace pontaro {
 namespace {
 
+// The last session number typed, offered for the next event.
+constexpr const char* kSessionKey = "Session";
+
 constexpr const char* kTeamOf8Refused =
     "Team of 8 scoring needs 2 Mirror Sections per session \n"
     "If this is part of a Team of 8 event, then just set a Team of 4 Scoring Method (or None) "
@@ -34,9 +37,9 @@ bool MirrorPair(EventStore& store, const std::vector<int>& components) {
          store.Events(components[0]).Teams == store.Events(components[1]).Teams;
 }
 
-std::string OrDefault(const std::string& value, Program& program, const char* key) {
+std::string OrDefault(const std::string& value, const std::string& stored_default) {
   const std::string trimmed = Trim(value);
-  return trimmed.empty() ? FolderDefault(program, kEventDetailsSection, key) : trimmed;
+  return trimmed.empty() ? stored_default : trimmed;
 }
 
 }  // namespace
@@ -121,22 +124,22 @@ DetailsForm LoadDetails(Program& program, int n) {
   DetailsForm form;
 
   // Club details.
-  form.club_name = OrDefault(event.ClubName, program, "ClubName");
-  form.club_number = OrDefault(event.ClubNumber, program, "ClubTAVNumber");
-  form.contact_name = OrDefault(event.ContactName, program, "ContactName");
-  form.contact_phone = OrDefault(event.ContactPhone, program, "ContactPhone");
-  form.contact_email = WithoutAngles(OrDefault(event.ContactEmail, program, "ContactEmail"));
+  const DetailsForm stored = StoredClubDetails(program, kEventDetailsSection);
+  form.club_name = OrDefault(event.ClubName, stored.club_name);
+  form.club_number = OrDefault(event.ClubNumber, stored.club_number);
+  form.contact_name = OrDefault(event.ContactName, stored.contact_name);
+  form.contact_phone = OrDefault(event.ContactPhone, stored.contact_phone);
+  form.contact_email = WithoutAngles(OrDefault(event.ContactEmail, stored.contact_email));
   std::string country = Trim(event.Country);
   if (country.empty()) {
-    country =
-        program.settings.Get(kSharedDefaultsApp, kEventDetailsSection, "Country", kDefaultCountry);
+    country = StoredCountry(program, kEventDetailsSection);
   }
   if (!IsListedCountry(country)) {
     country = kDefaultCountry;
     event.Country = country;
   }
   form.country = country;
-  form.web_site = program.settings.Get(kSharedDefaultsApp, kEventDetailsSection, "WebSite");
+  form.web_site = StoredWebSite(program, kEventDetailsSection);
 
   // Event details.
   const auto days = DateToDays(event.EventDate);
@@ -161,9 +164,9 @@ DetailsForm LoadDetails(Program& program, int n) {
   } else if (event.Session != 0) {
     form.session = event.Session;
   } else {
-    form.session = OwnDefaultNumber(program, kEventDetailsSection, "Session", 1);
+    form.session = OwnDefaultNumber(program, kEventDetailsSection, kSessionKey, 1);
   }
-  form.section = OrDefault(event.SectionName, program, "SectionName");
+  form.section = OrDefault(event.SectionName, stored.section);
   form.director = Trim(event.Director);
   form.scorer = Trim(event.Scorer);
 
@@ -217,8 +220,8 @@ DetailsForm LoadDetails(Program& program, int n) {
   }
 
   // Bridgewebs.
-  form.bridgewebs_club = OrDefault(event.BridgeWebsClub, program, "BridgeWebsClub");
-  form.bridgewebs_code = OrDefault(event.BridgeWebsCode, program, "BridgeWebsCode");
+  form.bridgewebs_club = OrDefault(event.BridgeWebsClub, stored.bridgewebs_club);
+  form.bridgewebs_code = OrDefault(event.BridgeWebsCode, stored.bridgewebs_code);
   return form;
 }
 
@@ -287,7 +290,7 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
   event.ContactName = Trim(form.contact_name);
   event.ContactPhone = Trim(form.contact_phone);
   event.ContactEmail = WithoutAngles(Trim(form.contact_email));
-  program.settings.Set(kSharedDefaultsApp, kEventDetailsSection, "WebSite", form.web_site);
+  StoreWebSite(program, kEventDetailsSection, form.web_site);
 
   // 2. Date.
   const std::string date =
@@ -307,7 +310,7 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
     }
   } else {
     event.Session = static_cast<int16_t>(form.session);
-    program.settings.Set(kOwnDefaultsApp, kEventDetailsSection, "Session",
+    program.settings.Set(kOwnDefaultsApp, kEventDetailsSection, kSessionKey,
                          std::to_string(form.session));
   }
 
@@ -382,8 +385,7 @@ bool ApplyDetails(Program& program, int n, const DetailsForm& form) {
   program.window_title += " " + caption;
   event.ScoringMethod = static_cast<uint8_t>(form.method);
   event.VPScale = static_cast<uint8_t>(form.vp_scale);
-  program.settings.Set(kOwnDefaultsApp, kEventDetailsSection, "VPScale",
-                       std::to_string(form.vp_scale));
+  StoreVpScale(program, kEventDetailsSection, form.vp_scale);
   if (const auto cap = ToInt(form.cap_max)) event.CapMax = static_cast<int16_t>(*cap);
   if (const auto cap = ToInt(form.cap_min)) event.CapMin = static_cast<int16_t>(*cap);
   event.VPBoardsPerMatch = static_cast<uint8_t>(form.boards_per_match);

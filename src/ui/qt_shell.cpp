@@ -1,21 +1,15 @@
 #include "ui/qt_shell.h"
 
+#include "output/print_file_settings.h"
 #include "settings/ansi_text.h"
 #include "ui/reports/frm_text_view.h"
 
 namespace pontaro {
 
 QFont QtShell::TextViewFont(int font_size) const {
-  const std::string family = settings_.Get("KVR", "Printer", "NotePadFont", "Courier New");
-  int size = font_size;
-  if (size <= 0) {
-    try {
-      size = std::stoi(settings_.Get("KVR", "Printer", "NotePadFontSize", "10"));
-    } catch (const std::exception&) {
-      size = 10;
-    }
-  }
-  QFont font(ToQString(family));
+  const PrinterSettings printer = LoadPrinterSettings(settings_);
+  const int size = font_size > 0 ? font_size : printer.notepad_font_size;
+  QFont font(ToQString(printer.notepad_font));
   // Where the named font is missing, columns must still line up.
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "base/settings_table.h"
 #include "base/text.h"
 
 namespace pontaro {
@@ -17,6 +18,12 @@ namespace {
 constexpr const char* kLiveApp = "KVR";
 constexpr const char* kLiveSection = "Bridgemate";
 constexpr const char* kPasswordValue = "Password";  // where earlier versions kept it in clear
+// What the settings file holds; the password never.
+constexpr SettingField<FtpUploadSettings> kPlainFields[] = {
+    {"HostName", "", &FtpUploadSettings::host_name},
+    {"UserName", "", &FtpUploadSettings::user_name},
+    {"WebPage", "", &FtpUploadSettings::web_page},
+};
 constexpr std::size_t kLogPieceLength = 80;
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kAcceptTimeoutMs = 30000;
@@ -74,12 +81,11 @@ void LogError(const UnitLogWriter& log, const std::string& text) {
   for (const std::string& piece : SplitLogPieces(text)) log(piece);
 }
 
-// Host, user and page: what the settings file holds.
 FtpUploadSettings ReadPlainUploadSettings(SettingsStore& settings) {
   FtpUploadSettings result;
-  result.host_name = Trim(settings.Get(kLiveApp, kLiveSection, "HostName"));
-  result.user_name = settings.Get(kLiveApp, kLiveSection, "UserName");
-  result.web_page = Trim(settings.Get(kLiveApp, kLiveSection, "WebPage"));
+  LoadSettings<FtpUploadSettings>(settings, kLiveApp, kLiveSection, kPlainFields, result);
+  result.host_name = Trim(result.host_name);
+  result.web_page = Trim(result.web_page);
   return result;
 }
 
@@ -106,9 +112,7 @@ FtpUploadSettings ReadFtpUploadSettings(Program& program) {
 
 bool SaveFtpUploadSettings(SettingsStore& settings, SecretStore& secrets,
                            const FtpUploadSettings& values) {
-  settings.Set(kLiveApp, kLiveSection, "HostName", values.host_name);
-  settings.Set(kLiveApp, kLiveSection, "UserName", values.user_name);
-  settings.Set(kLiveApp, kLiveSection, "WebPage", values.web_page);
+  SaveSettings<FtpUploadSettings>(settings, kLiveApp, kLiveSection, kPlainFields, values);
   if (!settings.Get(kLiveApp, kLiveSection, kPasswordValue).empty()) {
     settings.Set(kLiveApp, kLiveSection, kPasswordValue, "");
   }

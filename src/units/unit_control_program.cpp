@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "base/settings_table.h"
 #include "base/text.h"
 #include "platform/error_trap.h"
 #include "platform/program_path.h"
@@ -11,6 +12,10 @@
 namespace pontaro {
 
 namespace {
+
+// "BMFile"'s default depends on where the program runs: DefaultBcsProgramFile.
+constexpr StoredSetting kBcsProgramFile{"KVR", "Bridgemate", "BMFile", ""};
+constexpr StoredSetting kUnitKind{"KVR", "Bridgemate", "BridgeUnit", "Bridgemate"};
 
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
@@ -74,11 +79,19 @@ std::string DefaultBcsProgramFile() {
 }
 
 std::string BcsProgramFile(Program& program) {
-  return program.settings.Get("KVR", "Bridgemate", "BMFile", DefaultBcsProgramFile());
+  return ReadSetting(program.settings, kBcsProgramFile, DefaultBcsProgramFile());
+}
+
+void StoreBcsProgramFile(Program& program, const std::string& file) {
+  WriteSetting(program.settings, kBcsProgramFile, file);
 }
 
 std::string UnitKind(Program& program) {
-  return program.settings.Get("KVR", "Bridgemate", "BridgeUnit", "Bridgemate");
+  return ReadSetting(program.settings, kUnitKind);
+}
+
+void StoreUnitKind(Program& program, const std::string& kind) {
+  WriteSetting(program.settings, kUnitKind, kind);
 }
 
 bool BCSRunning(Program& program) {

@@ -15,9 +15,11 @@ inline constexpr const char* kUnitKinds[] = {"Bridgemate", "BridgePad", "BridgeS
 // Linux is the stand-in built beside this program; elsewhere the maker's usual folder.
 std::string BcsProgramFile(Program& program);
 std::string DefaultBcsProgramFile();
+void StoreBcsProgramFile(Program& program, const std::string& file);
 
 // The unit kind ("KVR" "Bridgemate" "BridgeUnit"), "Bridgemate" when none is stored.
 std::string UnitKind(Program& program);
+void StoreUnitKind(Program& program, const std::string& kind);
 
 // True when a running process's executable name contains the control program's file
 // name (both upper-cased).

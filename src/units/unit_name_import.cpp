@@ -5,6 +5,7 @@
 
 #include "base/file_helpers.h"
 #include "base/name_text.h"
+#include "base/settings_table.h"
 #include "base/text.h"
 #include "platform/error_trap.h"
 #include "units/unit_log.h"
@@ -15,6 +16,9 @@ namespace pontaro {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The national names file's folder, shared with the units' control program.
+constexpr StoredSetting kNationalNamesFolder{"RFCM", "Settings", "BMPlayerDBLocation", ""};
 
 ErrorSite Site(const char* procedure) {
   return ErrorSite{procedure, OwnerKind::Module, "UnitDatabase"};
@@ -70,7 +74,7 @@ std::string NationalNamesFolder(Program& program) {
 #else
   const std::string fallback = "/Pontaro";
 #endif
-  return program.settings.Get("RFCM", "Settings", "BMPlayerDBLocation", fallback);
+  return ReadSetting(program.settings, kNationalNamesFolder, fallback);
 }
 
 fs::path NationalNamesFile(Program& program) {
@@ -148,8 +152,7 @@ std::string BrowseNationalNamesFile(Program& program) {
   const std::string chosen = program.dialogs.ChooseOpenFile(
       "MDB Files (*.mdb)|*.mdb|All Files (*.*)|*.*", NationalNamesFolder(program));
   if (chosen.empty()) return {};
-  program.settings.Set("RFCM", "Settings", "BMPlayerDBLocation",
-                       fs::path(chosen).parent_path().string());
+  WriteSetting(program.settings, kNationalNamesFolder, fs::path(chosen).parent_path().string());
   return chosen;
 }
 

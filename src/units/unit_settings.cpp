@@ -1,5 +1,7 @@
 #include "units/unit_settings.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "units/unit_tables.h"
 
@@ -184,9 +186,9 @@ UnitSettings ClubUnitSettings(SettingsStore& store, const UnitSettings& current)
 void StoreUnitSettings(SettingsStore& store, const UnitSettings& values, bool club) {
   for (const UnitOption& option : kOptions) {
     const std::string key(option.key);
-    if (club ? key == "BM2NumberEntryEachRound" : (key == "BM2BMPro" || key == "BMLetters")) {
-      continue;
-    }
+    const bool accept_only =
+        std::ranges::find(kAcceptOnlyUnitOptions, key) != std::ranges::end(kAcceptOnlyUnitOptions);
+    if (club ? key == "BM2NumberEntryEachRound" : accept_only) continue;
     const auto found = values.find(key);
     if (found == values.end()) continue;
     store.Set(kUnitSettingsApp, club ? kUnitClubSection : kUnitSettingsSection, key, found->second);

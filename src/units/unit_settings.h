@@ -57,6 +57,9 @@ using UnitSettings = std::map<std::string, std::string, std::less<>>;
 
 enum class UnitDefaults { kScreen, kClub, kRow };
 
+// Kept only by the screen's OK, never with the club's defaults nor by SaveBSSettings.
+inline constexpr std::string_view kAcceptOnlyUnitOptions[] = {"BM2BMPro", "BMLetters"};
+
 inline constexpr const char* kUnitSettingsApp = "TS";
 inline constexpr const char* kUnitSettingsSection = "Settings";
 inline constexpr const char* kUnitClubSection = "ClubSettings";

@@ -41,9 +41,11 @@ bool AcceptUnitSettings(UnitContext& context,
     }
     BMUpdateSettingsTable(context);
   }
-  for (const char* key : {"BM2BMPro", "BMLetters"}) {
-    if (values.contains(key))
-      program.settings.Set(kUnitSettingsApp, kUnitSettingsSection, key, values[key]);
+  for (const std::string_view key : kAcceptOnlyUnitOptions) {
+    const auto found = values.find(key);
+    if (found != values.end()) {
+      program.settings.Set(kUnitSettingsApp, kUnitSettingsSection, found->first, found->second);
+    }
   }
   return true;
 }

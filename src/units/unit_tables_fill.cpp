@@ -149,7 +149,7 @@ void BMSetPlayerNumbersTable(UnitContext& context) {
 
 void BMSetPlayerNamesTable(UnitContext& context) {
   Program& program = context.program;
-  const bool by_nbo = ToBool(program.settings.Get("TS", "Names", "chkNBOInput", "0"));
+  const bool by_nbo = LoadNamesOptions(program.settings).nbo_input;
   std::vector<MemberRecord> members;
   std::error_code error;
   if (std::filesystem::exists(program.paths.members_file, error)) {

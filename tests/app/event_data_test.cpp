@@ -6,6 +6,8 @@
 #include "events/compress_event_data.h"
 #include "events/event_create.h"
 #include "events/event_json.h"
+#include "reports/report_options.h"
+#include "setup/club_defaults.h"
 #include "support/test_support.h"
 
 namespace pontaro {
@@ -99,6 +101,34 @@ TEST(CreateEvent, FillsTheDefaultsOfANewEventFromTheSettings) {
   EXPECT_EQ(event.NoVPConversion, kFalse);
   // Not written until it is saved.
   EXPECT_EQ(*t.program.store.FreeSlot(), 1);
+}
+
+// What the details screen's OK and the reports screen store is what the next event takes.
+TEST(CreateEvent, StartsFromWhatTheDetailsAndReportsScreensStored) {
+  StartedProgram t;
+  DetailsForm form;
+  form.director = " Ann Lee ";
+  form.contact_email = "<ann@example.org>";
+  form.bridgewebs_code = "X1";
+  form.country = "Wales";
+  form.event_codes = {{"S1", 0}, {"S2", 4}};
+  form.event_code = 1;
+  form.vp_scale = 5;
+  form.convert_vps = true;
+  StoreDefaults(t.program, kEventDetailsSection, form);
+  ReportRun run;
+  run.butler_drops = 2;
+  SaveRememberedOptions(t.settings, run);
+
+  const EventRecord& event = t.program.store.Events(*CreateEvent(t.program));
+  EXPECT_EQ(event.Director, "Ann Lee");
+  EXPECT_EQ(event.ContactEmail, "ann@example.org");
+  EXPECT_EQ(event.BridgeWebsCode, "X1");
+  EXPECT_EQ(event.Country, "Wales");
+  EXPECT_EQ(event.ChargeCode, 4);
+  EXPECT_EQ(event.VPScale, 5);
+  EXPECT_EQ(event.NoVPConversion, kFalse);
+  EXPECT_EQ(event.ButlerDrops, 2);
 }
 
 TEST(EventJson, NamesEveryFieldAndSpellsOutTheResults) {

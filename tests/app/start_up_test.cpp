@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "members/member_codes.h"
+#include "members/player_database.h"
 #include "store/event_store.h"
 #include "support/test_support.h"
+#include "units/unit_control_program.h"
 
 namespace pontaro {
 namespace {
@@ -77,6 +80,27 @@ TEST(CommonInitialise, ResetsAMissingPlayerFile) {
   EXPECT_EQ(t.program.paths.members_file, expected);
   EXPECT_EQ(t.settings.Get(app, "Members", "MembersFile"), expected.string());
   EXPECT_TRUE(fs::exists(expected));
+}
+
+// Start-up reads what the member, player database and unit screens store.
+TEST(CommonInitialise, ReadsWhatTheScreensStored) {
+  TestProgram t;
+  t.program.paths.shared_data_folder = t.folder.path() / "shared";
+  MemberSettings members;
+  members.nbo = "SBU";
+  SaveMemberSettings(t.settings, members);
+  StoreUnitKind(t.program, "BridgePad");
+  const fs::path players = t.folder.path() / "Club" / "Players.dat";
+  fs::create_directories(players.parent_path());
+  testing::WriteFileBytes(players, "");
+  StoreMembersFile(t.program, players);
+
+  ASSERT_TRUE(CommonInitialise(t.program));
+
+  EXPECT_EQ(t.program.nbo, "SBU");
+  EXPECT_EQ(t.program.bridge_unit, "BridgePad");
+  EXPECT_EQ(t.program.paths.members_file, players);
+  EXPECT_TRUE(t.dialogs.Shown().empty());
 }
 
 TEST(CommonInitialise, EndsTheProgramWhenTheLaunchIsRefused) {

@@ -72,6 +72,28 @@ TEST(MemberCodes, SettingsDefaultsAndThresholdsBeyondTheList) {
   EXPECT_EQ(settings.Get("KVR", "Members", "optGradeBand"), "True");
 }
 
+TEST(MemberCodes, EachCheckBoxComesBackAlone) {
+  const struct {
+    bool MemberSettings::*member;
+    const char* key;
+  } boxes[] = {
+      {&MemberSettings::handicaps_by_grade, "chkSetHandicaps"},
+      {&MemberSettings::exclude_non_members, "chkExcNonMembers"},
+      {&MemberSettings::report_only, "chkReportOnly"},
+  };
+  for (const auto& box : boxes) {
+    MemorySettingsStore settings;
+    MemberSettings values;
+    values.*box.member = !(values.*box.member);
+    SaveMemberSettings(settings, values);
+    EXPECT_EQ(settings.Get("KVR", "Members", box.key), values.*box.member ? "1" : "0");
+    const MemberSettings back = LoadMemberSettings(settings, 49);
+    for (const auto& other : boxes) {
+      EXPECT_EQ(back.*other.member, values.*other.member) << box.key << " " << other.key;
+    }
+  }
+}
+
 TEST(MemberCodes, NboTableOrder) {
   ASSERT_EQ(NboTable().size(), 11u);
   EXPECT_EQ(std::string(NboTable()[0].code), "TAV");

@@ -4,6 +4,7 @@
 #include "members/member_file.h"
 #include "names/name_lookup.h"
 #include "names/names_fixture.h"
+#include "platform/memory_settings_store.h"
 
 namespace pontaro {
 namespace {
@@ -95,6 +96,35 @@ TEST_F(NameLookupTest, MissingFilesFindNothing) {
   EXPECT_EQ(lookup.DecodeName("12345", true, false).name, "12345...???");
   EXPECT_EQ(lookup.DecodeNumber("12345"), "12345");
   EXPECT_EQ(lookup.GetNameDetails("Ann Able").PlayerID, 0);
+}
+
+// The screen's three check boxes come back; the PID check and the import folder are kept
+// apart, so a screen's save never writes them.
+TEST(NamesOptionsTest, SavedOptionsComeBackUnderTheirKeys) {
+  MemorySettingsStore settings;
+  const NamesOptions defaults = LoadNamesOptions(settings);
+  EXPECT_TRUE(defaults.proper_case);
+  EXPECT_FALSE(defaults.az_order || defaults.round1_lineup || defaults.nbo_input);
+
+  NamesOptions options;
+  options.proper_case = false;
+  options.az_order = true;
+  options.round1_lineup = true;
+  options.nbo_input = true;
+  options.init_dir = "/not/saved";
+  SaveNamesOptions(settings, options);
+  EXPECT_EQ(settings.Get("KVR", "Names", "chkConvertPC"), "0");
+  EXPECT_EQ(settings.Get("KVR", "Names", "chkAZOrder"), "1");
+  EXPECT_EQ(settings.Get("TS", "Names", "chkRound1Lineup"), "1");
+  EXPECT_FALSE(settings.Has("TS", "Names", "chkNBOInput"));
+  EXPECT_FALSE(settings.Has("TS", "Names", "InitDir"));
+
+  SaveNamesImportFolder(settings, "/imports");
+  settings.Set("TS", "Names", "chkNBOInput", "True");
+  const NamesOptions back = LoadNamesOptions(settings);
+  EXPECT_FALSE(back.proper_case);
+  EXPECT_TRUE(back.az_order && back.round1_lineup && back.nbo_input);
+  EXPECT_EQ(back.init_dir, "/imports");
 }
 
 }  // namespace

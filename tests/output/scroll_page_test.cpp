@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "output/print_file_settings.h"
+#include "platform/memory_settings_store.h"
 #include "support/test_support.h"
 
 namespace pontaro {
@@ -85,6 +87,26 @@ TEST(ScrollPage, WritesTheScrollFolderAndReplacesTheReport) {
   EXPECT_FALSE(WriteJavaScript(program, program.paths.reports_folder / "None.txt", true));
   ASSERT_EQ(test.dialogs.Shown().size(), 1u);
   EXPECT_TRUE(Has(test.dialogs.LastShown(), "in procedure WriteJavaScript of Module modJava"));
+}
+
+// The page and the printer settings screen read the same values: with nothing stored the
+// page waits the 2 s the screen shows, not a default of its own.
+TEST(ScrollPage, ReadsTheValuesThePrinterSettingsScreenShows) {
+  MemorySettingsStore settings;
+  const ScrollSettings defaults = LoadScrollSettings(settings);
+  EXPECT_EQ(defaults.speed, 20);
+  EXPECT_EQ(defaults.lines, 2);
+  EXPECT_EQ(defaults.wait, 20);
+
+  PrinterSettings printer = LoadPrinterSettings(settings);
+  printer.scroll_speed = 35;
+  printer.scroll_lines = 4;
+  printer.scroll_wait = 50;
+  SavePrinterSettings(settings, printer);
+  const ScrollSettings stored = LoadScrollSettings(settings);
+  EXPECT_EQ(stored.speed, 35);
+  EXPECT_EQ(stored.lines, 4);
+  EXPECT_EQ(stored.wait, 50);
 }
 
 }  // namespace

@@ -36,5 +36,46 @@ TEST_F(Details, ClubDefaultsComeBackOnAnotherEvent) {
   EXPECT_EQ(other.event_name, "Kept");
 }
 
+// Each club detail is stored trimmed under both sections and restored into its own field.
+TEST_F(Details, EveryClubDetailComesBackTrimmedIntoItsField) {
+  DetailsForm form = Valid(1);
+  const struct {
+    std::string DetailsForm::*member;
+    const char* key;
+    const char* typed;
+    const char* stored;
+  } fields[] = {
+      {&DetailsForm::club_name, "ClubName", " Hilltop BC ", "Hilltop BC"},
+      {&DetailsForm::club_number, "ClubTAVNumber", "1234", "1234"},
+      {&DetailsForm::contact_name, "ContactName", "Ann Able", "Ann Able"},
+      {&DetailsForm::contact_phone, "ContactPhone", "0123 456", "0123 456"},
+      {&DetailsForm::contact_email, "ContactEmail", "<ann@example.org>", "ann@example.org"},
+      {&DetailsForm::section, "SectionName", "Red", "Red"},
+      {&DetailsForm::director, "Director", "Bob", "Bob"},
+      {&DetailsForm::scorer, "Scorer", "Cy", "Cy"},
+      {&DetailsForm::bridgewebs_club, "BridgeWebsClub", "hilltop", "hilltop"},
+      {&DetailsForm::bridgewebs_code, "BridgeWebsCode", "X1", "X1"},
+  };
+  for (const auto& field : fields) form.*field.member = field.typed;
+  form.web_site = "example.org";
+  t_.dialogs.QueueAnswer(Answer::Yes);
+  ASSERT_TRUE(StoreClubDefaults(program(), form));
+
+  const std::string app = program().FolderApp();
+  DetailsForm other = LoadDetails(program(), 1);
+  for (const auto& field : fields) other.*field.member = "";
+  other.web_site = "";
+  t_.dialogs.QueueAnswer(Answer::Yes);
+  ASSERT_TRUE(RestoreClubDefaults(program(), other));
+  for (const auto& field : fields) {
+    EXPECT_EQ(other.*field.member, field.stored) << field.key;
+    for (const char* section : {"Event Details", "Club Defaults"}) {
+      EXPECT_EQ(program().settings.Get(app, section, field.key), field.stored) << field.key;
+    }
+  }
+  EXPECT_EQ(other.web_site, "example.org");
+  EXPECT_EQ(program().settings.Get(app, "Club Defaults", "EventName"), "Winter Teams");
+}
+
 }  // namespace
 }  // namespace pontaro

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/settings_table.h"
 #include "base/text.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
@@ -34,6 +35,20 @@ namespace pontaro {
 namespace {
 
 constexpr const char* kSection = "RTBEdit";
+
+// The window's place and size in twips, kept between runs.
+struct WindowTwips {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+constexpr SettingField<WindowTwips> kGeometryFields[] = {
+    {"MainLeft", "0", &WindowTwips::left},
+    {"MainTop", "0", &WindowTwips::top},
+    {"MainWidth", "9675", &WindowTwips::width},
+    {"MainHeight", "7230", &WindowTwips::height},
+};
 constexpr const char* kForm = "frmRTBEdit";
 constexpr const char* kTextFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
 
@@ -389,24 +404,17 @@ void frmRTBEdit::closeEvent(QCloseEvent* event) {
 }
 
 void frmRTBEdit::RestoreGeometry() {
-  auto twips = [this](const char* key, int default_value) {
-    const int value =
-        ToInt(program_.settings.Get("TS", kSection, key, std::to_string(default_value)))
-            .value_or(default_value);
-    return value * logicalDpiX() / 1440;
-  };
-  move(twips("MainLeft", 0), twips("MainTop", 0));
-  resize(twips("MainWidth", 9675), twips("MainHeight", 7230));
+  WindowTwips twips;
+  LoadSettings<WindowTwips>(program_.settings, "TS", kSection, kGeometryFields, twips);
+  const auto pixels = [this](int value) { return value * logicalDpiX() / 1440; };
+  move(pixels(twips.left), pixels(twips.top));
+  resize(pixels(twips.width), pixels(twips.height));
 }
 
 void frmRTBEdit::StoreGeometry() {
-  auto store = [this](const char* key, int pixels) {
-    program_.settings.Set("TS", kSection, key, std::to_string(pixels * 1440 / logicalDpiX()));
-  };
-  store("MainLeft", x());
-  store("MainTop", y());
-  store("MainWidth", width());
-  store("MainHeight", height());
+  const auto twips = [this](int pixels) { return pixels * 1440 / logicalDpiX(); };
+  const WindowTwips stored{twips(x()), twips(y()), twips(width()), twips(height())};
+  SaveSettings<WindowTwips>(program_.settings, "TS", kSection, kGeometryFields, stored);
 }
 
 }  // namespace pontaro

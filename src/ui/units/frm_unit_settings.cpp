@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "members/member_codes.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
 #include "store/component_list.h"
@@ -221,7 +222,7 @@ void frmUnitSettings::Open() {
   }
 
   // The organisation's code names two of the name-source choices.
-  const std::string nbo = program().settings.Get("KVR", "Members", "NBO", "TAV");
+  const std::string nbo = StoredNbo(program().settings);
   for (const UnitOption& option : UnitOptions()) {
     const auto list = lists_.find(option.key);
     if (list == lists_.end()) continue;
@@ -450,7 +451,7 @@ void frmUnitSettings::BrowseBcsProgram() {
   const std::string chosen = program().dialogs.ChooseOpenFile(
       "EXE Files (*.exe)|*.exe|All Files (*.*)|*.*", current.parent_path().string());
   if (chosen.empty()) return;
-  program().settings.Set("KVR", "Bridgemate", "BMFile", chosen);
+  StoreBcsProgramFile(program(), chosen);
   ShowKind();
 }
 
@@ -488,7 +489,7 @@ void frmUnitSettings::BrowseNationalNames() {
 }
 
 void frmUnitSettings::ChangeUnitKind(const QString& kind) {
-  program().settings.Set("KVR", "Bridgemate", "BridgeUnit", ToAnsi(kind));
+  StoreUnitKind(program(), ToAnsi(kind));
   ShowKind();
 }
 
