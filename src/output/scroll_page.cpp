@@ -129,7 +129,11 @@ function winreload() {
 
 ScrollSettings LoadScrollSettings(SettingsStore& settings) {
   const PrinterSettings printer = LoadPrinterSettings(settings);
-  return ScrollSettings{printer.scroll_speed, printer.scroll_lines, printer.scroll_wait};
+  ScrollSettings scroll{printer.scroll_speed, printer.scroll_lines, printer.scroll_wait};
+  // Until the scorer picks a delay the page waits its own 1.5 s, not the 2 s the
+  // settings screen offers.
+  if (settings.Get("KVR", "Printer", "ScrollWaitS").empty()) scroll.wait = ScrollSettings{}.wait;
+  return scroll;
 }
 
 std::string ScrollPage(const std::string& report, const ScrollSettings& settings, bool scrolling) {

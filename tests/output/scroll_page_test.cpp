@@ -96,7 +96,7 @@ TEST(ScrollPage, ReadsTheValuesThePrinterSettingsScreenShows) {
   const ScrollSettings defaults = LoadScrollSettings(settings);
   EXPECT_EQ(defaults.speed, 20);
   EXPECT_EQ(defaults.lines, 2);
-  EXPECT_EQ(defaults.wait, 20);
+  EXPECT_EQ(defaults.wait, 15);  // the page's own delay until one is chosen
 
   PrinterSettings printer = LoadPrinterSettings(settings);
   printer.scroll_speed = 35;
