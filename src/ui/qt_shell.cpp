@@ -2,6 +2,7 @@
 
 #include "settings/ansi_text.h"
 #include "ui/reports/frm_text_view.h"
+#include "ui/start/form_position.h"
 
 namespace pontaro {
 
@@ -25,6 +26,7 @@ QFont QtShell::TextViewFont(int font_size) const {
 
 void QtShell::ShowTextFile(const std::filesystem::path& file, int font_size) {
   auto* view = new frmTextView(file, TextViewFont(font_size));
+  PlaceWindow(*view);
   view->show();
   view->raise();
   view->activateWindow();

@@ -22,10 +22,7 @@ void ProgramScreen::CloseWithoutAsking() {
 }
 
 void ProgramScreen::showEvent(QShowEvent* event) {
-  // The first time no place is stored yet: the middle of the screen.
-  if (!event->spontaneous() && !RestoreFormPosition(*this, program_.settings)) {
-    CentreOnScreen(*this);
-  }
+  if (!event->spontaneous()) PlaceWindow(*this, StoredFormPosition(program_.settings));
   QWidget::showEvent(event);
 }
 
