@@ -50,7 +50,6 @@ QPushButton* ProgramScreen::AddButton(QLayout* layout, const char* name, const Q
   auto* button = new QPushButton(caption, this);
   button->setObjectName(QString::fromLatin1(name));
   button->setMinimumHeight(min_height);
-  button->setMinimumWidth(240);
   button->setAutoDefault(true);
   layout->addWidget(button);
   return button;
