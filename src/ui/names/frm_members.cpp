@@ -186,6 +186,8 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
   connect(database, &QPushButton::clicked, this, &frmMembers::ChangeDatabaseClick);
   connect(back, &QPushButton::clicked, this, &frmMembers::ReturnClick);
   connect(cmdImportCSV_, &QPushButton::clicked, this, &frmMembers::ImportCsvClick);
+  // Room for the list's columns on a laptop; opening shrinks it to a smaller screen.
+  resize(1240, 680);
 }
 
 void frmMembers::Open() {

@@ -235,6 +235,8 @@ frmNames::frmNames(Program& program, QWidget* parent)
   connect(database, &QPushButton::clicked, this, &frmNames::playerDatabaseRequested);
   connect(cancel, &QPushButton::clicked, this, &frmNames::CancelClick);
   connect(ok, &QPushButton::clicked, this, &frmNames::OkClick);
+  // Room for the player list beside the grid on a laptop; opening shrinks it to a smaller screen.
+  resize(1240, 700);
 }
 
 void frmNames::Open() {
