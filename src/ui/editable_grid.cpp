@@ -45,6 +45,10 @@ EditableGrid::EditableGrid(int rows, int columns, int fixed_rows, int fixed_colu
   if (rows > fixed_rows && columns > fixed_columns) setCurrentCell(fixed_rows, fixed_columns);
 }
 
+int EditableGrid::AllColumnsWidth() const {
+  return horizontalHeader()->length() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+}
+
 void EditableGrid::SetCurrent(int row, int column) {
   // Judged before the view scrolls by itself to the new current cell.
   const bool hidden = row >= 0 && row < rowCount() && !RowInView(row);

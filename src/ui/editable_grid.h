@@ -19,6 +19,8 @@ class EditableGrid : public QTableWidget {
   int FixedRows() const { return fixed_rows_; }
   int FixedColumns() const { return fixed_columns_; }
   QLineEdit* EditBox() const { return txtEdit_; }
+  // The width that shows every column side by side, with room for the scroll bar.
+  int AllColumnsWidth() const;
   // Makes a cell current (and keeps it in view).
   void SetCurrent(int row, int column);
 

@@ -3,6 +3,7 @@
 #include "output/print_file_settings.h"
 #include "settings/ansi_text.h"
 #include "ui/reports/frm_text_view.h"
+#include "ui/start/form_position.h"
 
 namespace pontaro {
 
@@ -19,6 +20,7 @@ QFont QtShell::TextViewFont(int font_size) const {
 
 void QtShell::ShowTextFile(const std::filesystem::path& file, int font_size) {
   auto* view = new frmTextView(file, TextViewFont(font_size));
+  PlaceWindow(*view);
   view->show();
   view->raise();
   view->activateWindow();

@@ -20,6 +20,7 @@
 #include "names/member_list_print.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
+#include "ui/letter_buttons.h"
 #include "ui/names/frm_members_update.h"
 #include "ui/reports/grid_window.h"
 #include "ui/units/import_progress_bar.h"
@@ -93,19 +94,10 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
   lstMembers_->setColumnHidden(kListColumns - 1, true);
   layout->addWidget(lstMembers_, 1);
 
-  auto* letters = new QHBoxLayout;
-  layout->addLayout(letters);
-  for (int i = 0; i <= 26; ++i) {
-    const char letter = i < 26 ? static_cast<char>('A' + i) : 0;
-    const std::string name = letter != 0 ? std::string("cmdLetter") + letter : "cmdAll";
-    QPushButton* button = AddButton(
-        letters, name.c_str(), letter != 0 ? QString(QChar(letter)) : QStringLiteral("All"), 24);
-    button->setMaximumWidth(36);
-    connect(button, &QPushButton::clicked, this, [this, letter] {
-      KeepEdits();
-      DisplayPlayers(std::nullopt, letter);
-    });
-  }
+  layout->addLayout(AddLetterButtons(*this, 14, [this](char letter) {
+    KeepEdits();
+    DisplayPlayers(std::nullopt, letter);
+  }));
 
   grdDetails_ = new QTableWidget(1, kDetailColumns, this);
   grdDetails_->setObjectName(QStringLiteral("grdDetails"));
@@ -159,7 +151,7 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
   QPushButton* update =
       AddButton(buttons, "cmdUpdateDetails", QStringLiteral("Update Player Details"));
   QPushButton* database = AddButton(buttons, "cmdChangeDB", QStringLiteral("Change Database"));
-  QPushButton* back = AddButton(buttons, "cmdReturn", QStringLiteral("Return to Main Menu"));
+  buttons->addStretch();
 
   auto* transfers = new QHBoxLayout;
   layout->addLayout(transfers);
@@ -169,6 +161,7 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
   prgImport_->hide();
   transfers->addWidget(prgImport_, 1);
   transfers->addStretch();
+  QPushButton* back = AddButton(transfers, "cmdReturn", QStringLiteral("Return to Main Menu"));
 
   connect(lstMembers_, &QTableWidget::cellClicked, this,
           [this](int row, int) { ListClicked(row); });
@@ -193,6 +186,8 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
   connect(database, &QPushButton::clicked, this, &frmMembers::ChangeDatabaseClick);
   connect(back, &QPushButton::clicked, this, &frmMembers::ReturnClick);
   connect(cmdImportCSV_, &QPushButton::clicked, this, &frmMembers::ImportCsvClick);
+  // Room for the list's columns on a laptop; opening shrinks it to a smaller screen.
+  resize(1240, 680);
 }
 
 void frmMembers::Open() {

@@ -29,6 +29,7 @@
 #include "setup/links.h"
 #include "store/component_list.h"
 #include "ui/editable_grid.h"
+#include "ui/letter_buttons.h"
 #include "ui/names/frm_members_update.h"
 #include "ui/reports/grid_window.h"
 
@@ -111,9 +112,18 @@ frmNames::frmNames(Program& program, QWidget* parent)
   grdNames_->setObjectName(QStringLiteral("grdNames"));
   middle->addWidget(grdNames_, 3);
 
-  // The details of the current cell, the legend and the partner box.
+  // The player list and its letters, under them the details of the current cell, the legend
+  // and the partner box: the grid keeps the rest of the width.
   auto* side = new QVBoxLayout;
-  middle->addLayout(side, 1);
+  middle->addLayout(side, 2);
+  lstPlayers_ = new QTableWidget(0, 3, this);
+  lstPlayers_->setObjectName(QStringLiteral("lstPlayers"));
+  lstPlayers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lstPlayers_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lstPlayers_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstPlayers_->verticalHeader()->hide();
+  side->addWidget(lstPlayers_, 1);
+  side->addLayout(AddLetterButtons(*this, 9, [this](char letter) { FillPlayerList(letter); }));
   auto* details_box = new QGroupBox(this);
   auto* details = new QGridLayout(details_box);
   lblName_ = AddDetail(details, 0, QStringLiteral("Name"), "lblName", this);
@@ -131,35 +141,14 @@ frmNames::frmNames(Program& program, QWidget* parent)
   auto* non_member = new QLabel(QStringLiteral("Club NonMember"), this);
   non_member->setObjectName(QStringLiteral("lblNonMember"));
   non_member->setStyleSheet(QStringLiteral("background-color: cyan"));
-  side->addWidget(visitor);
-  side->addWidget(non_member);
+  auto* legend = new QHBoxLayout;
+  legend->addWidget(visitor);
+  legend->addWidget(non_member);
+  side->addLayout(legend);
   auto* partner_box = new QGroupBox(QStringLiteral("Partner (click to set)"), this);
   auto* partner_layout = new QVBoxLayout(partner_box);
   cmdPartner_ = AddButton(partner_layout, "cmdPartner", QString());
   side->addWidget(partner_box);
-  side->addStretch();
-
-  // The player list and its letters.
-  auto* list_side = new QVBoxLayout;
-  middle->addLayout(list_side, 2);
-  lstPlayers_ = new QTableWidget(0, 3, this);
-  lstPlayers_->setObjectName(QStringLiteral("lstPlayers"));
-  lstPlayers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lstPlayers_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  lstPlayers_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstPlayers_->verticalHeader()->hide();
-  list_side->addWidget(lstPlayers_);
-  auto* letters = new QGridLayout;
-  list_side->addLayout(letters);
-  for (int i = 0; i <= 26; ++i) {
-    const char letter = i < 26 ? static_cast<char>('A' + i) : 0;
-    const std::string name = letter != 0 ? std::string("cmdLetter") + letter : "cmdAll";
-    auto* row = new QHBoxLayout;
-    letters->addLayout(row, i / 9, i % 9);
-    QPushButton* button = AddButton(
-        row, name.c_str(), letter != 0 ? QString(QChar(letter)) : QStringLiteral("All"), 24);
-    connect(button, &QPushButton::clicked, this, [this, letter] { FillPlayerList(letter); });
-  }
 
   auto* options = new QHBoxLayout;
   layout->addLayout(options);
@@ -175,6 +164,7 @@ frmNames::frmNames(Program& program, QWidget* parent)
   options->addWidget(chkRound1Lineup_);
   options->addStretch();
 
+  // Two rows: the actions, then the way on and out.
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
   QPushButton* add =
@@ -186,10 +176,13 @@ frmNames::frmNames(Program& program, QWidget* parent)
   QPushButton* import = AddButton(buttons, "cmdImportNames", QStringLiteral("Import Names (CSV)"));
   cmdKF4_ = AddButton(buttons, "cmdKF4", QStringLiteral("Kestrel Fours"));
   cmdKF4_->hide();
-  QPushButton* database =
-      AddButton(buttons, "cmdPlayerDatabase", QStringLiteral("Player Database"));
-  QPushButton* cancel = AddButton(buttons, "cmdCancel", QStringLiteral("Cancel"));
-  QPushButton* ok = AddButton(buttons, "cmdOK", QStringLiteral("OK"));
+  buttons->addStretch();
+  auto* leave = new QHBoxLayout;
+  layout->addLayout(leave);
+  QPushButton* database = AddButton(leave, "cmdPlayerDatabase", QStringLiteral("Player Database"));
+  leave->addStretch();
+  QPushButton* cancel = AddButton(leave, "cmdCancel", QStringLiteral("Cancel"));
+  QPushButton* ok = AddButton(leave, "cmdOK", QStringLiteral("OK"));
 
   // The "Edit" pop-up menu of the grid, through the clipboard.
   grdNames_->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -243,6 +236,8 @@ frmNames::frmNames(Program& program, QWidget* parent)
   connect(database, &QPushButton::clicked, this, &frmNames::playerDatabaseRequested);
   connect(cancel, &QPushButton::clicked, this, &frmNames::CancelClick);
   connect(ok, &QPushButton::clicked, this, &frmNames::OkClick);
+  // Room for the player list beside the grid on a laptop; opening shrinks it to a smaller screen.
+  resize(1240, 700);
 }
 
 void frmNames::Open() {
@@ -381,6 +376,8 @@ void frmNames::BuildGrid() {
     heading->setBackground(palette().button());
     grdNames_->setColumnWidth(c, Pixels(c == 0 ? 400 : 1710));
   }
+  // A name typed must be seen in its column: the grid never hides one.
+  grdNames_->setMinimumWidth(grdNames_->AllColumnsWidth());
   for (int r = 1; r < rows; ++r) {
     for (int c = 0; c < kColumns; ++c) ShowCell(r, c);
   }

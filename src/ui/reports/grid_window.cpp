@@ -267,9 +267,8 @@ void frmFlex::SetBrowser(std::function<void(const std::filesystem::path&)> brows
 }
 
 void frmFlex::showEvent(QShowEvent* event) {
-  if (!event->spontaneous() &&
-      !RestoreFormPosition(*this, program_.settings, kFormFlexPositionSection)) {
-    CentreOnScreen(*this);
+  if (!event->spontaneous()) {
+    PlaceWindow(*this, StoredFormPosition(program_.settings, kFormFlexPositionSection));
   }
   QWidget::showEvent(event);
 }

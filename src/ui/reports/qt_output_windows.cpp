@@ -10,6 +10,7 @@
 #include "ui/reports/frm_scroll.h"
 #include "ui/reports/qt_printer_metrics.h"
 #include "ui/reports/text_window.h"
+#include "ui/start/form_position.h"
 
 namespace pontaro {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 template <class Window>
 void ShowOnTop(Window* window) {
   window->setAttribute(Qt::WA_DeleteOnClose);
+  PlaceWindow(*window);
   window->show();
   window->raise();
   window->activateWindow();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "settings/ansi_text.h"
+#include "ui/start/form_position.h"
 #include "ui/window_keys.h"
 
 namespace pontaro {
@@ -87,6 +88,7 @@ void frmScoreTable::Open() {
     grdScoreTable_->setItem(r, 0, new QTableWidgetItem(ToQString(score)));
     grdScoreTable_->setItem(r, 1, new QTableWidgetItem(ToQString(meaning)));
   }
+  if (!isVisible()) PlaceWindow(*this);
   show();
   raise();
   activateWindow();

@@ -163,7 +163,6 @@ frmCreateMove::frmCreateMove(Program& program, QWidget* parent)
       AddButton(buttons, "cmdLinePrinter", QStringLiteral("&LinePrinter Table Cards"), 30);
   cmdOK_ = AddButton(buttons, "cmdOK", QStringLiteral("OK"), 30);
   cmdCancel_ = AddButton(buttons, "cmdCancel", QStringLiteral("Cancel"), 30);
-  for (QPushButton* button : findChildren<QPushButton*>()) button->setMinimumWidth(0);
 
   auto* left = new QVBoxLayout;
   left->addWidget(setup);

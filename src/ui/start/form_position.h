@@ -1,23 +1,28 @@
 #pragma once
 
+#include <QPoint>
+#include <optional>
+
 #include "platform/settings_store.h"
 
 class QWidget;
 
 namespace pontaro {
 
-// Every window opens where the last one closed: TS/FormPosition/Left and Top
+// Every window remembers where the last one closed: TS/FormPosition/Left and Top
 // (the grid window keeps its own section, TS/FormFlexPosition).
 inline constexpr const char* kFormPositionSection = "FormPosition";
 inline constexpr const char* kFormFlexPositionSection = "FormFlexPosition";
 
-// Moves the window to the stored position when one is stored and lies on a screen;
-// false when it did not.
-bool RestoreFormPosition(QWidget& window, SettingsStore& settings,
-                         const char* section = kFormPositionSection);
-// Centres the window on the main screen.
-void CentreOnScreen(QWidget& window);
+std::optional<QPoint> StoredFormPosition(SettingsStore& settings,
+                                         const char* section = kFormPositionSection);
 void StoreFormPosition(const QWidget& window, SettingsStore& settings,
                        const char* section = kFormPositionSection);
+
+// Where every window opens: centred on the window it comes from (its parent, else the
+// active window), else at the remembered place when that is still on a present screen,
+// else in the middle of the main screen; always wholly on one screen, shrunk to it
+// when it is larger.
+void PlaceWindow(QWidget& window, std::optional<QPoint> remembered = std::nullopt);
 
 }  // namespace pontaro

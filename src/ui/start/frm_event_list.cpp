@@ -88,9 +88,6 @@ frmEventList::frmEventList(Program& program, QWidget* parent)
   cmdPrintList_ = AddButton(buttons, "cmdPrintList", QStringLiteral("&Print Event List"), 30);
   cmdReturn_ = AddButton(buttons, "cmdReturn", QStringLiteral("Return to Main Men&u"), 30);
 
-  // Seven buttons share one row.
-  for (QPushButton* button : findChildren<QPushButton*>()) button->setMinimumWidth(0);
-
   auto* options = new QHBoxLayout;
   options->addWidget(hint);
   options->addStretch();

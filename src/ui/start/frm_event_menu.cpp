@@ -16,6 +16,7 @@ frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(60, 20, 60, 20);
   layout->setSpacing(8);
+  layout->addStrut(kMenuButtonWidth);
   cmdEventDetails_ = AddButton(layout, "cmdEventDetails", QStringLiteral("Event &Details"));
   cmdPlayerNames_ = AddButton(layout, "cmdPlayerNames", QStringLiteral("Player &Names"));
   cmdSeatingLineup_ = AddButton(layout, "cmdSeatingLineup", QStringLiteral("Seating &Lineup"));

@@ -31,6 +31,7 @@ frmMainMenu::frmMainMenu(Program& program, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(60, 24, 60, 24);
   layout->setSpacing(10);
+  layout->addStrut(kMenuButtonWidth);
   cmdTeamEvents_ = AddButton(layout, "cmdTeamEvents", QStringLiteral("&Team Events"), 36);
   cmdPlayerDatabase_ =
       AddButton(layout, "cmdPlayerDatabase", QStringLiteral("&Player Database"), 36);

@@ -54,7 +54,7 @@ frmSplash::frmSplash(const Program& program, int show_milliseconds, QWidget* par
 void frmSplash::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
-  CentreOnScreen(*this);
+  PlaceWindow(*this);
   // The two seconds count from when the window is on screen.
   timer_.start();
 }

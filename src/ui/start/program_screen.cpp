@@ -22,10 +22,7 @@ void ProgramScreen::CloseWithoutAsking() {
 }
 
 void ProgramScreen::showEvent(QShowEvent* event) {
-  // The first time no place is stored yet: the middle of the screen.
-  if (!event->spontaneous() && !RestoreFormPosition(*this, program_.settings)) {
-    CentreOnScreen(*this);
-  }
+  if (!event->spontaneous()) PlaceWindow(*this, StoredFormPosition(program_.settings));
   QWidget::showEvent(event);
 }
 
@@ -53,7 +50,6 @@ QPushButton* ProgramScreen::AddButton(QLayout* layout, const char* name, const Q
   auto* button = new QPushButton(caption, this);
   button->setObjectName(QString::fromLatin1(name));
   button->setMinimumHeight(min_height);
-  button->setMinimumWidth(240);
   button->setAutoDefault(true);
   layout->addWidget(button);
   return button;

@@ -9,9 +9,11 @@
 namespace pontaro {
 
 inline constexpr const char* kConfirmExitText = "Confirm you wish to exit the program?";
+// A menu's buttons share one width, wide enough for every caption.
+inline constexpr int kMenuButtonWidth = 240;
 
-// What every menu and screen of the program shares: it opens where the last window
-// closed, stores its position when it goes, Escape leaves it by its Cancel or Return
+// What every menu and screen of the program shares: it opens over the window it comes
+// from (PlaceWindow), stores its position when it goes, Escape leaves it by its Cancel or Return
 // button, and its close box asks whether to end the program. Screens move on to the next window
 // themselves with CloseWithoutAsking.
 class ProgramScreen : public QWidget {
@@ -29,7 +31,8 @@ class ProgramScreen : public QWidget {
 
  protected:
   Program& program() { return program_; }
-  // A push button named for tests and reached by Enter when it has the focus.
+  // A push button named for tests and reached by Enter when it has the focus; as wide as
+  // its caption, or as its layout makes it.
   QPushButton* AddButton(QLayout* layout, const char* name, const QString& caption,
                          int min_height = 32);
   void showEvent(QShowEvent* event) override;

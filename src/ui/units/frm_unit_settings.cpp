@@ -180,13 +180,18 @@ frmUnitSettings::frmUnitSettings(Program& program, QWidget* parent)
   scroll->setWidgetResizable(true);
   layout->addWidget(scroll, 1);
 
-  auto* buttons = new QHBoxLayout;
-  QPushButton* store_club = AddButton(buttons, "cmdStoreClub", "Store Options as Club Defaults");
+  // Two rows: the defaults, then the units and the way out.
+  auto* defaults = new QHBoxLayout;
+  QPushButton* store_club = AddButton(defaults, "cmdStoreClub", "Store Options as Club Defaults");
   QPushButton* restore_club =
-      AddButton(buttons, "cmdRestoreClub", "Restore Options to Club Defaults");
-  QPushButton* tav = AddButton(buttons, "cmdTavDefaults", "Restore TAV Teams Defaults");
+      AddButton(defaults, "cmdRestoreClub", "Restore Options to Club Defaults");
+  QPushButton* tav = AddButton(defaults, "cmdTavDefaults", "Restore TAV Teams Defaults");
+  defaults->addStretch();
+  layout->addLayout(defaults);
+  auto* buttons = new QHBoxLayout;
   cmdResetBridgemates_ =
       AddButton(buttons, "cmdResetBridgemates", "Reset Bridgemates when BCS running");
+  buttons->addStretch();
   QPushButton* ok = AddButton(buttons, "cmdOK", "OK");
   QPushButton* cancel = AddButton(buttons, "cmdCancel", "Cancel");
   layout->addLayout(buttons);

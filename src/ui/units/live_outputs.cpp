@@ -97,13 +97,20 @@ void LiveOutputs::BuildOptionsBox(QWidget* screen) {
 
   auto* display = new QGroupBox("Display", options_box_);
   display->setObjectName("fraDisplay");
-  auto* ranks = new QHBoxLayout(display);
-  current_match_ = add_box(ranks, "chkCurrentMatch", "Ranks + Current Match Score");
-  team_match_scores_ = add_box(ranks, "chkTeamMatchScores", "Ranks + Match Scores by Team");
-  round_match_scores_ = add_box(ranks, "chkRoundMatchScores", "Ranks + Match Scores by Round ");
-  team_names_only_ = add_box(ranks, "chkTeamNamesOnly", "Ranks - TeamNames Only ");
-  exclude_adjusts_ = add_box(ranks, "chkExcludeAdjusts", "Ranks - Exclude Adjustments");
-  ranks->addStretch();
+  // Two rows: in one the screen would be wider than a small display.
+  auto* display_rows = new QVBoxLayout(display);
+  auto* with_scores = new QHBoxLayout;
+  auto* without = new QHBoxLayout;
+  display_rows->addLayout(with_scores);
+  display_rows->addLayout(without);
+  current_match_ = add_box(with_scores, "chkCurrentMatch", "Ranks + Current Match Score");
+  team_match_scores_ = add_box(with_scores, "chkTeamMatchScores", "Ranks + Match Scores by Team");
+  round_match_scores_ =
+      add_box(with_scores, "chkRoundMatchScores", "Ranks + Match Scores by Round ");
+  with_scores->addStretch();
+  team_names_only_ = add_box(without, "chkTeamNamesOnly", "Ranks - TeamNames Only ");
+  exclude_adjusts_ = add_box(without, "chkExcludeAdjusts", "Ranks - Exclude Adjustments");
+  without->addStretch();
   layout->addWidget(display);
 
   opt_notepad_->setChecked(true);
