@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
 #include "base/text.h"
 #include "scoring/bridge_score.h"
 #include "scoring/contract_codes.h"
 #include "scoring/contract_entry.h"
+#include "scoring/illegal_score.h"
 #include "scoring/score_entry_text.h"
 
 namespace pontaro {
 namespace {
 
-constexpr int kMaxAbsoluteScore = 7600;
 constexpr int kFirstWeighted = 8001;
 constexpr int kLastWeighted = 8000 + kMaxWeightedScores;
 
@@ -72,20 +71,6 @@ int PreviousBoard(const EventRecord& section, int board) {
   return board <= FirstBoard(section) ? LastBoard(section) : board - 1;
 }
 
-// Writes the event to disk. Saving puts a multi-session event's full component list
-// back; the screen goes on working on the one session it narrowed to.
-void SaveEvent(EventStore& store) {
-  const int n = store.CurrentEvent();
-  EventRecord& event = store.Events(n);
-  const auto components = event.Components;
-  const uint8_t count = event.ComponentCount;
-  store.BackupEvent(n);
-  if (event.EventKind == kKindMultiSession) {
-    event.Components = components;
-    event.ComponentCount = count;
-  }
-}
-
 void StoreResult(EventStore& store, const ScorePosition& at, int score, const LastEntry& entry) {
   store.Boards(at.section).Result(at.board, at.line).Score = static_cast<int16_t>(score);
   ContractLine& contract = store.Contracts(at.section).Contract(at.board, at.line);
@@ -119,6 +104,18 @@ void StepToUnscoredBoard(Program& program, const ScorePosition& at, bool prompt,
 }
 
 }  // namespace
+
+void SaveEvent(EventStore& store) {
+  const int n = store.CurrentEvent();
+  EventRecord& event = store.Events(n);
+  const auto components = event.Components;
+  const uint8_t count = event.ComponentCount;
+  store.BackupEvent(n);
+  if (event.EventKind == kKindMultiSession) {
+    event.Components = components;
+    event.ComponentCount = count;
+  }
+}
 
 int MissingScores(const EventRecord& section, const BoardsRecord& results, int board) {
   const int lines = LinesOf(section, board);
@@ -226,10 +223,8 @@ ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScorePosition& at,
       } else {
         last = entry;
         score = typed_number && options.omit_last_zero ? *value * 10 : *value;
-        if (std::labs(score) > kMaxAbsoluteScore ||
-            !Legal(static_cast<int>(score), at.board, options.omit_vul_check)) {
-          out.message = "Illegal Score";
-        }
+        out.reason = IllegalScoreReason(score, at.board, options.omit_vul_check);
+        if (!out.reason.empty()) out.message = "Illegal Score";
       }
     } else if (out.message.empty()) {
       score = ScoreValue(entry.score).value_or(kScoreNotEntered);

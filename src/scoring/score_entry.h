@@ -67,6 +67,7 @@ struct ScoreEntryOutcome {
   std::string notice;    // Auto Next Board: "All boards in section X scored"
   // Refused (or nothing to show for S): beep, show it, clear the box and keep the row.
   std::string message;
+  std::string reason;     // with "Illegal Score": why, e.g. "620 needs NS vulnerable"
   bool next_row = false;  // move to the next row (from the last back to the first)
 };
 
@@ -77,6 +78,10 @@ struct ScoreEntryOutcome {
 ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScorePosition& at,
                                   const std::string& box_text, const ScoreEntryOptions& options,
                                   LastEntry& last, const WeightedRows& weighted_box = {});
+
+// Writes the current event to disk. Saving puts a multi-session event's full component
+// list back; the screen goes on working on the one session it narrowed to.
+void SaveEvent(EventStore& store);
 
 // Rescores the board over the current event's sections and recounts ScoresEntered
 // of every board of `section`.
