@@ -235,6 +235,7 @@ ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScorePosition& at,
       entry.score = std::to_string(score);
       last = entry;
       out.stored = true;
+      out.repeated = t == "R";
       out.score = static_cast<int>(score);
       out.board_scores = UpdateBoard(store, at.section, at.board);
       SaveEvent(store);

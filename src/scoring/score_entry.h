@@ -57,8 +57,9 @@ ScoreKey TranslateScoreKey(const std::string& box_text, char key, int line_score
 
 // What one Enter did; the screen acts on it in this order.
 struct ScoreEntryOutcome {
-  bool stored = false;  // a result went into both records and the event was saved
-  int score = 1;        // the stored score
+  bool stored = false;    // a result went into both records and the event was saved
+  int score = 1;          // the stored score
+  bool repeated = false;  // stored by repeating the last entry (R, ".", Enter)
   // Set after the board was rescored (a stored entry, an accepted arrow switch).
   std::optional<BoardScores> board_scores;
   bool teams_swapped = false;                 // A answered Yes: redisplay the board
@@ -78,6 +79,12 @@ struct ScoreEntryOutcome {
 ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScorePosition& at,
                                   const std::string& box_text, const ScoreEntryOptions& options,
                                   LastEntry& last, const WeightedRows& weighted_box = {});
+
+// What an Enter did, in a line for the screen's status: "Stored 620 on line 6",
+// "Repeated: 620", "Illegal Score: 620 needs NS vulnerable", a refusal's message.
+// `line` is the line as the scorer counts them on the screen. Empty when the Enter
+// stored, refused and switched nothing (a command that only moves about).
+std::string ScoreEntryStatus(const ScoreEntryOutcome& outcome, int line);
 
 // Writes the current event to disk. Saving puts a multi-session event's full component
 // list back; the screen goes on working on the one session it narrowed to.

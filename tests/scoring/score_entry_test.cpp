@@ -183,6 +183,27 @@ TEST_F(ScoreEntry, IllegalScoreSaysWhyBesideThePlainMessage) {
   EXPECT_EQ(Type("420", {kEvent, 1, 1}).reason, "");
 }
 
+TEST_F(ScoreEntry, StatusSaysWhatEachEnterDid) {
+  const struct {
+    const char* keys;
+    int line;
+    std::string status;
+  } steps[] = {
+      {"4S=N", 1, "Stored 420 on line 1"},
+      {"", 2, "Repeated: 420"},
+      {"620", 3, "Illegal Score: 620 needs NS vulnerable"},
+      {"xyz", 3, "XYZ has invalid contract details"},
+      {"d", 1, "Deleted the result on line 1"},
+      {"n", 3, ""},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.keys);
+    EXPECT_EQ(ScoreEntryStatus(Type(step.keys, {kEvent, 1, step.line}), step.line), step.status);
+  }
+  t_.dialogs.QueueAnswer(Answer::Yes);
+  EXPECT_EQ(ScoreEntryStatus(Type("a", {kEvent, 1, 4}), 4), "Teams switched on line 4");
+}
+
 TEST_F(ScoreEntry, UndoPutsTheFilesBackByteForByte) {
   // Each entry over a board that already has a result on lines 1 and 3.
   const struct {
