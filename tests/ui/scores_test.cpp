@@ -327,6 +327,13 @@ class ScoresScreenTest : public QObject {
     QCOMPARE(screen->CurrentBoard(), 1);
     QCOMPARE(CurrentRow(screen), 4);
     QCOMPARE(f_->Stored(1, screen->LineOfRow(4)).Score, 1);
+
+    // Clearing a board leaves nothing to take back.
+    Type(screen, "-50\r");
+    QVERIFY(Button(screen, "cmdUndo")->isEnabled());
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    Click(screen, "cmdClearScores");
+    QVERIFY(!Button(screen, "cmdUndo")->isEnabled());
   }
 
   void OneKeyCommands() {

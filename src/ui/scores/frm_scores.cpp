@@ -301,8 +301,7 @@ void frmScores::SessionChosen(int index) {
 void frmScores::SectionChosen(int index) {
   if (filling_ || index < 0) return;
   // What undo keeps belongs to the session and section it was typed in.
-  undo_.reset();
-  cmdUndo_->setEnabled(false);
+  ForgetUndo();
   const EventRecord& section = program().store.Events(CurrentSection());
   const int previous = board_;
   filling_ = true;
@@ -513,11 +512,15 @@ int frmScores::RowOfLine(int line) const {
   return found != row_lines_.end() ? static_cast<int>(found - row_lines_.begin()) + 1 : 1;
 }
 
+void frmScores::ForgetUndo() {
+  undo_.reset();
+  cmdUndo_->setEnabled(false);
+}
+
 void frmScores::UndoClick() {
   if (!undo_) return;
   const EntryUndo undo = std::move(*undo_);
-  undo_.reset();
-  cmdUndo_->setEnabled(false);
+  ForgetUndo();
   // Auto Next Board may have moved on: the board the entry went to is shown again.
   if (undo.at.board != board_) SelectBoard(undo.at.board);
   BoardScores scores;
@@ -617,7 +620,11 @@ void frmScores::ClearClick() {
   const bool cleared =
       ErrorTrap(program().dialogs, {"cmdClearScores_click", OwnerKind::Form, "frmScores"},
                 [&] { scores = ClearBoardScores(program().store, CurrentSection(), board_); });
-  if (cleared) ShowBoard(scores);
+  if (cleared) {
+    // Putting back the records from before the last entry would bring the board back too.
+    ForgetUndo();
+    ShowBoard(scores);
+  }
   PlaceEntryBox();
 }
 

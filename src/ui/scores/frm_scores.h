@@ -83,6 +83,7 @@ class frmScores : public ProgramScreen {
   void Enter(int row, const std::string& text);
   void Refuse(const std::string& message);
   int RowOfLine(int line) const;
+  void ForgetUndo();
   ScoreEntryOptions Options() const;
   void ShowOptions(const ScoreEntryOptions& options);
   WeightedRows WeightedBox() const;
