@@ -153,6 +153,11 @@ class ReportsScreenTest : public QObject {
     frmReports* screen = Open();
     auto* saved = Child<SavedFileNotice>(screen, "fraSavedFile");
     QVERIFY(saved->isHidden());
+    // Laid out under the run buttons, not over the choices.
+    saved->show();
+    screen->layout()->activate();
+    QVERIFY(saved->y() > Button(screen, "cmdReturn")->geometry().bottom());
+    saved->hide();
     const QString folder = QString::fromStdString(f_->program.paths.reports_folder.string());
     const struct {
       const char* print_to;
