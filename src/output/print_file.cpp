@@ -96,20 +96,16 @@ bool OpenFile(Program& program, const std::filesystem::path& file) {
   return program.shell.OpenDocument(file.string());
 }
 
-void OpenBrowser(Program& program, OutputWindows& windows, const std::filesystem::path& file) {
-  if (UsePcBrowser(program.settings)) {
-    program.shell.OpenDocument(file.string());
-  } else {
-    windows.ShowBrowser(file, Caption(file));
-  }
+bool OpenBrowser(Program& program, OutputWindows& windows, const std::filesystem::path& file) {
+  if (UsePcBrowser(program.settings)) return program.shell.OpenDocument(file.string());
+  windows.ShowBrowser(file, Caption(file));
+  return true;
 }
 
-void OpenScroller(Program& program, OutputWindows& windows, const std::filesystem::path& file) {
-  if (UsePcBrowser(program.settings)) {
-    program.shell.OpenDocument(file.string());
-  } else {
-    windows.ShowScroller(file, Caption(file));
-  }
+bool OpenScroller(Program& program, OutputWindows& windows, const std::filesystem::path& file) {
+  if (UsePcBrowser(program.settings)) return program.shell.OpenDocument(file.string());
+  windows.ShowScroller(file, Caption(file));
+  return true;
 }
 
 }  // namespace pontaro

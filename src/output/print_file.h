@@ -16,6 +16,13 @@ inline constexpr int kErrorPrintCancelled = 32755;
 inline constexpr const char* kPreviewCaption =
     "Printer Preview (Dotted Lines = User Page Breaks) - ";
 
+// An output handed on as a file (not printed or previewed): where it is, and whether
+// the program it went to started (the program's own windows always do).
+struct ShownFile {
+  std::filesystem::path file;
+  bool opened = true;
+};
+
 // The four channels of a text report.
 enum class PrintMode { Printer = 1, Preview = 2, TextWindow = 3, Pdf = 4 };
 
@@ -61,7 +68,8 @@ void OpenNotepad(Program& program, const std::filesystem::path& file, int font_s
 bool OpenFile(Program& program, const std::filesystem::path& file);
 // The system's browser when KVR/Admin/"PC Browser" is non-zero, else the program's own
 // browser window (OpenScroller: the scrolling display) captioned with the file name.
-void OpenBrowser(Program& program, OutputWindows& windows, const std::filesystem::path& file);
-void OpenScroller(Program& program, OutputWindows& windows, const std::filesystem::path& file);
+// False when the system's browser could not be started.
+bool OpenBrowser(Program& program, OutputWindows& windows, const std::filesystem::path& file);
+bool OpenScroller(Program& program, OutputWindows& windows, const std::filesystem::path& file);
 
 }  // namespace pontaro

@@ -298,9 +298,9 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
   return outcome;
 }
 
-void ShowReport(Program& program, OutputWindows& windows, PrinterMetrics& printer,
-                const ReportOutcome& outcome) {
-  if (!outcome.written) return;
+std::optional<ShownFile> ShowReport(Program& program, OutputWindows& windows,
+                                    PrinterMetrics& printer, const ReportOutcome& outcome) {
+  if (!outcome.written) return std::nullopt;
   if (outcome.paginate) {
     FilePaginate(outcome.file, program.paths.reports_folder,
                  SetPrintValues(program.settings, outcome.print_kind), printer);
@@ -308,25 +308,23 @@ void ShowReport(Program& program, OutputWindows& windows, PrinterMetrics& printe
   switch (outcome.output) {
     case ReportOutput::Printer:
       PrintFile(program, windows, outcome.file, PrintMode::Printer, outcome.print_kind);
-      break;
+      return std::nullopt;
     case ReportOutput::Preview:
       PrintFile(program, windows, outcome.file, PrintMode::Preview, outcome.print_kind);
-      break;
+      return std::nullopt;
     case ReportOutput::Browser:
-      OpenBrowser(program, windows, outcome.file);
-      break;
+      return ShownFile{outcome.file, OpenBrowser(program, windows, outcome.file)};
     case ReportOutput::AssociatedProgram:
-      OpenFile(program, outcome.file);
-      break;
+      return ShownFile{outcome.file, OpenFile(program, outcome.file)};
     case ReportOutput::TextWindow:
       OpenNotepad(program, outcome.file);
-      break;
+      return ShownFile{outcome.file, true};
     case ReportOutput::Scroll:
-      OpenScroller(program, windows, outcome.file);
-      break;
+      return ShownFile{outcome.file, OpenScroller(program, windows, outcome.file)};
     case ReportOutput::None:
       break;
   }
+  return std::nullopt;
 }
 
 }  // namespace pontaro

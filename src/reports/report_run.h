@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/program.h"
@@ -165,8 +166,8 @@ std::pair<int, int> ReportSessions(Program& program, const ReportRun& run);
 ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButton button,
                              const ReportHooks& hooks = {});
 
-// Paginates when asked and hands the file to its channel.
-void ShowReport(Program& program, OutputWindows& windows, PrinterMetrics& printer,
-                const ReportOutcome& outcome);
+// Paginates when asked and hands the file to its channel; says where a file went.
+std::optional<ShownFile> ShowReport(Program& program, OutputWindows& windows,
+                                    PrinterMetrics& printer, const ReportOutcome& outcome);
 
 }  // namespace pontaro

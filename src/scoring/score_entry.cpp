@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
 #include "base/text.h"
 #include "scoring/bridge_score.h"
 #include "scoring/contract_codes.h"
 #include "scoring/contract_entry.h"
+#include "scoring/illegal_score.h"
 #include "scoring/score_entry_text.h"
 
 namespace pontaro {
 namespace {
 
-constexpr int kMaxAbsoluteScore = 7600;
 constexpr int kFirstWeighted = 8001;
 constexpr int kLastWeighted = 8000 + kMaxWeightedScores;
 
@@ -214,10 +213,8 @@ ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScoringScope& scope,
       } else {
         last = entry;
         score = typed_number && options.omit_last_zero ? *value * 10 : *value;
-        if (std::labs(score) > kMaxAbsoluteScore ||
-            !Legal(static_cast<int>(score), at.board, options.omit_vul_check)) {
-          out.message = "Illegal Score";
-        }
+        out.reason = IllegalScoreReason(score, at.board, options.omit_vul_check);
+        if (!out.reason.empty()) out.message = "Illegal Score";
       }
     } else if (out.message.empty()) {
       score = ScoreValue(entry.score).value_or(kScoreNotEntered);
@@ -228,6 +225,7 @@ ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScoringScope& scope,
       entry.score = std::to_string(score);
       last = entry;
       out.stored = true;
+      out.repeated = t == "R";
       out.score = static_cast<int>(score);
       out.board_scores = UpdateBoard(store, scope, at.section, at.board);
       store.BackupEvent(scope.event);

@@ -56,8 +56,9 @@ ScoreKey TranslateScoreKey(const std::string& box_text, char key, int line_score
 
 // What one Enter did; the screen acts on it in this order.
 struct ScoreEntryOutcome {
-  bool stored = false;  // a result went into both records and the event was saved
-  int score = 1;        // the stored score
+  bool stored = false;    // a result went into both records and the event was saved
+  int score = 1;          // the stored score
+  bool repeated = false;  // stored by repeating the last entry (R, ".", Enter)
   // Set after the board was rescored (a stored entry, an accepted arrow switch).
   std::optional<BoardScores> board_scores;
   bool teams_swapped = false;                 // A answered Yes: redisplay the board
@@ -66,6 +67,7 @@ struct ScoreEntryOutcome {
   std::string notice;    // Auto Next Board: "All boards in section X scored"
   // Refused (or nothing to show for S): beep, show it, clear the box and keep the row.
   std::string message;
+  std::string reason;     // with "Illegal Score": why, e.g. "620 needs NS vulnerable"
   bool next_row = false;  // move to the next row (from the last back to the first)
 };
 
@@ -77,6 +79,12 @@ ScoreEntryOutcome ApplyScoreEntry(Program& program, const ScoringScope& scope,
                                   const ScorePosition& at, const std::string& box_text,
                                   const ScoreEntryOptions& options, LastEntry& last,
                                   const WeightedRows& weighted_box = {});
+
+// What an Enter did, in a line for the screen's status: "Stored 620 on line 6",
+// "Repeated: 620", "Illegal Score: 620 needs NS vulnerable", a refusal's message.
+// `line` is the line as the scorer counts them on the screen. Empty when the Enter
+// stored, refused and switched nothing (a command that only moves about).
+std::string ScoreEntryStatus(const ScoreEntryOutcome& outcome, int line);
 
 // Rescores the board over the scope's sections, recounts ScoresEntered of the board in
 // each of them and of every board of `section`.

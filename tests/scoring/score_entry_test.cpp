@@ -6,6 +6,7 @@
 
 #include "platform/memory_settings_store.h"
 #include "scoring/contract_codes.h"
+#include "scoring/score_entry_undo.h"
 #include "support/test_support.h"
 
 namespace pontaro {
@@ -64,6 +65,13 @@ class ScoreEntry : public ::testing::Test {
     EventStore store(t_.program.store.Paths());
     store.LoadEvent(kEvent);
     return store;
+  }
+
+  // The three record files as they are on disk.
+  std::string FileBytes() const {
+    const StorePaths& paths = t_.program.store.Paths();
+    return testing::ReadFileBytes(paths.events) + testing::ReadFileBytes(paths.boards) +
+           testing::ReadFileBytes(paths.contracts);
   }
 
   testing::TestProgram t_;
@@ -167,6 +175,88 @@ TEST_F(ScoreEntry, EveryStoredEntryIsOnDiskAtOnce) {
   ASSERT_TRUE(outcome.board_scores);
   EXPECT_EQ(outcome.board_scores->Points(1, 1).ns, 0);
   EXPECT_EQ(outcome.board_scores->Points(1, 3).ns, kNoPoints);
+}
+
+TEST_F(ScoreEntry, IllegalScoreSaysWhyBesideThePlainMessage) {
+  const ScoreEntryOutcome outcome = Type("620", {kEvent, 1, 1});
+  EXPECT_EQ(outcome.message, "Illegal Score");
+  EXPECT_EQ(outcome.reason, "620 needs NS vulnerable");
+  EXPECT_EQ(Type("420", {kEvent, 1, 1}).reason, "");
+}
+
+TEST_F(ScoreEntry, StatusSaysWhatEachEnterDid) {
+  const struct {
+    const char* keys;
+    int line;
+    std::string status;
+  } steps[] = {
+      {"4S=N", 1, "Stored 420 on line 1"},
+      {"", 2, "Repeated: 420"},
+      {"620", 3, "Illegal Score: 620 needs NS vulnerable"},
+      {"xyz", 3, "XYZ has invalid contract details"},
+      {"d", 1, "Deleted the result on line 1"},
+      {"n", 3, ""},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.keys);
+    EXPECT_EQ(ScoreEntryStatus(Type(step.keys, {kEvent, 1, step.line}), step.line), step.status);
+  }
+  t_.dialogs.QueueAnswer(Answer::Yes);
+  EXPECT_EQ(ScoreEntryStatus(Type("a", {kEvent, 1, 4}), 4), "Teams switched on line 4");
+}
+
+TEST_F(ScoreEntry, UndoPutsTheFilesBackByteForByte) {
+  // Each entry over a board that already has a result on lines 1 and 3.
+  const struct {
+    const char* keys;
+    int line;
+  } entries[] = {{"4S=N", 2}, {"-100", 1}, {"d", 3}, {"60/40", 4}, {"", 2}, {"a", 3}};
+  for (const auto& entry : entries) {
+    SCOPED_TRACE(std::string(entry.keys) + " on line " + std::to_string(entry.line));
+    Reset();
+    last_ = {};
+    Type("4HX-1S", {kEvent, 1, 1});
+    Type("420", {kEvent, 1, 3});
+    const std::string before = FileBytes();
+    const LastEntry last_before = last_;
+    const ResultLine line_before = t_.program.store.Boards(kEvent).Result(1, entry.line);
+
+    std::optional<EntryUndo> undo;
+    if (std::string(entry.keys) == "a") t_.dialogs.QueueAnswer(Answer::Yes);
+    const ScorePosition at{kEvent, 1, entry.line};
+    const std::string box = std::string(entry.keys) == "" ? "R" : entry.keys;
+    ApplyUndoableScoreEntry(t_.program, scope_, at, box, options_, last_, weighted_, undo);
+    ASSERT_TRUE(undo);
+    ASSERT_NE(FileBytes(), before);
+
+    UndoScoreEntry(t_.program.store, *undo, last_);
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(last_.score, last_before.score);
+    const ResultLine line = t_.program.store.Boards(kEvent).Result(1, entry.line);
+    EXPECT_EQ(line.Score, line_before.Score);
+    EXPECT_EQ(line.NSTeam, line_before.NSTeam);
+  }
+}
+
+TEST_F(ScoreEntry, UndoKeepsTheLastEntryThatChangedSomething) {
+  std::optional<EntryUndo> undo;
+  ApplyUndoableScoreEntry(t_.program, scope_, {kEvent, 1, 1}, "420", options_, last_, weighted_,
+                          undo);
+  ASSERT_TRUE(undo);
+  const std::string after_first = FileBytes();
+  // Refused, or only moving about: nothing new to take back.
+  for (const char* text : {"620", "xyz", "N", "S"}) {
+    ApplyUndoableScoreEntry(t_.program, scope_, {kEvent, 1, 2}, text, options_, last_, weighted_,
+                            undo);
+  }
+  const LastEntry last_before = last_;
+  ApplyUndoableScoreEntry(t_.program, scope_, {kEvent, 1, 2}, "-50", options_, last_, weighted_,
+                          undo);
+  ASSERT_TRUE(undo);
+  EXPECT_EQ(undo->at.line, 2);
+  UndoScoreEntry(t_.program.store, *undo, last_);
+  EXPECT_EQ(FileBytes(), after_first);
+  EXPECT_EQ(last_.score, last_before.score);
 }
 
 TEST_F(ScoreEntry, ArrowSwitchNeedsYes) {

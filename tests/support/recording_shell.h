@@ -14,7 +14,7 @@ class RecordingShell : public Shell {
  public:
   bool OpenDocument(const std::string& path_or_address) override {
     opened.push_back(path_or_address);
-    return true;
+    return !open_fails;
   }
   void ShowTextFile(const std::filesystem::path& file, int) override {
     shown_files.push_back(file);
@@ -32,6 +32,7 @@ class RecordingShell : public Shell {
   std::vector<std::filesystem::path> started;
   std::vector<std::string> running;
   std::string computer_name = "TESTPC";
+  bool open_fails = false;  // as when no program is associated with the file
 };
 
 }  // namespace pontaro

@@ -18,6 +18,7 @@
 #include "ui/editable_grid.h"
 #include "ui/reports/frm_grid_print_setup.h"
 #include "ui/reports/grid_window.h"
+#include "ui/saved_file_notice.h"
 
 namespace pontaro {
 namespace {
@@ -100,7 +101,10 @@ class FlexTest : public QObject {
              (std::vector<std::filesystem::path>{folder / "Ranks12.csv", folder / "Ranks12.txt"}));
 
     std::vector<std::filesystem::path> pages;
-    window->SetBrowser([&pages](const std::filesystem::path& page) { pages.push_back(page); });
+    window->SetBrowser([&pages](const std::filesystem::path& page) {
+      pages.push_back(page);
+      return true;
+    });
     Click(window, "cmdWebTable");
     Click(window, "cmdWebText");
     QCOMPARE(pages,
@@ -123,6 +127,42 @@ class FlexTest : public QObject {
 
     window->close();
     QVERIFY(QTest::qWaitFor([&guard] { return guard.isNull(); }, 2000));
+  }
+
+  // Each export says where its file went, and when the program it was handed to could
+  // not be started; "Open Folder" says so too when the folder cannot be opened.
+  void ExportsSayWhereTheyWent() {
+    frmFlex window(t_->program, TeamsGrid(), "Team ranks", "Ranks12");
+    bool browser_starts = true;
+    window.SetBrowser([&browser_starts](const std::filesystem::path&) { return browser_starts; });
+    auto* notice = window.findChild<SavedFileNotice*>(QStringLiteral("fraSavedFile"));
+    QVERIFY(notice != nullptr);
+    QVERIFY(notice->isHidden());
+    const auto folder = t_->program.paths.reports_folder;
+    const struct {
+      const char* button;
+      const char* file;
+      bool open_fails;
+    } kExports[] = {
+        {"cmdCSVFile", "Ranks12.csv", false},   {"cmdTextFile", "Ranks12.txt", false},
+        {"cmdExcelFile", "Ranks12.xls", false}, {"cmdExcelFile", "Ranks12.xls", true},
+        {"cmdPDF", "Ranks12.pdf", true},        {"cmdWebTable", "Ranks12.htm", true},
+        {"cmdWebText", "Ranks12.txt", false},
+    };
+    for (const auto& e : kExports) {
+      t_->shell.open_fails = e.open_fails;
+      browser_starts = !e.open_fails;
+      Click(&window, e.button);
+      QVERIFY(!notice->isHidden());
+      QCOMPARE(notice->Text(), "Saved " + QString::fromStdString((folder / e.file).string()) +
+                                   (e.open_fails ? " (no program could open it)" : ""));
+    }
+    t_->shell.open_fails = true;
+    Click(notice, "cmdOpenFolder");
+    QCOMPARE(t_->shell.opened.back(), folder.string());
+    QVERIFY(notice->Text().endsWith("\nCould not open the folder " +
+                                    QString::fromStdString(folder.string())));
+    QVERIFY(t_->dialogs.Shown().empty());
   }
 
   void ExportFailureShowsTheCommonError() {

@@ -20,6 +20,7 @@
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
 #include "ui/reports/frm_reports.h"
+#include "ui/saved_file_notice.h"
 
 namespace pontaro {
 namespace {
@@ -144,6 +145,47 @@ class ReportsScreenTest : public QObject {
     QCOMPARE(f_->windows.requests.size(), std::size_t{1});
     QCOMPARE(f_->windows.requests.front().channel, std::string("browser"));
     QCOMPARE(f_->windows.requests.front().file, shown);
+  }
+
+  // Every run that hands a file on says where it went, and whether the program it went
+  // to could be started; "Open Folder" opens the reports folder or says it could not.
+  void FileOutputsSayWhereTheyWent() {
+    frmReports* screen = Open();
+    auto* saved = Child<SavedFileNotice>(screen, "fraSavedFile");
+    QVERIFY(saved->isHidden());
+    // Laid out under the run buttons, not over the choices.
+    saved->show();
+    screen->layout()->activate();
+    QVERIFY(saved->y() > Button(screen, "cmdReturn")->geometry().bottom());
+    saved->hide();
+    const QString folder = QString::fromStdString(f_->program.paths.reports_folder.string());
+    const struct {
+      const char* print_to;
+      const char* button;
+      bool open_fails;
+    } kRuns[] = {
+        {"optCSVFile", "cmdDisplay", false},  {"optExcelFile", "cmdDisplay", true},
+        {"optWebTable", "cmdDisplay", false}, {"optWebText", "cmdDisplay", true},
+        {"optNotepad", "cmdDisplay", false},  {"optWebTable", "cmdScroll", true},
+    };
+    for (const auto& run : kRuns) {
+      const QString label = QString::fromLatin1(run.print_to) + " " + run.button;
+      f_->shell.open_fails = run.open_fails;
+      f_->shell.opened.clear();
+      Choose(screen, run.print_to);
+      Click(screen, run.button);
+      const fs::path last = std::string(run.print_to) == "optNotepad"
+                                ? f_->shell.shown_files.back()
+                                : fs::path(f_->shell.opened.at(0));
+      QVERIFY2(Shown(saved), qPrintable(label));
+      QCOMPARE(saved->Text(), "Saved " + QString::fromStdString(last.string()) +
+                                  (run.open_fails ? " (no program could open it)" : ""));
+
+      Click(saved, "cmdOpenFolder");
+      QCOMPARE(QString::fromStdString(f_->shell.opened.back()), folder);
+      QCOMPARE(saved->Text().endsWith("Could not open the folder " + folder), run.open_fails);
+    }
+    QVERIFY(f_->dialogs.Shown().empty());
   }
 
   void EachReportShowsItsOwnOptions() {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
@@ -25,6 +26,7 @@
 namespace pontaro {
 namespace {
 
+using testing::Button;
 using testing::Child;
 using testing::Click;
 using testing::ToPath;
@@ -63,6 +65,13 @@ struct Fixture : testing::UiFixture {
     return stored.Contracts(n).Contract(board, line);
   }
 
+  // The three record files as they are on disk.
+  std::string FileBytes() const {
+    const StorePaths& paths = program.store.Paths();
+    return testing::ReadFileBytes(paths.events) + testing::ReadFileBytes(paths.boards) +
+           testing::ReadFileBytes(paths.contracts);
+  }
+
   int n = 0;
 };
 
@@ -77,6 +86,10 @@ int CurrentRow(QWidget* screen) {
 
 QLineEdit* Box(QWidget* screen) {
   return Child<QLineEdit>(screen, "txtScore");
+}
+
+QString Status(QWidget* screen) {
+  return Child<QStatusBar>(screen, "sbrStatus")->currentMessage();
 }
 
 // Types into the entry box as the scorer does; "\r" is Enter.
@@ -243,6 +256,84 @@ class ScoresScreenTest : public QObject {
     Type(screen, "r");
     QCOMPARE(f_->dialogs.LastShown(), std::string("R has invalid contract details"));
     QCOMPARE(beeps_, ++expected_beeps);
+  }
+
+  // Tab and Shift+Tab leave the box where it is: what follows is still a score, and the
+  // team numbers stay as they were.
+  void TabKeepsTheEntryInTheScoreColumn() {
+    frmScores* screen = Open();
+    auto* grid = Child<QTableWidget>(screen, "grdScores");
+    const QString teams = Cell(screen, 1, 0) + "|" + Cell(screen, 1, 1);
+    QTest::keyClick(Box(screen), Qt::Key_Tab);
+    QTest::keyClick(Box(screen), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->currentColumn(), kScoreColumn);
+    QVERIFY(Box(screen)->isVisible());
+    Type(screen, "3nt=n\r");
+    QCOMPARE(f_->Stored(1, screen->LineOfRow(1)).Score, 400);
+    QCOMPARE(Cell(screen, 1, 0) + "|" + Cell(screen, 1, 1), teams);
+    QCOMPARE(CurrentRow(screen), 2);
+  }
+
+  // The status line keeps what the last Enter did; the refusal's box says only its
+  // own text.
+  void StatusLineSaysWhatTheLastKeyDid() {
+    frmScores* screen = Open();
+    QCOMPARE(Status(screen), QString());
+    const struct {
+      const char* keys;
+      const char* status;
+    } kSteps[] = {
+        {"420\r", "Stored 420 on line 1"},
+        {"\r", "Repeated: 420"},  // Enter on a line without a result
+        {"620\r", "Illegal Score: 620 needs NS vulnerable"},
+    };
+    for (const auto& step : kSteps) {
+      Type(screen, QString::fromLatin1(step.keys));
+      QCOMPARE(Status(screen), QString::fromLatin1(step.status));
+    }
+    QCOMPARE(f_->dialogs.Shown(), std::vector<std::string>{"Illegal Score"});
+  }
+
+  // Ctrl+Z in the box and the button both take the last entry back: the line, the
+  // files and the repeat memory are as before it, and the box stays empty.
+  void UndoRestoresTheFilesByteForByte() {
+    frmScores* screen = Open();
+    Type(screen, "420\r");
+    const std::string before = f_->FileBytes();
+    const QString shown = Scores(screen).join(",");
+    QVERIFY(Button(screen, "cmdUndo")->isEnabled());
+
+    Type(screen, "4hx-1s\r");
+    QVERIFY(f_->FileBytes() != before);
+    QTest::keyClick(Box(screen), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f_->FileBytes(), before);
+    QCOMPARE(Scores(screen).join(","), shown);
+    QCOMPARE(Box(screen)->text(), QString());
+    QCOMPARE(CurrentRow(screen), 2);
+    QVERIFY(!Button(screen, "cmdUndo")->isEnabled());
+    // The repeat memory is the 420 again.
+    Type(screen, ".");
+    QCOMPARE(Status(screen), QStringLiteral("Repeated: 420"));
+
+    // Auto Next Board moved on after the board's last line: undo brings it back.
+    Child<QCheckBox>(screen, "chkAutoBoard")->setChecked(true);
+    Type(screen, "-50\r");
+    const std::string three_lines = f_->FileBytes();
+    Type(screen, "-50\r");
+    QCOMPARE(screen->CurrentBoard(), 2);
+    Click(screen, "cmdUndo");
+    QCOMPARE(f_->FileBytes(), three_lines);
+    QCOMPARE(screen->CurrentBoard(), 1);
+    QCOMPARE(CurrentRow(screen), 4);
+    QCOMPARE(f_->Stored(1, screen->LineOfRow(4)).Score, 1);
+
+    // Clearing a board leaves nothing to take back.
+    Type(screen, "-50\r");
+    QVERIFY(Button(screen, "cmdUndo")->isEnabled());
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    Click(screen, "cmdClearScores");
+    QVERIFY(!Button(screen, "cmdUndo")->isEnabled());
   }
 
   void OneKeyCommands() {

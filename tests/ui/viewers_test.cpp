@@ -14,6 +14,7 @@
 #include "ui/reports/frm_find.h"
 #include "ui/reports/frm_printer_settings.h"
 #include "ui/reports/text_window.h"
+#include "ui/saved_file_notice.h"
 
 namespace pontaro {
 namespace {
@@ -141,6 +142,22 @@ class ViewersTest : public QObject {
     window.ExitCommand();
     QCOMPARE(testing::ReadFileBytes(saved), std::string("Mr Ranks\r\nSmith\r\n"));
     QVERIFY(!window.changed());
+  }
+
+  void SaveAsSaysWhereTheFileWent() {
+    testing::TestProgram test;
+    const auto file = test.folder.path() / "Ranks1.txt";
+    testing::WriteFileBytes(file, "Ranks\r\n");
+    frmRTBEdit window(test.program);
+    window.PrintText(file);
+    const auto saved = test.folder.path() / "Saved.txt";
+    window.SetSaveFileChooser([&saved] { return QString::fromStdU16String(saved.u16string()); });
+    window.SaveAsCommand();
+    auto* notice = Child<SavedFileNotice>(&window, "fraSavedFile");
+    QVERIFY(!notice->isHidden());
+    QCOMPARE(notice->Text(), "Saved " + QString::fromStdString(saved.string()));
+    Click(notice, "cmdOpenFolder");
+    QCOMPARE(test.shell.opened, std::vector<std::string>{test.folder.path().string()});
   }
 
   // The keys close the window as its close box would: changed text is offered for saving.

@@ -21,6 +21,7 @@
 #include "ui/not_available.h"
 #include "ui/reports/qt_output_windows.h"
 #include "ui/reports/qt_printer_metrics.h"
+#include "ui/saved_file_notice.h"
 
 namespace pontaro {
 
@@ -93,6 +94,7 @@ void ChooseIndex(QComboBox* list, int index) {
 frmReports::frmReports(Program& program, QWidget* parent)
     : ProgramScreen(program, QStringLiteral("frmReports"), parent) {
   BuildLayout();
+  AddSavedFileNotice();
 }
 
 frmReports::~frmReports() = default;
@@ -244,6 +246,16 @@ void frmReports::BuildLayout() {
 void frmReports::SetOutputs(OutputWindows* windows, PrinterMetrics* printer) {
   windows_ = windows;
   printer_ = printer;
+}
+
+// Under the run buttons: where the last report file went.
+void frmReports::AddSavedFileNotice() {
+  saved_ = new SavedFileNotice(program().shell, Qt::Vertical, this);
+  QList<QBoxLayout*> columns = layout()->findChildren<QBoxLayout*>();
+  columns.prepend(qobject_cast<QBoxLayout*>(layout()));
+  for (QBoxLayout* column : columns) {
+    if (column != nullptr && column->indexOf(cmdDisplay_) >= 0) column->addWidget(saved_);
+  }
 }
 
 void frmReports::Open() {
@@ -434,8 +446,10 @@ void frmReports::cmdDisplay_Click(bool line_print, bool scroll, bool preview) {
 
   cmdDisplay_->setEnabled(false);
   const ReportOutcome outcome = DispatchReport(program(), run, button, hooks_);
+  std::optional<ShownFile> shown;
   ErrorTrap(program().dialogs, {"cmdDisplay_Click", OwnerKind::Form, "frmReports"},
-            [&] { ShowReport(program(), *windows_, *printer_, outcome); });
+            [&] { shown = ShowReport(program(), *windows_, *printer_, outcome); });
+  if (shown) saved_->ShowSaved(shown->file, shown->opened);
   cmdDisplay_->setEnabled(true);
 }
 

@@ -18,6 +18,8 @@ class QButtonGroup;
 
 namespace pontaro {
 
+class SavedFileNotice;
+
 // The reports screen: the scorer picks a report, where it goes and its options, and one
 // of the four run buttons. The run itself (checks, file, writers) is DispatchReport's;
 // the screen gathers the choices, keeps them between visits and shows the result.
@@ -48,6 +50,7 @@ class frmReports : public ProgramScreen {
 
  private:
   void BuildLayout();
+  void AddSavedFileNotice();
   void FillLists();
   void ShowChoices(const ReportRun& run);
   void MenuChosen();
@@ -83,6 +86,7 @@ class frmReports : public ProgramScreen {
   QLabel* lblCategory_;
   QPushButton* cmdDisplay_;
   QPushButton* cmdFindPlayer_;
+  SavedFileNotice* saved_ = nullptr;
 
   // Choices kept for the rest of the program run; empty until the first Return.
   std::unique_ptr<ReportRun> remembered_;

@@ -20,6 +20,7 @@
 #include "settings/ansi_text.h"
 #include "ui/reports/frm_grid_print_setup.h"
 #include "ui/reports/qt_output_windows.h"
+#include "ui/saved_file_notice.h"
 #include "ui/start/form_position.h"
 #include "ui/window_keys.h"
 
@@ -178,7 +179,7 @@ frmFlex::frmFlex(Program& program, GridModel grid, const std::string& title,
   // The system's browser, or the program's own window when the scorer chose it.
   browser_ = [this](const std::filesystem::path& page) {
     QtOutputWindows windows(program_);
-    OpenBrowser(program_, windows, page);
+    return OpenBrowser(program_, windows, page);
   };
 
   auto* layout = new QVBoxLayout(this);
@@ -216,6 +217,8 @@ frmFlex::frmFlex(Program& program, GridModel grid, const std::string& title,
     // Table row 0 is grid row 1: the column headings.
     if (row == 0) SortOn(column);
   });
+  saved_ = new SavedFileNotice(program_.shell, Qt::Horizontal, this);
+  layout->addWidget(saved_);
   Fill();
   resize(std::min(1000, grdFlex_->horizontalHeader()->length() + 60), 600);
 }
@@ -262,7 +265,7 @@ std::filesystem::path frmFlex::ReportPath(const std::string& extension) const {
   return program_.paths.reports_folder / (name + extension);
 }
 
-void frmFlex::SetBrowser(std::function<void(const std::filesystem::path&)> browser) {
+void frmFlex::SetBrowser(std::function<bool(const std::filesystem::path&)> browser) {
   browser_ = std::move(browser);
 }
 
@@ -278,11 +281,14 @@ void frmFlex::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
-void frmFlex::Export(const char* procedure, const std::function<void()>& action) {
+void frmFlex::Export(const char* procedure,
+                     const std::function<std::optional<ShownFile>()>& action) {
+  std::optional<ShownFile> shown;
   ErrorTrap(program_.dialogs, {procedure, OwnerKind::Form, "frmFlex"}, [&] {
     std::filesystem::create_directories(program_.paths.reports_folder);
-    action();
+    shown = action();
   });
+  if (shown) saved_->ShowSaved(shown->file, shown->opened);
 }
 
 void frmFlex::PrinterClick() {
@@ -313,6 +319,7 @@ void frmFlex::TextFileClick() {
     const auto file = ReportPath(".txt");
     FlexToTxt(file, grid_, kTextGap);
     program_.shell.ShowTextFile(file, grid_.font_size);
+    return ShownFile{file};
   });
 }
 
@@ -321,6 +328,7 @@ void frmFlex::CsvFileClick() {
     const auto file = ReportPath(".csv");
     FlexToCSV(file, grid_);
     program_.shell.ShowTextFile(file, 0);
+    return ShownFile{file};
   });
 }
 
@@ -328,7 +336,7 @@ void frmFlex::WebTableClick() {
   Export("cmdWebTable_Click", [this] {
     const auto file = ReportPath(".htm");
     FlexToHTM(file, grid_, false, LoadReportStyle(program_.settings));
-    browser_(file);
+    return ShownFile{file, browser_(file)};
   });
 }
 
@@ -336,7 +344,7 @@ void frmFlex::WebTextClick() {
   Export("cmdWebText_Click", [this] {
     const auto file = ReportPath(".txt");
     FlexToTxt(file, grid_, kTextGap);
-    browser_(file);
+    return ShownFile{file, browser_(file)};
   });
 }
 
@@ -344,19 +352,20 @@ void frmFlex::ExcelFileClick() {
   Export("cmdExcelFile_Click", [this] {
     const auto file = ReportPath(".xls");
     FlexToExcel(file, grid_, LoadReportStyle(program_.settings));
-    program_.shell.OpenDocument(file.string());
+    return ShownFile{file, program_.shell.OpenDocument(file.string())};
   });
 }
 
 void frmFlex::PdfClick() {
-  Export("cmdPDF_Click", [this] {
+  Export("cmdPDF_Click", [this]() -> std::optional<ShownFile> {
     const auto file = ReportPath(".txt");
     FlexToTxt(file, grid_, kTextGap);
     PdfOptions options;
     options.font = PdfFontName(grid_.font_name);
     options.font_size = grid_.font_size;
     const auto pdf = PdfNameFor(file);
-    if (TextToPdf(file, pdf, options, program_.dialogs)) program_.shell.OpenDocument(pdf.string());
+    if (!TextToPdf(file, pdf, options, program_.dialogs)) return std::nullopt;
+    return ShownFile{pdf, program_.shell.OpenDocument(pdf.string())};
   });
 }
 

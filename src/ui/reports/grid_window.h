@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/program.h"
@@ -12,6 +13,9 @@ class QPrinter;
 class QTableWidget;
 
 namespace pontaro {
+
+class SavedFileNotice;
+struct ShownFile;
 
 inline constexpr const char* kGridPrintQuestion = "LinePrint grid as shown above?";
 
@@ -44,7 +48,8 @@ class frmFlex : public QWidget {
   // The export file: reports folder / report name + extension.
   std::filesystem::path ReportPath(const std::string& extension) const;
   // Where "Web Table" and "Web Text" pages are shown; the desktop's browser by default.
-  void SetBrowser(std::function<void(const std::filesystem::path&)> browser);
+  // It answers whether the page could be shown.
+  void SetBrowser(std::function<bool(const std::filesystem::path&)> browser);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -53,7 +58,9 @@ class frmFlex : public QWidget {
  private:
   void Fill();
   void SortOn(int column);
-  void Export(const char* procedure, const std::function<void()>& action);
+  // Writes an export and says where it went; the action answers with the file it
+  // handed on, none when it wrote nothing.
+  void Export(const char* procedure, const std::function<std::optional<ShownFile>()>& action);
   void PrinterClick();
   void GridPrintClick();
   void TextFileClick();
@@ -68,9 +75,10 @@ class frmFlex : public QWidget {
   std::string title_;
   std::string report_name_;
   QTableWidget* grdFlex_;
+  SavedFileNotice* saved_;
   int sorted_column_ = -1;
   bool sorted_ascending_ = false;
-  std::function<void(const std::filesystem::path&)> browser_;
+  std::function<bool(const std::filesystem::path&)> browser_;
 };
 
 // Shows a grid report in its own grid window (deleted when closed) and returns it.

@@ -29,6 +29,7 @@
 #include "settings/ansi_text.h"
 #include "ui/reports/frm_find.h"
 #include "ui/reports/qt_printer_metrics.h"
+#include "ui/saved_file_notice.h"
 #include "ui/window_keys.h"
 
 namespace pontaro {
@@ -79,6 +80,8 @@ frmRTBEdit::frmRTBEdit(Program& program, QWidget* parent)
   for (int size = 5; size <= 72; ++size) cboFontSize_->addItem(QString::number(size));
   lblStatus_->setObjectName(QStringLiteral("lblStatus"));
   statusBar()->addWidget(lblStatus_);
+  saved_ = new SavedFileNotice(program_.shell, Qt::Horizontal, this);
+  statusBar()->addPermanentWidget(saved_);
 
   auto* centre = new QWidget(this);
   auto* layout = new QVBoxLayout(centre);
@@ -353,6 +356,7 @@ bool frmRTBEdit::SaveTo(const QString& file_name) {
     out.close();
     if (!out) throw ProgramError(kErrorFileAccess, "Path/File access error");
     changed_ = false;
+    saved_->ShowSaved(file);
   });
 }
 
@@ -368,6 +372,10 @@ void frmRTBEdit::PrintCommand() {
     copy->setDocumentMargin(0);
     copy->setPageSize(printer_->pageRect(QPrinter::DevicePixel).size());
     copy->print(printer_.get());
+    // Printing to a file (PDF) writes one the scorer may want to find.
+    if (!printer_->outputFileName().isEmpty()) {
+      saved_->ShowSaved(std::filesystem::path(printer_->outputFileName().toStdU16String()));
+    }
     printer_->setPrinterName(remembered);
   });
 }

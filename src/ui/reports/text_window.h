@@ -19,6 +19,7 @@ class QTextEdit;
 namespace pontaro {
 
 class frmFind;
+class SavedFileNotice;
 
 inline constexpr const char* kSaveChangesText = "Would you like to save your changes?";
 
@@ -77,6 +78,7 @@ class frmRTBEdit : public QMainWindow {
   QFontComboBox* cboFontName_;
   QComboBox* cboFontSize_;
   QLabel* lblStatus_;
+  SavedFileNotice* saved_;
   QAction* actFind_ = nullptr;
   QAction* actBold_ = nullptr;
   QAction* actItalic_ = nullptr;

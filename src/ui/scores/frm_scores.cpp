@@ -9,11 +9,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -86,6 +88,7 @@ frmScores::frmScores(Program& program, QWidget* parent)
     : ProgramScreen(program, QStringLiteral("frmScores"), parent),
       beep_([] { QApplication::beep(); }) {
   BuildLayout();
+  AddStatusLine();
 }
 
 frmScores::~frmScores() {
@@ -212,6 +215,23 @@ void frmScores::BuildLayout() {
   resize(1200, 640);
 }
 
+// Under the screen: what the last key did, and the way to take it back.
+void frmScores::AddStatusLine() {
+  sbrStatus_ = new QStatusBar(this);
+  sbrStatus_->setObjectName(QStringLiteral("sbrStatus"));
+  sbrStatus_->setSizeGripEnabled(false);
+  cmdUndo_ = new QPushButton(QStringLiteral("Undo Last Entry"), sbrStatus_);
+  cmdUndo_->setObjectName(QStringLiteral("cmdUndo"));
+  cmdUndo_->setAutoDefault(false);
+  cmdUndo_->setFocusPolicy(Qt::NoFocus);
+  cmdUndo_->setEnabled(false);
+  // Away from the entry box; in it, its filter takes Ctrl+Z before the box's own undo.
+  cmdUndo_->setShortcut(QKeySequence::Undo);
+  connect(cmdUndo_, &QPushButton::clicked, this, &frmScores::UndoClick);
+  sbrStatus_->addPermanentWidget(cmdUndo_);
+  layout()->addWidget(sbrStatus_);
+}
+
 void frmScores::Open() {
   setWindowTitle(ToQString(program().window_title));
   SetCell(grdInfo_, 0, 0, "Board");
@@ -273,6 +293,8 @@ void frmScores::SessionChosen(int index) {
 
 void frmScores::SectionChosen(int index) {
   if (filling_ || index < 0) return;
+  // What undo keeps belongs to the session and section it was typed in.
+  ForgetUndo();
   const EventRecord& section = program().store.Events(CurrentSection());
   const int previous = board_;
   filling_ = true;
@@ -401,6 +423,12 @@ bool frmScores::eventFilter(QObject* watched, QEvent* event) {
     return ProgramScreen::eventFilter(watched, event);
   }
   auto* key = static_cast<QKeyEvent*>(event);
+  // Tab would carry the box out of the Score column into the team numbers.
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return true;
+  if (key->matches(QKeySequence::Undo)) {
+    UndoClick();
+    return true;
+  }
   if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
     grdScores_->FlexKeyDown(key->key());
     PlaceEntryBox();
@@ -435,9 +463,13 @@ void frmScores::Enter(int row, const std::string& text) {
   ScoreEntryOutcome outcome;
   const bool ran =
       ErrorTrap(program().dialogs, {"txtScore_KeyPress", OwnerKind::Form, "frmScores"}, [&] {
-        outcome = ApplyScoreEntry(program(), scope_, at, text, Options(), last_, WeightedBox());
+        outcome = ApplyUndoableScoreEntry(program(), scope_, at, text, Options(), last_,
+                                          WeightedBox(), undo_);
       });
   if (!ran) return;
+  cmdUndo_->setEnabled(undo_.has_value());
+  const std::string status = ScoreEntryStatus(outcome, row);
+  if (!status.empty()) sbrStatus_->showMessage(ToQString(status));
   if (outcome.board_scores) {
     ShowBoard(*outcome.board_scores);
   } else if (outcome.teams_swapped) {
@@ -467,6 +499,32 @@ void frmScores::Refuse(const std::string& message) {
   program().dialogs.Message(message);
   txtScore_->clear();
   txtScore_->setFocus();
+}
+
+int frmScores::RowOfLine(int line) const {
+  const auto found = std::find(row_lines_.begin(), row_lines_.end(), line);
+  return found != row_lines_.end() ? static_cast<int>(found - row_lines_.begin()) + 1 : 1;
+}
+
+void frmScores::ForgetUndo() {
+  undo_.reset();
+  cmdUndo_->setEnabled(false);
+}
+
+void frmScores::UndoClick() {
+  if (!undo_) return;
+  const EntryUndo undo = std::move(*undo_);
+  ForgetUndo();
+  // Auto Next Board may have moved on: the board the entry went to is shown again.
+  if (undo.at.board != board_) SelectBoard(undo.at.board);
+  BoardScores scores;
+  const bool undone = ErrorTrap(program().dialogs, {"cmdUndo_Click", OwnerKind::Form, "frmScores"},
+                                [&] { scores = UndoScoreEntry(program().store, undo, last_); });
+  if (!undone) return;
+  ShowBoard(scores);
+  const int row = RowOfLine(undo.at.line);
+  sbrStatus_->showMessage(QStringLiteral("Undone: line %1 is as it was").arg(row));
+  MoveToRow(row);
 }
 
 ScoreEntryOptions frmScores::Options() const {
@@ -556,7 +614,11 @@ void frmScores::ClearClick() {
   const bool cleared = ErrorTrap(
       program().dialogs, {"cmdClearScores_click", OwnerKind::Form, "frmScores"},
       [&] { scores = ClearBoardScores(program().store, scope_, CurrentSection(), board_); });
-  if (cleared) ShowBoard(scores);
+  if (cleared) {
+    // Putting back the records from before the last entry would bring the board back too.
+    ForgetUndo();
+    ShowBoard(scores);
+  }
   PlaceEntryBox();
 }
 

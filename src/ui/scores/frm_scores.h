@@ -2,11 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "output/grid_model.h"
 #include "scoring/score_entry.h"
+#include "scoring/score_entry_undo.h"
 #include "ui/start/program_screen.h"
 
 class QCheckBox;
@@ -14,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QStatusBar;
 class QTableWidget;
 
 namespace pontaro {
@@ -51,6 +54,9 @@ class frmScores : public ProgramScreen {
   // The results grid as printed by "Print Board", and the line printed under its title.
   GridModel BoardGrid() const;
   std::string PrintSubtitle() const;
+  // "Undo Last Entry" (Ctrl+Z): the last entry that changed the board is taken back
+  // and the event saved as it was before it.
+  void UndoClick();
   // What sounds before an error message (the system's beep unless replaced).
   void SetWarningBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
@@ -63,6 +69,7 @@ class frmScores : public ProgramScreen {
 
  private:
   void BuildLayout();
+  void AddStatusLine();
   void FillSessions();
   void SessionChosen(int index);
   void SectionChosen(int index);
@@ -75,6 +82,8 @@ class frmScores : public ProgramScreen {
   void MoveToRow(int row);
   void Enter(int row, const std::string& text);
   void Refuse(const std::string& message);
+  int RowOfLine(int line) const;
+  void ForgetUndo();
   ScoreEntryOptions Options() const;
   void ShowOptions(const ScoreEntryOptions& options);
   WeightedRows WeightedBox() const;
@@ -89,6 +98,8 @@ class frmScores : public ProgramScreen {
   int board_ = 0;
   std::vector<int> row_lines_;  // table line of grid row r at [r - 1]
   LastEntry last_;
+  // What "Undo Last Entry" puts back; kept within one session and section.
+  std::optional<EntryUndo> undo_;
   int remembered_session_ = 0;
   int remembered_section_ = 0;
   bool filling_ = false;
@@ -111,6 +122,8 @@ class frmScores : public ProgramScreen {
   QCheckBox* chkNSOrder_;
   QCheckBox* chkUSStyle_;
   QLabel* lblOrder_;
+  QStatusBar* sbrStatus_ = nullptr;
+  QPushButton* cmdUndo_ = nullptr;
   frmScoreTable* help_ = nullptr;
 };
 
