@@ -19,7 +19,7 @@ constexpr int kBoards = 32;
 
 // Event 1: one section, 32 boards each played at all 50 tables as 25 matches of two
 // tables with the seats exchanged, every result in.
-void BuildSection(EventStore& store, int method) {
+void BuildSection(EventStore& store, ScoringMethod method) {
   static const int kScores[] = {420, -420, 450, -100, 620, -50, 140, -200, 1430, 0, -630, 110};
   std::mt19937 random(7);
   std::uniform_int_distribution<int> pick(0, 11);
@@ -28,7 +28,7 @@ void BuildSection(EventStore& store, int method) {
   event.Teams = kTables;
   event.LowBoard = 1;
   event.HighBoard = kBoards;
-  event.ScoringMethod = static_cast<uint8_t>(method);
+  event.ScoringMethod = MethodCode(method);
   for (int b = 1; b <= kBoards; ++b) {
     event.ResultsPerBoard(b) = kTables;
     for (int k = 1; k <= kTables; ++k) {
@@ -44,16 +44,16 @@ void BuildSection(EventStore& store, int method) {
 
 void RescoreBoard(benchmark::State& state) {
   EventStore store;
-  BuildSection(store, static_cast<int>(state.range(0)));
+  BuildSection(store, static_cast<ScoringMethod>(state.range(0)));
   const ScoringScope scope = ScopeOf(store, 1);
   for (auto _ : state) benchmark::DoNotOptimize(UpdateBoard(store, scope, 1, 5));
 }
 // IMPs, Butler pairs and cross-IMP pairs (every line against every other: the slowest).
 BENCHMARK(RescoreBoard)
     ->ArgName("method")
-    ->Arg(kMethodImps)
-    ->Arg(kMethodButlerPairs)
-    ->Arg(kMethodCrossImpPairs)
+    ->Arg(MethodCode(ScoringMethod::Imps))
+    ->Arg(MethodCode(ScoringMethod::ButlerPairs))
+    ->Arg(MethodCode(ScoringMethod::CrossImpPairs))
     ->Unit(benchmark::kMicrosecond);
 
 // One Enter as the scorer types it: checks, store, rescore and the event written to
@@ -69,7 +69,7 @@ void EnterOneResult(benchmark::State& state) {
   Program program({settings, dialogs, shell, clock}, folder);
   program.store.SetPaths(
       {folder / "TSEvents.dat", folder / "TSBoards.dat", folder / "TSContracts.dat"});
-  BuildSection(program.store, kMethodImps);
+  BuildSection(program.store, ScoringMethod::Imps);
   program.store.BackupEvent(1);
   LastEntry last;
   const ScoringScope scope = ScopeOf(program.store, 1);

@@ -38,7 +38,7 @@ void FillSection(EventStore& store, int n, std::mt19937& random) {
 }
 
 // Event 1 alone, or event 20 over sections 1..10.
-void BuildEvent(EventStore& store, int sections, int method) {
+void BuildEvent(EventStore& store, int sections, ScoringMethod method) {
   std::mt19937 random(7);
   for (int n = 1; n <= sections; ++n) FillSection(store, n, random);
   int current = 1;
@@ -51,13 +51,13 @@ void BuildEvent(EventStore& store, int sections, int method) {
     for (int n = 1; n <= sections; ++n) event.Components(n) = static_cast<uint8_t>(n);
     event.Teams = static_cast<int16_t>(kTables * sections);
   }
-  store.Events(current).ScoringMethod = static_cast<uint8_t>(method);
+  store.Events(current).ScoringMethod = MethodCode(method);
   store.SetCurrentEvent(current);
 }
 
 void ScoreAllBoards(benchmark::State& state) {
   EventStore store;
-  BuildEvent(store, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  BuildEvent(store, static_cast<int>(state.range(0)), static_cast<ScoringMethod>(state.range(1)));
   const ScoringScope scope = ScopeOf(store, store.CurrentEvent());
   for (auto _ : state) {
     for (int b = 1; b <= kMaxBoards; ++b) benchmark::DoNotOptimize(SetBoardImps(store, scope, b));
@@ -71,12 +71,12 @@ void ScoreAllBoards(benchmark::State& state) {
 // compares every line with every other, so it is measured on its own.
 BENCHMARK(ScoreAllBoards)
     ->ArgNames({"sections", "method"})
-    ->Args({1, kMethodImps})
-    ->Args({10, kMethodImps})
-    ->Args({10, kMethodTeamof8XImps})
-    ->Args({10, kMethodButlerPairs})
-    ->Args({1, kMethodCrossImpPairs})
-    ->Args({10, kMethodCrossImpPairs})
+    ->Args({1, MethodCode(ScoringMethod::Imps)})
+    ->Args({10, MethodCode(ScoringMethod::Imps)})
+    ->Args({10, MethodCode(ScoringMethod::Teamof8XImps)})
+    ->Args({10, MethodCode(ScoringMethod::ButlerPairs)})
+    ->Args({1, MethodCode(ScoringMethod::CrossImpPairs)})
+    ->Args({10, MethodCode(ScoringMethod::CrossImpPairs)})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -95,7 +95,7 @@ void BuildEvent(EventStore& store, int kind, int sessions = 10) {
     }
   }
   EventRecord& event = store.Events(store.CurrentEvent());
-  event.ScoringMethod = kMethodImps;
+  event.ScoringMethod = MethodCode(ScoringMethod::Imps);
   event.VPScale = 7;
 }
 

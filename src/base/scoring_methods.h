@@ -52,6 +52,11 @@ struct ScaleProperties {
   float draw;          // the VPs of each side of a drawn match
 };
 
+// A method as its stored code.
+constexpr uint8_t MethodCode(ScoringMethod method) {
+  return static_cast<uint8_t>(method);
+}
+
 // The stored codes of an event, read as what they mean.
 ScoringMethod MethodOf(const EventRecord& event);
 VPScale ScaleOf(const EventRecord& event);

@@ -22,15 +22,15 @@ namespace {
 
 constexpr std::size_t kLabelLength = 7;
 
-std::string ImpTableTitle(int method) {
+std::string ImpTableTitle(ScoringMethod method) {
   switch (method) {
-    case kMethodTeamof8ImpAdd:
+    case ScoringMethod::Teamof8ImpAdd:
       return "TEAM OF 8 IMPs";
-    case kMethodTeamof8XImps:
+    case ScoringMethod::Teamof8XImps:
       return "TEAM OF 8 CROSS-IMPS";
-    case kMethodTeamof8AddImps:
+    case ScoringMethod::Teamof8AddImps:
       return "TEAM OF 8 ADD-IMPs";
-    case kMethodTeamof8AddModifiedImps:
+    case ScoringMethod::Teamof8AddModifiedImps:
       return "TEAM OF 8 ADD-MIMPs";
     default:
       return "IMPs";
@@ -38,24 +38,24 @@ std::string ImpTableTitle(int method) {
 }
 
 // The results table's title; empty for the pairs views.
-std::string ResultsTableTitle(int method) {
+std::string ResultsTableTitle(ScoringMethod method) {
   switch (method) {
-    case kMethodImps:
+    case ScoringMethod::Imps:
       return "VPs";
-    case kMethodPointABoard:
+    case ScoringMethod::PointABoard:
       return "POINT A BOARD";
-    case kMethodAggregate:
-    case kMethodTeamof8Add:
+    case ScoringMethod::Aggregate:
+    case ScoringMethod::Teamof8Add:
       return "AGGREGATE";
-    case kMethodTeamof8ImpAdd:
-    case kMethodTeamof8XImps:
-    case kMethodTeamof8AddImps:
-    case kMethodTeamof8AddModifiedImps:
+    case ScoringMethod::Teamof8ImpAdd:
+    case ScoringMethod::Teamof8XImps:
+    case ScoringMethod::Teamof8AddImps:
+    case ScoringMethod::Teamof8AddModifiedImps:
       return "TEAM OF 8 VPs";
-    case kMethodLederer:
+    case ScoringMethod::Lederer:
       return "LEDERER VPs";
-    case kMethodPachabo:
-    case kMethodPachaboPre2015:
+    case ScoringMethod::Pachabo:
+    case ScoringMethod::PachaboPre2015:
       return "PACHABO VPs";
     default:
       return "";
@@ -213,8 +213,8 @@ void PrintCrossTable(Program& program, ReportWriter& writer, const ScoringScope&
     }
   }
   const std::string suffix = across ? " ACROSS SECTIONS" : "";
-  const int method = scope.method;
-  const bool imp_method = IsImpMethod(static_cast<ScoringMethod>(method));
+  const ScoringMethod method = scope.method;
+  const bool imp_method = IsImpMethod(method);
   if (imp_method) {
     PrintCrossTableSub(program, writer, scope, totals, teams, section, session, true, team_order,
                        ImpTableTitle(method) + suffix, masterpoints && !totals.results_are_vps);

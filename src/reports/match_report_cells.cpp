@@ -77,27 +77,27 @@ std::string PrintTScore(int score) {
   return half + RightAlign(std::to_string(-score), 6);
 }
 
-std::string MatchMethodName(int method) {
+std::string MatchMethodName(ScoringMethod method) {
   switch (method) {
-    case kMethodImps:
+    case ScoringMethod::Imps:
       return "Imps";
-    case kMethodPointABoard:
+    case ScoringMethod::PointABoard:
       return "Point a Board";
-    case kMethodAggregate:
+    case ScoringMethod::Aggregate:
       return "Aggregate";
-    case kMethodTeamof8ImpAdd:
+    case ScoringMethod::Teamof8ImpAdd:
       return "Team of 8 Imps";
-    case kMethodTeamof8XImps:
+    case ScoringMethod::Teamof8XImps:
       return "Team of 8 CrossImps";
-    case kMethodTeamof8AddImps:
-    case kMethodTeamof8Add:
+    case ScoringMethod::Teamof8AddImps:
+    case ScoringMethod::Teamof8Add:
       return "Team of 8 Agg";
-    case kMethodTeamof8AddModifiedImps:
+    case ScoringMethod::Teamof8AddModifiedImps:
       return "Team of 8 AggM";
-    case kMethodLederer:
+    case ScoringMethod::Lederer:
       return "Lederer";
-    case kMethodPachabo:
-    case kMethodPachaboPre2015:
+    case ScoringMethod::Pachabo:
+    case ScoringMethod::PachaboPre2015:
       return "Pachabo";
     default:
       return "";
@@ -123,7 +123,7 @@ std::string VPScaleText(int scale) {
 }  // namespace
 
 std::string ScoringLine(const ScoringScope& scope, bool across_sections, int boards_per_match) {
-  const int method = scope.method;
+  const ScoringMethod method = scope.method;
   std::string line = "Scoring: " + MatchMethodName(method);
   if (across_sections) line += " across Sections ";
   if (scope.ConvertsImpsToVPs()) line += VPScaleText(scope.Event().VPScale);

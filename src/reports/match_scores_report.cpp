@@ -58,7 +58,7 @@ class MatchScoresPrinter {
     const int partner = sections.Partner(position);
     const bool across = partner != position;
     method_ = pass.scope->method;
-    team_of_8_ = IsTeamOf8Method(static_cast<ScoringMethod>(method_));
+    team_of_8_ = IsTeamOf8Method(method_);
     for (int t = 1; t <= section.Teams; ++t) {
       if (!pass.Chosen(scope_.team, position, t)) continue;
       if (!writer_.html_mode()) writer_.Line(program_.report_header);
@@ -139,13 +139,13 @@ class MatchScoresPrinter {
   int Columns() const {
     if (team_of_8_) {
       return 5 + (expanded_ ? 4 : 0) + static_cast<int>(PartHeadings().size()) +
-             (method_ == kMethodTeamof8Add ? 0 : 1);
+             (method_ == ScoringMethod::Teamof8Add ? 0 : 1);
     }
     int columns = 3 + (expanded_ ? 2 : 0);
     switch (method_) {
-      case kMethodImps:
-      case kMethodPachabo:
-      case kMethodLederer:
+      case ScoringMethod::Imps:
+      case ScoringMethod::Pachabo:
+      case ScoringMethod::Lederer:
         return columns + 2;
       default:
         return columns + 1;
@@ -179,16 +179,16 @@ class MatchScoresPrinter {
     writer_.HeadingCell("  " + RightAlign("NS" + std::to_string(t), 6));
     writer_.HeadingCell("  " + RightAlign("EW" + std::to_string(t), 6));
     switch (method_) {
-      case kMethodImps:
+      case ScoringMethod::Imps:
         writer_.HeadingCell("   Total");
         writer_.HeadingCell("     Imps");
         break;
-      case kMethodPointABoard:
-      case kMethodPachaboPre2015:
+      case ScoringMethod::PointABoard:
+      case ScoringMethod::PachaboPre2015:
         writer_.HeadingCell("    Points");
         break;
-      case kMethodPachabo:
-      case kMethodLederer:
+      case ScoringMethod::Pachabo:
+      case ScoringMethod::Lederer:
         writer_.HeadingCell("     Points");
         writer_.HeadingCell("   Imps");
         break;
@@ -219,7 +219,7 @@ class MatchScoresPrinter {
       const bool has_imps = row.imps != kNoPoints;
       if (has_imps) imps += row.imps;
       switch (method_) {
-        case kMethodImps: {
+        case ScoringMethod::Imps: {
           const bool net = Comparable(row.own) && Comparable(row.other);
           writer_.ValueLeft(net ? RightAlign(std::to_string(row.own - row.other), 8)
                                 : std::string(8, ' '));
@@ -230,8 +230,8 @@ class MatchScoresPrinter {
           if (scored && row.points < 0) lost -= row.points;
           break;
         }
-        case kMethodPachabo:
-        case kMethodLederer: {
+        case ScoringMethod::Pachabo:
+        case ScoringMethod::Lederer: {
           writer_.ValueLeft(scored ? RightAlign(NumberText(row.points), 11) : std::string(11, ' '));
           std::string imp_text = has_imps ? NumberText(row.imps) : "";
           if (has_imps && row.opponent_imps != kNoPoints && row.opponent_imps != -row.imps) {
@@ -255,9 +255,9 @@ class MatchScoresPrinter {
   // The columns between the scores and the board's IMPs, by team-of-8 method.
   std::vector<std::string> PartHeadings() const {
     switch (method_) {
-      case kMethodTeamof8ImpAdd:
+      case ScoringMethod::Teamof8ImpAdd:
         return {" ImpA", " ImpB"};
-      case kMethodTeamof8XImps:
+      case ScoringMethod::Teamof8XImps:
         return {" ImpAA", " ImpAB", " ImpBA", " ImpBB"};
       default:
         return {" Total"};
@@ -275,9 +275,9 @@ class MatchScoresPrinter {
       return Comparable(own) && Comparable(other) ? std::to_string(Imps(own - other)) : "";
     };
     switch (method_) {
-      case kMethodTeamof8ImpAdd:
+      case ScoringMethod::Teamof8ImpAdd:
         return {imps(a, ea), imps(b, eb)};
-      case kMethodTeamof8XImps:
+      case ScoringMethod::Teamof8XImps:
         return {imps(a, ea), imps(a, eb), imps(b, ea), imps(b, eb)};
       default: {
         const bool all = Comparable(a) && Comparable(b) && Comparable(ea) && Comparable(eb);
@@ -290,7 +290,7 @@ class MatchScoresPrinter {
   void EightBlock(const SessionPass& pass, int position, int t, int o,
                   const std::vector<MatchBoard>& boards) {
     const std::vector<std::string> parts = PartHeadings();
-    const bool imps_column = method_ != kMethodTeamof8Add;
+    const bool imps_column = method_ != ScoringMethod::Teamof8Add;
     writer_.BeginHeadingRow();
     writer_.HeadingCell("Bd");
     if (expanded_) {
@@ -404,7 +404,7 @@ class MatchScoresPrinter {
     const int boards_per_match = totals.boards_per_match;
     std::string text;
     switch (method_) {
-      case kMethodImps:
+      case ScoringMethod::Imps:
         text = " Total Imps = " +
                LeftAlign(NumberText(points) + " (" + NumberText(won) + "-" + NumberText(lost) + ")",
                          16);
@@ -413,13 +413,13 @@ class MatchScoresPrinter {
                   NumberText(totals.matches.Result(to, tt));
         }
         break;
-      case kMethodPointABoard:
+      case ScoringMethod::PointABoard:
         text = " Total Points = " + NumberText(points) + " - " +
                NumberText(totals.matches.Score(to, tt));
         break;
-      case kMethodPachabo:
-      case kMethodLederer: {
-        const bool lederer = method_ == kMethodLederer;
+      case ScoringMethod::Pachabo:
+      case ScoringMethod::Lederer: {
+        const bool lederer = method_ == ScoringMethod::Lederer;
         const float mine = lederer ? ImpsToLedererVPs(imps, boards_per_match)
                                    : ImpsToPachVPs(imps, boards_per_match);
         const float theirs = lederer ? ImpsToLedererVPs(-imps, boards_per_match)
@@ -431,7 +431,7 @@ class MatchScoresPrinter {
                NumberText(their_points + theirs);
         break;
       }
-      case kMethodPachaboPre2015: {
+      case ScoringMethod::PachaboPre2015: {
         const float their_points = totals.matches.Score(to, tt);
         const auto mine = static_cast<float>(std::lround(AggQToVPs(
             static_cast<float>(aggregates.own), static_cast<float>(aggregates.other), listed)));
@@ -450,14 +450,14 @@ class MatchScoresPrinter {
       }
     }
     TrailingRow(text);
-    if (method_ == kMethodPachaboPre2015) TrailingRow(AggregateRow(aggregates));
+    if (method_ == ScoringMethod::PachaboPre2015) TrailingRow(AggregateRow(aggregates));
   }
 
   Program& program_;
   ReportWriter& writer_;
   const MatchReportScope& scope_;
   bool expanded_;
-  int method_ = 0;
+  ScoringMethod method_ = ScoringMethod::Imps;
   bool team_of_8_ = false;
 };
 

@@ -54,7 +54,7 @@ bool ReportVPScale(Program& program, const ScoringScope& scope, const std::files
   EventStore& store = program.store;
   const int boards = SetBoardsPerMatch(store, scope.event, SetLinks(store, scope.event), 0);
   const std::optional<VPScaleGrid> scale =
-      DisplayVPScalesTM(program.dialogs, scope.method, scope.Event().VPScale, boards);
+      DisplayVPScalesTM(program.dialogs, MethodCode(scope.method), scope.Event().VPScale, boards);
   if (!scale) return false;
   const GridModel grid = VPScaleGridModel(*scale);
   switch (layout) {

@@ -84,8 +84,8 @@ void SetSessionScore(PlayerTotal& player, int s, float score) {
 
 }  // namespace
 
-int PairsMethod(PairsView view) {
-  return view == PairsView::kButler ? kMethodButlerPairs : kMethodCrossImpPairs;
+ScoringMethod PairsMethod(PairsView view) {
+  return view == PairsView::kButler ? ScoringMethod::ButlerPairs : ScoringMethod::CrossImpPairs;
 }
 
 float PairsTotals::Score(int position) const {

@@ -19,7 +19,7 @@ enum class PairsView {
 };
 
 // The view's scoring-method code (Butler pairs or cross-IMP pairs).
-int PairsMethod(PairsView view);
+ScoringMethod PairsMethod(PairsView view);
 
 // One squad member of a team, as the pairs views count them.
 struct PlayerTotal {

@@ -26,14 +26,14 @@ bool WbfContinuous(const ScoringScope& scope) {
   return ScaleOf(scope.Event()) == VPScale::WBFContinuous && scope.ConvertsImpsToVPs();
 }
 
-bool PointMethod(int method) {
-  return method == kMethodPointABoard || method == kMethodPachabo ||
-         method == kMethodPachaboPre2015 || method == kMethodLederer;
+bool PointMethod(ScoringMethod method) {
+  return method == ScoringMethod::PointABoard || method == ScoringMethod::Pachabo ||
+         method == ScoringMethod::PachaboPre2015 || method == ScoringMethod::Lederer;
 }
 
 std::string ScoreHeading(const ScoringScope& scope, const Totals& totals) {
   if (PointMethod(scope.method)) return " Points";
-  if (scope.method == kMethodAggregate) return "    Agg";
+  if (scope.method == ScoringMethod::Aggregate) return "    Agg";
   if (totals.results_are_vps) return "    VPs";
   return "   IMPs";
 }
@@ -108,16 +108,16 @@ void PrintRanksHeader(Program& program, ReportWriter& writer, const RanksTable& 
 }
 
 // The pairs view a run's scoring method asks for, if any.
-std::optional<PairsView> PairsViewOf(int method) {
-  if (method == kMethodButlerPairs) return PairsView::kButler;
-  if (method == kMethodCrossImpPairs) return PairsView::kCrossImps;
+std::optional<PairsView> PairsViewOf(ScoringMethod method) {
+  if (method == ScoringMethod::ButlerPairs) return PairsView::kButler;
+  if (method == ScoringMethod::CrossImpPairs) return PairsView::kCrossImps;
   return std::nullopt;
 }
 
 }  // namespace
 
 int ScoreWidth(const ScoringScope& scope) {
-  if (WbfContinuous(scope) || scope.method == kMethodAggregate) return 6;
+  if (WbfContinuous(scope) || scope.method == ScoringMethod::Aggregate) return 6;
   if (PointMethod(scope.method)) return 5;
   return 4;
 }

@@ -153,13 +153,13 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
       program.dialogs.Message("Butler Scoring not applicable to Match Scores or CrossTable");
       return outcome;
     }
-    scope.method = kMethodButlerPairs;
+    scope.method = ScoringMethod::ButlerPairs;
   } else if (run.ximp_pairs) {
     if (match_or_cross) {
       program.dialogs.Message("XImp Pairs Scoring not applicable to Match Scores or CrossTable");
       return outcome;
     }
-    scope.method = kMethodCrossImpPairs;
+    scope.method = ScoringMethod::CrossImpPairs;
   }
   if (run.imp_scoring) scope.convert_vps = false;
 

@@ -31,7 +31,7 @@ struct CardLabels {
   const char* expanded_heading;
 };
 
-const CardLabels& LabelsOf(int method) {
+const CardLabels& LabelsOf(ScoringMethod method) {
   static constexpr CardLabels kImps{"Imps  ", "", "  Imps", "IMPs ", "   IMPs"};
   static constexpr CardLabels kAggregate{"Agg   ", " Total Aggregate = ", "Aggreg", "Aggregate ",
                                          "   AGGR"};
@@ -53,9 +53,10 @@ const CardLabels& LabelsOf(int method) {
       {"BImps ", " Total Pair Butler = ", " BImps", "Pair Butler ", "  DATUM BIMPs"},
       {"XImps ", " Total Pair CrossImps = ", " XImps", "Pair XImps ", "  XIMPs"},
   };
-  static_assert(std::size(kByMethod) == kMethodCrossImpPairs + 1);
-  if (method < 0 || method > kMethodCrossImpPairs) return kImps;
-  return kByMethod[method];
+  const auto code = MethodCode(method);
+  static_assert(std::size(kByMethod) == MethodCode(ScoringMethod::CrossImpPairs) + 1);
+  if (code > MethodCode(ScoringMethod::CrossImpPairs)) return kImps;
+  return kByMethod[code];
 }
 
 // The score cell of a compact card.
@@ -178,7 +179,7 @@ std::string PointsText(float points) {
 }
 
 // Boards in blocks of 16 columns: numbers, scores, (datum) and the board results.
-void PrintCompact(ReportWriter& writer, const Card& card, int method) {
+void PrintCompact(ReportWriter& writer, const Card& card, ScoringMethod method) {
   const std::vector<CardBoard>& boards = card.boards;
   for (std::size_t first = 0; first < boards.size(); first += kBoardsPerBlock) {
     const std::size_t last = std::min(boards.size(), first + kBoardsPerBlock);
@@ -194,7 +195,7 @@ void PrintCompact(ReportWriter& writer, const Card& card, int method) {
       writer.ValueLeft(RightAlign(CardScore(boards[i].score, card.ew), 6));
     }
     writer.EndRow();
-    if (method == kMethodButlerPairs) {
+    if (method == ScoringMethod::ButlerPairs) {
       writer.BeginRow();
       writer.ValueLeft("NDatum");
       for (std::size_t i = first; i < last; ++i) {
@@ -212,8 +213,8 @@ void PrintCompact(ReportWriter& writer, const Card& card, int method) {
 }
 
 // One row per board played, with its contract, lead, opponents and running total.
-void PrintExpanded(ReportWriter& writer, const Card& card, int method) {
-  const bool butler = method == kMethodButlerPairs;
+void PrintExpanded(ReportWriter& writer, const Card& card, ScoringMethod method) {
+  const bool butler = method == ScoringMethod::ButlerPairs;
   writer.BeginRow();
   for (const char* heading : {"BD", " VUL ", " DIR ", " CONTRACT ", " BY", " LEAD"}) {
     writer.ValueLeft(heading);
@@ -255,10 +256,10 @@ constexpr int kCondensedWidth = 44;
 
 // One condensed card as lines of text, 44 wide.
 std::vector<std::string> CondensedLines(
-    const EventRecord& event, const EventRecord& section, int session, int t, int method,
+    const EventRecord& event, const EventRecord& section, int session, int t, ScoringMethod method,
     const Card& card,
     const std::function<void(std::vector<std::string>&, const Card&)>& add_summary) {
-  const bool butler = method == kMethodButlerPairs;
+  const bool butler = method == ScoringMethod::ButlerPairs;
   std::vector<std::string> lines;
   lines.push_back("TEAM " + std::to_string(t) + (card.ew ? " EW " : " NS ") +
                   TeamNameOf(section, t));
@@ -286,7 +287,7 @@ std::vector<std::string> CondensedLines(
 // A team's NS and EW cards side by side, 5 blanks apart (partnerships paired in order).
 void PrintCondensed(
     ReportWriter& writer, const EventRecord& event, const EventRecord& section, int session, int t,
-    int method, const std::vector<Card> (&cards)[2],
+    ScoringMethod method, const std::vector<Card> (&cards)[2],
     const std::function<void(std::vector<std::string>&, const Card&)>& add_summary) {
   const std::size_t pairs = std::max(cards[0].size(), cards[1].size());
   for (std::size_t i = 0; i < pairs; ++i) {
@@ -335,7 +336,7 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
   }
   ForEachSession(program, scope, [&](const SessionPass& pass) {
     const EventRecord& current = pass.scope->Event();
-    const int method = pass.scope->method;
+    const ScoringMethod method = pass.scope->method;
     const int session = pass.session > 0 ? pass.session : current.Session;
     Totals totals = *pass.totals;
     if (options.exclude_adjusts) {
@@ -370,9 +371,9 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
           const float total = card.Total();
           const int scored = card.Scored();
           const float average = scored > 0 ? total / static_cast<float>(scored) : 0;
-          if (method == kMethodButlerPairs) {
+          if (method == ScoringMethod::ButlerPairs) {
             text += NumberText(total) + " Butler Average = " + Fixed2(average);
-          } else if (method == kMethodCrossImpPairs) {
+          } else if (method == ScoringMethod::CrossImpPairs) {
             text += Fixed2(total) + " CrossImps/Board " + Fixed2(average);
           } else {
             text += NumberText(total);
@@ -415,8 +416,8 @@ void ReportScoreCards(Program& program, ReportWriter& writer, const MatchReportS
 
         for (const auto& direction : cards) {
           for (const Card& card : direction) {
-            const int columns =
-                options.expanded ? (method == kMethodButlerPairs ? 11 : 10) : kBoardsPerBlock + 1;
+            const int columns = options.expanded ? (method == ScoringMethod::ButlerPairs ? 11 : 10)
+                                                 : kBoardsPerBlock + 1;
             const std::string rule(102, '=');
             writer.BeginTable(TableFont::Normal);
             if (!writer.html_mode()) writer.Line(rule);

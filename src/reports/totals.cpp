@@ -18,13 +18,14 @@ bool IsMultiSession(const EventRecord& event) {
   return event.EventKind == kKindMultiSession;
 }
 
-bool IsPairsView(int method) {
-  return method == kMethodButlerPairs || method == kMethodCrossImpPairs;
+bool IsPairsView(ScoringMethod method) {
+  return method == ScoringMethod::ButlerPairs || method == ScoringMethod::CrossImpPairs;
 }
 
 bool ResultsAreVPs(const ScoringScope& scope) {
-  const int method = scope.method;
-  if (method == kMethodPachabo || method == kMethodLederer || method == kMethodPachaboPre2015) {
+  const ScoringMethod method = scope.method;
+  if (method == ScoringMethod::Pachabo || method == ScoringMethod::Lederer ||
+      method == ScoringMethod::PachaboPre2015) {
     return true;
   }
   return scope.ConvertsImpsToVPs();
@@ -56,7 +57,7 @@ int Lines(const EventRecord& section, int board) {
 void TeamTotals(Program& program, const ScoringScope& scope, const std::vector<BoardScores>& scored,
                 Totals& totals) {
   EventStore& store = program.store;
-  const int method = scope.method;
+  const ScoringMethod method = scope.method;
   const int n = totals.teams;
   const std::vector<SectionPlace> places = ReadSections(store, scope);
 
@@ -79,10 +80,10 @@ void TeamTotals(Program& program, const ScoringScope& scope, const std::vector<B
         MatchCell& cell = totals.matches.Cell(t, o);
         cell.score += p.ns;
         ++cell.boards;
-        if (method == kMethodPachabo || method == kMethodLederer) {
+        if (method == ScoringMethod::Pachabo || method == ScoringMethod::Lederer) {
           cell.aggregate +=
               static_cast<int32_t>(std::nearbyint(points.imps[static_cast<std::size_t>(k - 1)].ns));
-        } else if (method == kMethodPachaboPre2015 && line.Score != kScoreNotEntered) {
+        } else if (method == ScoringMethod::PachaboPre2015 && line.Score != kScoreNotEntered) {
           int s = line.Score;
           if (s <= -12400) s += 20000;
           if (std::abs(s) <= 7600) {
@@ -351,27 +352,27 @@ int LastSessionStarted(EventStore& store, int current) {
 void ConvertToVPs(Program& program, const ScoringScope& scope, Totals& totals, int t, int o) {
   EventStore& store = program.store;
   const EventRecord& event = scope.Event();
-  const int method = scope.method;
+  const ScoringMethod method = scope.method;
   int b = totals.boards_per_match;
-  if (method == kMethodTeamof8ImpAdd || method == kMethodTeamof8AddImps) b *= 2;
+  if (method == ScoringMethod::Teamof8ImpAdd || method == ScoringMethod::Teamof8AddImps) b *= 2;
   totals.results_are_vps = false;
   if (IsPairsView(method)) return;
 
   MatchCell& cell = totals.matches.Cell(t, o);
   switch (method) {
-    case kMethodPointABoard:
-    case kMethodAggregate:
-    case kMethodTeamof8Add:
+    case ScoringMethod::PointABoard:
+    case ScoringMethod::Aggregate:
+    case ScoringMethod::Teamof8Add:
       cell.result = cell.score;
       return;
-    case kMethodPachabo:
-    case kMethodLederer:
+    case ScoringMethod::Pachabo:
+    case ScoringMethod::Lederer:
       totals.results_are_vps = true;
-      cell.result = cell.score + ImpsToVPs(program.dialogs, method, event.VPScale,
+      cell.result = cell.score + ImpsToVPs(program.dialogs, MethodCode(method), event.VPScale,
                                            static_cast<float>(cell.aggregate), b)
                                      .value_or(0.0f);
       return;
-    case kMethodPachaboPre2015: {
+    case ScoringMethod::PachaboPre2015: {
       totals.results_are_vps = true;
       const MatchCell* other = totals.matches.Find(o, t);
       const float own = static_cast<float>(cell.aggregate);
@@ -411,7 +412,7 @@ void ConvertToVPs(Program& program, const ScoringScope& scope, Totals& totals, i
     default:
       break;
   }
-  if (!IsImpMethod(static_cast<ScoringMethod>(method))) return;
+  if (!IsImpMethod(method)) return;
   if (!scope.convert_vps) {
     // Caps bound the IMPs of one match; they never apply before a VP conversion.
     if (event.CapMax != 0 && cell.score > event.CapMax) cell.score = event.CapMax;
@@ -420,15 +421,15 @@ void ConvertToVPs(Program& program, const ScoringScope& scope, Totals& totals, i
     return;
   }
   totals.results_are_vps = true;
-  cell.result =
-      ImpsToVPs(program.dialogs, method, event.VPScale, cell.score, b).value_or(cell.score);
+  cell.result = ImpsToVPs(program.dialogs, MethodCode(method), event.VPScale, cell.score, b)
+                    .value_or(cell.score);
 }
 
 float DrawValue(const ScoringScope& scope, int boards_per_match) {
-  const int method = scope.method;
+  const ScoringMethod method = scope.method;
   const float b = static_cast<float>(boards_per_match);
-  if (method == kMethodPointABoard) return b;
-  if (method == kMethodPachaboPre2015) return (3.0f * b + 1.0f) / 2.0f;
+  if (method == ScoringMethod::PointABoard) return b;
+  if (method == ScoringMethod::PachaboPre2015) return (3.0f * b + 1.0f) / 2.0f;
   if (!scope.ConvertsImpsToVPs()) return 0.0f;
   return PropertiesOf(ScaleOf(scope.Event())).draw;
 }
@@ -456,8 +457,8 @@ void FactorTotals(const ScoringScope& scope, Totals& totals) {
     if (played != totals.Team(1).boards_played) all_same = false;
   }
   totals.max_boards_played = most;
-  if (scope.Event().FactorImps == 0 || !IsImpMethod(static_cast<ScoringMethod>(scope.method)) ||
-      scope.convert_vps || all_same) {
+  if (scope.Event().FactorImps == 0 || !IsImpMethod(scope.method) || scope.convert_vps ||
+      all_same) {
     return;
   }
   for (int t = 1; t <= totals.teams; ++t) {

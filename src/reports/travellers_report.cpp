@@ -54,22 +54,22 @@ std::string CodeText(const std::vector<std::string>& codes, int code) {
              : "";
 }
 
-const char* ResultHeading(int method, bool html) {
+const char* ResultHeading(ScoringMethod method, bool html) {
   switch (method) {
-    case kMethodImps:
-    case kMethodTeamof8ImpAdd:
+    case ScoringMethod::Imps:
+    case ScoringMethod::Teamof8ImpAdd:
       return html ? "Imp" : "    IMP";
-    case kMethodPointABoard:
+    case ScoringMethod::PointABoard:
       return html ? "Pab" : "    PAB";
-    case kMethodAggregate:
-    case kMethodTeamof8AddImps:
-    case kMethodTeamof8AddModifiedImps:
-    case kMethodTeamof8Add:
+    case ScoringMethod::Aggregate:
+    case ScoringMethod::Teamof8AddImps:
+    case ScoringMethod::Teamof8AddModifiedImps:
+    case ScoringMethod::Teamof8Add:
       return html ? "Agg" : "    AGG";
-    case kMethodTeamof8XImps:
-    case kMethodCrossImpPairs:
+    case ScoringMethod::Teamof8XImps:
+    case ScoringMethod::CrossImpPairs:
       return html ? "XImp" : "   XIMP";
-    case kMethodButlerPairs:
+    case ScoringMethod::ButlerPairs:
       return html ? "BImp" : "   BIMP";
     default:
       return html ? "VP" : "     VP";
@@ -170,7 +170,7 @@ class TravellerPrinter {
   }
 
   void TextRow(const SessionPass& pass, int position, const std::vector<BoardColumn>& columns) {
-    const int method = pass.scope->method;
+    const ScoringMethod method = pass.scope->method;
     const std::string gap(5, ' ');
     if (line_print_) writer_.BreakCandidate();
     std::string rule;
@@ -184,7 +184,7 @@ class TravellerPrinter {
       }
       rule += std::string(static_cast<std::size_t>(Width()), '=');
       std::string title = " BOARD " + std::to_string(columns[i].board);
-      if (method == kMethodButlerPairs) {
+      if (method == ScoringMethod::ButlerPairs) {
         title += " Datum = " + std::to_string(columns[i].scores->butler_datum);
       }
       titles += LeftAlign(title, Width());
@@ -214,7 +214,7 @@ class TravellerPrinter {
   }
 
   void HtmlRow(const SessionPass& pass, int position, const std::vector<BoardColumn>& columns) {
-    const int method = pass.scope->method;
+    const ScoringMethod method = pass.scope->method;
     const int span = 9;
     writer_.Markup("<TABLE><TR>");
     for (const BoardColumn& column : columns) {
@@ -224,7 +224,7 @@ class TravellerPrinter {
       std::string title = "Board " + std::to_string(column.board) + "&nbsp;" +
                           Trim(VulName(column.board)) + " Dealer&nbsp;" +
                           "NESW"[static_cast<std::size_t>((column.board - 1) % 4)];
-      if (method == kMethodButlerPairs) {
+      if (method == ScoringMethod::ButlerPairs) {
         title += " Datum " + std::to_string(column.scores->butler_datum);
       }
       writer_.BeginRow(writer_.style().table_colour);

@@ -24,13 +24,13 @@ int BoardButlerDatum(const ScoringSections& sections, int board, int butler_drop
 
 BoardScores SetBoardImps(EventStore& store, const ScoringScope& scope, int board) {
   const ScoringSections sections(store, scope.sections);
-  const int method = scope.method;
+  const ScoringMethod method = scope.method;
 
   BoardScores result;
   result.board = board;
   result.scores = SetScoresPerBoard(sections, board);
   const ScoresPerBoard& grid = result.scores;
-  if (method == kMethodButlerPairs) {
+  if (method == ScoringMethod::ButlerPairs) {
     result.butler_datum = BoardButlerDatum(sections, board, scope.Event().ButlerDrops);
   }
 
@@ -66,42 +66,42 @@ BoardScores SetBoardImps(EventStore& store, const ScoringScope& scope, int board
       };
       LinePoints& line = points.points[static_cast<std::size_t>(k - 1)];
       switch (method) {
-        case kMethodImps:
+        case ScoringMethod::Imps:
           line = Teamof4Imps(tables);
           break;
-        case kMethodPointABoard:
+        case ScoringMethod::PointABoard:
           line = Teamof4Pab(tables, 0);
           break;
-        case kMethodPachabo:
-        case kMethodLederer:
+        case ScoringMethod::Pachabo:
+        case ScoringMethod::Lederer:
           line = Teamof4Pab(tables, 0);
           points.imps[static_cast<std::size_t>(k - 1)] = Teamof4Imps(tables);
           break;
-        case kMethodAggregate:
+        case ScoringMethod::Aggregate:
           line = Teamof4Agg(tables);
           break;
-        case kMethodTeamof8ImpAdd:
+        case ScoringMethod::Teamof8ImpAdd:
           line = Teamof8ImpAdd(mirror());
           break;
-        case kMethodTeamof8XImps:
+        case ScoringMethod::Teamof8XImps:
           line = Teamof8XImps(mirror());
           break;
-        case kMethodTeamof8AddImps:
+        case ScoringMethod::Teamof8AddImps:
           line = Teamof8AddImps(mirror());
           break;
-        case kMethodTeamof8AddModifiedImps:
+        case ScoringMethod::Teamof8AddModifiedImps:
           line = Teamof8AddImps(mirror(), ImpScale::kModified);
           break;
-        case kMethodTeamof8Add:
+        case ScoringMethod::Teamof8Add:
           line = Teamof8Add(mirror());
           break;
-        case kMethodPachaboPre2015:
+        case ScoringMethod::PachaboPre2015:
           line = Teamof4Pab(tables, 10);
           break;
-        case kMethodButlerPairs:
+        case ScoringMethod::ButlerPairs:
           line = PairButlerImps(section, cell.Score, result.butler_datum);
           break;
-        case kMethodCrossImpPairs:
+        case ScoringMethod::CrossImpPairs:
           line = PairCrossImps(sections, grid, board, j, k);
           break;
         default:

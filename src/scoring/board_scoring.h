@@ -9,23 +9,6 @@
 
 namespace pontaro {
 
-// Scoring-method codes (ScoringMethod).
-enum ScoringMethodCode : int {
-  kMethodImps = 0,
-  kMethodPointABoard = 1,
-  kMethodPachabo = 2,
-  kMethodAggregate = 3,
-  kMethodTeamof8ImpAdd = 4,
-  kMethodTeamof8XImps = 5,
-  kMethodTeamof8AddImps = 6,
-  kMethodTeamof8AddModifiedImps = 7,
-  kMethodTeamof8Add = 8,
-  kMethodPachaboPre2015 = 9,
-  kMethodLederer = 10,
-  kMethodButlerPairs = 11,
-  kMethodCrossImpPairs = 12,
-};
-
 // The points of every line of one board in one section.
 struct SectionBoardPoints {
   int event = 0;                   // the section's event number

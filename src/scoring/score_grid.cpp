@@ -28,21 +28,21 @@ bool Blank(const std::string& text) {
 
 }  // namespace
 
-std::array<std::string, kResultColumns> ResultHeadings(int method) {
+std::array<std::string, kResultColumns> ResultHeadings(ScoringMethod method) {
   std::string kind = "Imps";
   switch (method) {
-    case kMethodPointABoard:
-    case kMethodPachabo:
-    case kMethodPachaboPre2015:
-    case kMethodLederer:
+    case ScoringMethod::PointABoard:
+    case ScoringMethod::Pachabo:
+    case ScoringMethod::PachaboPre2015:
+    case ScoringMethod::Lederer:
       kind = "Pts";
       break;
-    case kMethodAggregate:
-    case kMethodTeamof8Add:
+    case ScoringMethod::Aggregate:
+    case ScoringMethod::Teamof8Add:
       kind = "Agg";
       break;
-    case kMethodTeamof8XImps:
-    case kMethodCrossImpPairs:
+    case ScoringMethod::Teamof8XImps:
+    case ScoringMethod::CrossImpPairs:
       kind = "Xmps";
       break;
     default:

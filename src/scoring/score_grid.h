@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/scoring_methods.h"
 #include "scoring/line_points.h"
 #include "store/boards_record.h"
 #include "store/event_record.h"
@@ -18,7 +19,7 @@ inline constexpr std::array<int, kResultColumns> kResultColumnTwips = {
     600, 600, 1180, 400, 800, 1000, 1000, 1100, 1100, 1000};
 
 // The headings of the results grid for a scoring method.
-std::array<std::string, kResultColumns> ResultHeadings(int method);
+std::array<std::string, kResultColumns> ResultHeadings(ScoringMethod method);
 
 // What the NS+ and NS- columns show for a stored score.
 std::pair<std::string, std::string> ScoreCells(int score);

@@ -9,7 +9,7 @@ ScoringScope ScopeOf(EventStore& store, int n) {
   scope.event = n;
   scope.record = &store.Events(n);
   scope.sections = ComponentList(store, n);
-  scope.method = scope.record->ScoringMethod;
+  scope.method = MethodOf(*scope.record);
   scope.convert_vps = scope.record->NoVPConversion == kFalse;
   return scope;
 }

@@ -14,14 +14,12 @@ struct ScoringScope {
   int event = 0;                        // the event chosen: a control event or a single one
   const EventRecord* record = nullptr;  // its record in the store
   std::vector<int> sections;            // the sections scored together
-  int method = 0;                       // a scoring-method code
-  bool convert_vps = false;             // IMPs are converted to victory points
+  ScoringMethod method = ScoringMethod::Imps;
+  bool convert_vps = false;  // IMPs are converted to victory points
 
   const EventRecord& Event() const { return *record; }
   bool MultiSession() const { return record->EventKind == kKindMultiSession; }
-  bool ConvertsImpsToVPs() const {
-    return IsImpMethod(static_cast<ScoringMethod>(method)) && convert_vps;
-  }
+  bool ConvertsImpsToVPs() const { return IsImpMethod(method) && convert_vps; }
 };
 
 // Event n as stored: its sections (of every session), its own method and conversion.

@@ -18,7 +18,7 @@ class KestrelFoursTest : public testing::NamesTest {
     event.ComponentCount = 1;
     event.Sessions = 1;
     event.Teams = 4;
-    event.ScoringMethod = kMethodImps;
+    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     event.HighBoard = 2;
     const char* names[] = {"Lions", "Tigers", "Bears", "Wolves"};
     for (int t = 1; t <= 4; ++t) event.TeamNames(t) = names[t - 1];

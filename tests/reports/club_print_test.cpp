@@ -58,7 +58,7 @@ class ClubPrintPage : public testing::TotalsFixture {
  protected:
   void SetUp() override {
     EventRecord& event = Section(1, 2);
-    event.ScoringMethod = kMethodImps;
+    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     event.NoVPConversion = kTrue;
     event.EventDate = "07/03/2024";
     store().SetCurrentEvent(1);

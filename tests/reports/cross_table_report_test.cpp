@@ -22,7 +22,7 @@ class CrossTableAcrossSections : public testing::TotalsFixture {
     control.ComponentCount = 2;
     for (int n = 1; n <= 3; ++n) {
       EventRecord& event = n == 3 ? control : Section(n, 2);
-      event.ScoringMethod = kMethodImps;
+      event.ScoringMethod = MethodCode(ScoringMethod::Imps);
       event.NoVPConversion = kTrue;
     }
     store().Events(1).SectionName = "A";

@@ -50,7 +50,7 @@ class HostileNames : public testing::TotalsFixture {
  protected:
   void SetUp() override {
     EventRecord& event = Section(1, 2);
-    event.ScoringMethod = kMethodImps;
+    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     event.NoVPConversion = kTrue;
     event.UseTeamNames = kTrue;
     event.EventDate = "07/03/2024";

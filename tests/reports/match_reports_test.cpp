@@ -124,17 +124,17 @@ TEST_F(MatchReportsTest, HtmlTitleRowsTakeTheTableTitleColour) {
 
 TEST_F(MatchReportsTest, ScoreCardSummaryNamesTheMethodsTotal) {
   const struct {
-    int method;
+    ScoringMethod method;
     const char* summary;  // team 1's North-South card
     bool datum_row;
   } cases[] = {
-      {kMethodImps, "NS: 11 Team Section Rank = ", false},
-      {kMethodPointABoard, "NS:  Total Point-a-Board = ", false},
-      {kMethodAggregate, "NS:  Total Aggregate = ", false},
-      {kMethodButlerPairs, "NS:  Total Pair Butler = ", true},
+      {ScoringMethod::Imps, "NS: 11 Team Section Rank = ", false},
+      {ScoringMethod::PointABoard, "NS:  Total Point-a-Board = ", false},
+      {ScoringMethod::Aggregate, "NS:  Total Aggregate = ", false},
+      {ScoringMethod::ButlerPairs, "NS:  Total Pair Butler = ", true},
   };
   for (const auto& c : cases) {
-    store().Events(1).ScoringMethod = static_cast<uint8_t>(c.method);
+    store().Events(1).ScoringMethod = MethodCode(c.method);
     std::ostringstream out;
     ReportWriter writer(out, ReportLayout::Text);
     MatchReportScope scope;
@@ -142,9 +142,10 @@ TEST_F(MatchReportsTest, ScoreCardSummaryNamesTheMethodsTotal) {
     scope.team = 1;
     ReportScoreCards(program(), writer, scope, {});
     const std::string text = out.str();
-    EXPECT_NE(text.find(c.summary), std::string::npos) << c.method << "\n" << text;
-    EXPECT_EQ(text.find("\r\nNDatum") != std::string::npos, c.datum_row) << c.method;
-    if (c.method == kMethodButlerPairs) {
+    EXPECT_NE(text.find(c.summary), std::string::npos) << int{MethodCode(c.method)} << "\n" << text;
+    EXPECT_EQ(text.find("\r\nNDatum") != std::string::npos, c.datum_row)
+        << int{MethodCode(c.method)};
+    if (c.method == ScoringMethod::ButlerPairs) {
       EXPECT_NE(text.find(" Butler Average = "), std::string::npos) << text;
     }
   }
@@ -366,25 +367,26 @@ class TeamOfEightMatchScores : public TotalsFixture {
 
 TEST_F(TeamOfEightMatchScores, BothTablesOfEachSideAndTheMethodsParts) {
   const struct {
-    int method;
+    ScoringMethod method;
     const char* scoring;
     const char* heading;
     const char* board1;
     const char* total;
   } cases[] = {
-      {kMethodTeamof8ImpAdd, "Scoring: Team of 8 Imps.",
+      {ScoringMethod::Teamof8ImpAdd, "Scoring: Team of 8 Imps.",
        "Bd   NSA   NSB   EWA   EWB ImpA ImpB Imps", " 1   420   -50   420   100   13    2   15",
        "TOTAL 18(18-0)"},
-      {kMethodTeamof8XImps, "Scoring: Team of 8 CrossImps.",
+      {ScoringMethod::Teamof8XImps, "Scoring: Team of 8 CrossImps.",
        "Bd   NSA   NSB   EWA   EWB ImpAA ImpAB ImpBA ImpBB Imps",
        " 1   420   -50   420   100    13    11     9     2   35", "TOTAL 46(46-0)"},
-      {kMethodTeamof8AddImps, "Scoring: Team of 8 Agg.", "Bd   NSA   NSB   EWA   EWB Total Imps",
-       " 1   420   -50   420   100   890   13", "TOTAL 18(18-0)"},
-      {kMethodTeamof8Add, "Scoring: Team of 8 Agg.", "Bd   NSA   NSB   EWA   EWB Total\r\n",
+      {ScoringMethod::Teamof8AddImps, "Scoring: Team of 8 Agg.",
+       "Bd   NSA   NSB   EWA   EWB Total Imps", " 1   420   -50   420   100   890   13",
+       "TOTAL 18(18-0)"},
+      {ScoringMethod::Teamof8Add, "Scoring: Team of 8 Agg.", "Bd   NSA   NSB   EWA   EWB Total\r\n",
        " 1   420   -50   420   100   890\r\n", "TOTAL 1120(1120-0)"},
   };
   for (const auto& c : cases) {
-    store().Events(3).ScoringMethod = static_cast<uint8_t>(c.method);
+    store().Events(3).ScoringMethod = MethodCode(c.method);
     std::ostringstream out;
     ReportWriter writer(out, ReportLayout::Text);
     MatchReportScope scope;
@@ -392,20 +394,21 @@ TEST_F(TeamOfEightMatchScores, BothTablesOfEachSideAndTheMethodsParts) {
     scope.team = 1;
     ReportMatchScores(program(), writer, scope, false);
     const std::string text = out.str();
-    EXPECT_NE(text.find(c.scoring), std::string::npos) << c.method << "\n" << text;
-    EXPECT_NE(text.find(c.heading), std::string::npos) << c.method << "\n" << text;
-    EXPECT_NE(text.find(c.board1), std::string::npos) << c.method << "\n" << text;
-    EXPECT_NE(text.find(c.total), std::string::npos) << c.method << "\n" << text;
+    EXPECT_NE(text.find(c.scoring), std::string::npos) << int{MethodCode(c.method)} << "\n" << text;
+    EXPECT_NE(text.find(c.heading), std::string::npos) << int{MethodCode(c.method)} << "\n" << text;
+    EXPECT_NE(text.find(c.board1), std::string::npos) << int{MethodCode(c.method)} << "\n" << text;
+    EXPECT_NE(text.find(c.total), std::string::npos) << int{MethodCode(c.method)} << "\n" << text;
     // The assigned score replaces the parts with the board's adjusted result.
     EXPECT_NE(text.find(" 2   100 60/40  -100   100"), std::string::npos) << text;
-    EXPECT_NE(text.find(" (AdjNS = "), std::string::npos) << c.method << "\n" << text;
+    EXPECT_NE(text.find(" (AdjNS = "), std::string::npos) << int{MethodCode(c.method)} << "\n"
+                                                          << text;
     EXPECT_NE(text.find("Section A/B"), std::string::npos) << text;
     EXPECT_EQ(text.find("NSA", text.find("TOTAL")), std::string::npos) << text;
     EXPECT_EQ(text.find("VPs ="), std::string::npos) << text;
   }
 
   // Converted to VPs, a match shown in full adds both teams' VPs; a part of it does not.
-  store().Events(3).ScoringMethod = kMethodTeamof8ImpAdd;
+  store().Events(3).ScoringMethod = MethodCode(ScoringMethod::Teamof8ImpAdd);
   store().Events(3).NoVPConversion = 0;
   store().Events(3).VPScale = 3;
   for (const int high_board : {2, 1}) {
@@ -447,7 +450,7 @@ class PachaboMatchScores : public TotalsFixture {
   // Each run in an event slot of its own, so the matches do not pile up.
   std::string Run(int slot, const std::vector<std::pair<int, int>>& boards) {
     EventRecord& event = Section(slot, 2);
-    event.ScoringMethod = kMethodPachaboPre2015;
+    event.ScoringMethod = MethodCode(ScoringMethod::PachaboPre2015);
     store().SetCurrentEvent(slot);
     int board = 0;
     for (const auto& [score, other] : boards) Match(slot, ++board, 1, 2, score, other);

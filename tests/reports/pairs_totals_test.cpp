@@ -30,7 +30,7 @@ class PairsTotalling : public testing::TotalsFixture {
   // the EW player 4 of team 3 was not recorded. Board 2 has no result at either table.
   void BuildSection() {
     EventRecord& event = Section(1, 4);
-    event.ScoringMethod = kMethodImps;
+    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     store().SetCurrentEvent(1);
     Match(1, 1, 1, 2, 420, -50);
     Match(1, 1, 3, 4, 170, 420);
@@ -151,7 +151,7 @@ TEST_F(PairsTotalling, LaterSessionsCountThroughTheLinks) {
   for (const bool linked : {true, false}) {
     lines_.clear();
     EventRecord& control = MultiSession({{1, 2}, {2, 2}});
-    control.ScoringMethod = kMethodImps;
+    control.ScoringMethod = MethodCode(ScoringMethod::Imps);
     EventRecord& first = store().Events(1);
     first.Links = {};
     first.LinksSet = kFalse;

@@ -28,7 +28,7 @@ class ResultsReports : public testing::TotalsFixture {
   void SetUp() override {
     EventRecord& event = Section(1, 5);
     event.SectionName = "A";
-    event.ScoringMethod = kMethodImps;
+    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     event.NoVPConversion = kTrue;
     event.UseTeamNames = kTrue;
     event.Director = "Dee Rector";
@@ -264,7 +264,7 @@ TEST_F(ResultsReports, DispatchRefusalsStopBeforeAnyFile) {
     const ReportOutcome outcome = DispatchReport(program(), run, ReportButton::Display);
     EXPECT_FALSE(outcome.written);
     EXPECT_EQ(test_.dialogs.Shown(), std::vector<std::string>{c.message});
-    EXPECT_EQ(store().Events(1).ScoringMethod, kMethodImps);
+    EXPECT_EQ(MethodOf(store().Events(1)), ScoringMethod::Imps);
     EXPECT_EQ(store().Events(1).NoVPConversion, kTrue);
   }
   EXPECT_TRUE(fs::is_empty(test_.folder.path()));
@@ -319,7 +319,7 @@ class PairsRanksReport : public testing::TotalsFixture {
   void SetUp() override {
     EventRecord& event = Section(1, 4);
     event.SectionName = "A";
-    event.ScoringMethod = kMethodImps;
+    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     const char* names[] = {"Ann Able", "Bob Baker", "Cy Cole", "Di Dane"};
     for (int p = 1; p <= 4; ++p) event.PlayerNames(1, p) = names[p - 1];
     event.PlayerNames(4, 1) = "Zed Zane";
@@ -348,7 +348,7 @@ class PairsRanksReport : public testing::TotalsFixture {
     const ReportOutcome outcome = DispatchReport(program(), run, button);
     EXPECT_TRUE(outcome.written) << test_.dialogs.LastShown();
     EXPECT_EQ(outcome.file, test_.folder.path() / file);
-    EXPECT_EQ(store().Events(1).ScoringMethod, kMethodImps);
+    EXPECT_EQ(MethodOf(store().Events(1)), ScoringMethod::Imps);
     const std::string text = ReadFileBytes(outcome.file);
     std::vector<std::string> lines;
     bool in_table = false;
@@ -414,7 +414,7 @@ class PairsRanksTwoSessions : public testing::TotalsFixture {};
 
 TEST_F(PairsRanksTwoSessions, SessionTotalsPrecedeTheTotal) {
   EventRecord& control = MultiSession({{1, 2}, {2, 2}});
-  control.ScoringMethod = kMethodButlerPairs;
+  control.ScoringMethod = MethodCode(ScoringMethod::ButlerPairs);
   SamePositions(1, 2);
   Match(1, 1, 1, 2, 420, -50);
   Match(2, 1, 1, 2, 620, -100);

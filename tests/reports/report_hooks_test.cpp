@@ -93,7 +93,7 @@ TEST_F(ReportHooksRun, MovementPrintsEachSectionsCardsWithABreakBetween) {
 
 TEST_F(ReportHooksRun, VPScaleWritesTheEventsScaleOrOnlyTheReason) {
   EventRecord& event = Section(1, 4);
-  event.ScoringMethod = kMethodImps;
+  event.ScoringMethod = MethodCode(ScoringMethod::Imps);
   event.VPScale = 1;
   event.VPBoardsPerMatch = 24;
   store().SetCurrentEvent(1);
@@ -109,16 +109,18 @@ TEST_F(ReportHooksRun, VPScaleWritesTheEventsScaleOrOnlyTheReason) {
   EXPECT_EQ(lines[4], "Victory Points,Imp Difference");
 
   const struct {
-    int method, scale;
+    ScoringMethod method;
+    int scale;
     const char* message;
   } refusals[] = {
-      {kMethodAggregate, 1, "VP Scales not applicable to Point a Board / Pachabo AQ / Aggregate?"},
-      {kMethodImps, 0, "No VP Scale Set"},
+      {ScoringMethod::Aggregate, 1,
+       "VP Scales not applicable to Point a Board / Pachabo AQ / Aggregate?"},
+      {ScoringMethod::Imps, 0, "No VP Scale Set"},
   };
   for (const auto& r : refusals) {
     SCOPED_TRACE(r.message);
     test_.dialogs.ClearShown();
-    event.ScoringMethod = static_cast<uint8_t>(r.method);
+    event.ScoringMethod = MethodCode(r.method);
     event.VPScale = static_cast<uint8_t>(r.scale);
     // The earlier scale's file is not shown in place of the refused one.
     const ReportOutcome refused = Run(ReportMenu::VPScale, PrintTo::CsvFile, ReportButton::Display);
@@ -133,7 +135,7 @@ TEST_F(ReportHooksRun, ScrollReportShowsEveryReportAsTheScrollingPage) {
   EventRecord& event = Section(1, 2);
   event.SectionName = "A";
   event.EventName = "Spring Teams";
-  event.ScoringMethod = kMethodImps;
+  event.ScoringMethod = MethodCode(ScoringMethod::Imps);
   event.VPScale = 1;
   event.VPBoardsPerMatch = 2;
   OneRoundTwoTables(event, 1);

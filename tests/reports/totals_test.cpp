@@ -15,7 +15,7 @@ class Totalling : public testing::TotalsFixture {};
 // team 2 (5 IMPs): 31 IMPs to team 1, capped at 20 and -20. Teams 3 v 4 halve board 1.
 TEST_F(Totalling, SingleSessionImpsWithCapsAdjustmentsAndCarryForward) {
   EventRecord& event = Section(1, 4);
-  event.ScoringMethod = kMethodImps;
+  event.ScoringMethod = MethodCode(ScoringMethod::Imps);
   event.NoVPConversion = kTrue;
   event.CapMax = 20;
   event.CapMin = -20;
@@ -73,7 +73,7 @@ class MultiSessionTotals : public testing::TotalsFixture {
  protected:
   void Build(bool single_match, bool linked) {
     EventRecord& control = MultiSession({{1, 2}, {2, 2}});
-    control.ScoringMethod = kMethodImps;
+    control.ScoringMethod = MethodCode(ScoringMethod::Imps);
     control.VPScale = 7;  // WBF Continuous
     control.SingleMatch = single_match ? kTrue : kFalse;
     if (linked) {
@@ -126,7 +126,7 @@ TEST_F(MultiSessionTotals, UnlinkedLaterSessionsContributeNothing) {
 
 TEST_F(Totalling, PachaboAggregateQuotientRoundsAwayFromTheDraw) {
   EventRecord& event = Section(1, 2);
-  event.ScoringMethod = kMethodPachaboPre2015;
+  event.ScoringMethod = MethodCode(ScoringMethod::PachaboPre2015);
   store().SetCurrentEvent(1);
   const float vps = AggQToVPs(1000, 1000, 8);
   const struct {
@@ -148,35 +148,36 @@ TEST_F(Totalling, PachaboAggregateQuotientRoundsAwayFromTheDraw) {
 
 // A record on its own, scored by its stored method.
 ScoringScope StoredScope(const EventRecord& event) {
-  return {0, &event, {}, event.ScoringMethod, event.NoVPConversion == kFalse};
+  return {0, &event, {}, MethodOf(event), event.NoVPConversion == kFalse};
 }
 
 TEST(DrawValues, FollowMethodAndScale) {
   const struct {
-    int method;
+    ScoringMethod method;
     bool imp_scoring;
     int scale;
     float draw;
   } cases[] = {
-      {kMethodPointABoard, false, 0, 8},
-      {kMethodPachaboPre2015, false, 0, 12.5f},
-      {kMethodImps, true, 3, 0},
-      {kMethodPachabo, false, 3, 0},
-      {kMethodAggregate, false, 3, 0},
-      {kMethodLederer, false, 1, 0},
-      {kMethodImps, false, 3, 15},
-      {kMethodTeamof8XImps, false, 6, 15},
-      {kMethodImps, false, 9, 2.5f},
-      {kMethodImps, false, 8, 10},
-      {kMethodTeamof8ImpAdd, false, 1, 10},
-      {kMethodImps, false, 10, 0},
+      {ScoringMethod::PointABoard, false, 0, 8},
+      {ScoringMethod::PachaboPre2015, false, 0, 12.5f},
+      {ScoringMethod::Imps, true, 3, 0},
+      {ScoringMethod::Pachabo, false, 3, 0},
+      {ScoringMethod::Aggregate, false, 3, 0},
+      {ScoringMethod::Lederer, false, 1, 0},
+      {ScoringMethod::Imps, false, 3, 15},
+      {ScoringMethod::Teamof8XImps, false, 6, 15},
+      {ScoringMethod::Imps, false, 9, 2.5f},
+      {ScoringMethod::Imps, false, 8, 10},
+      {ScoringMethod::Teamof8ImpAdd, false, 1, 10},
+      {ScoringMethod::Imps, false, 10, 0},
   };
   for (const auto& c : cases) {
     EventRecord event;
-    event.ScoringMethod = static_cast<uint8_t>(c.method);
+    event.ScoringMethod = MethodCode(c.method);
     event.NoVPConversion = c.imp_scoring ? kTrue : kFalse;
     event.VPScale = static_cast<uint8_t>(c.scale);
-    EXPECT_EQ(DrawValue(StoredScope(event), 8), c.draw) << c.method << " scale " << c.scale;
+    EXPECT_EQ(DrawValue(StoredScope(event), 8), c.draw)
+        << int{MethodCode(c.method)} << " scale " << c.scale;
   }
 }
 
@@ -194,7 +195,7 @@ TEST(FactorTotals, ScalesImpTotalsToTheMostBoardsPlayed) {
   };
   for (const auto& c : cases) {
     EventRecord event;
-    event.ScoringMethod = kMethodImps;
+    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     event.FactorImps = c.factor ? kTrue : kFalse;
     event.NoVPConversion = c.imp_scoring ? kTrue : kFalse;
     Totals totals(3);

@@ -46,7 +46,7 @@ class TwoSessionEvent : public TotalsFixture {
  protected:
   void SetUp() override {
     EventRecord& control = MultiSession({{1, 4}, {1, 4}, {2, 4}, {2, 4}});
-    control.ScoringMethod = kMethodImps;
+    control.ScoringMethod = MethodCode(ScoringMethod::Imps);
     control.NoVPConversion = kTrue;
     control.UseTeamNames = kTrue;
 

@@ -21,14 +21,14 @@ constexpr LinePoints kNone{};
 // Events held in memory only: sections with result lines typed in by hand.
 class BoardScoring : public ::testing::Test {
  protected:
-  EventRecord& Section(int n, int teams, int method = kMethodImps) {
+  EventRecord& Section(int n, int teams, ScoringMethod method = ScoringMethod::Imps) {
     EventRecord& event = store_.Events(n);
     event.SlotNumber = static_cast<int16_t>(n);
     event.Components(1) = static_cast<uint8_t>(n);
     event.ComponentCount = 1;
     event.Sessions = 1;
     event.Teams = static_cast<int16_t>(teams);
-    event.ScoringMethod = static_cast<uint8_t>(method);
+    event.ScoringMethod = MethodCode(method);
     return event;
   }
 
@@ -46,7 +46,7 @@ class BoardScoring : public ::testing::Test {
   }
 
   // A multi-section event over two sections of the same number of teams.
-  EventRecord& TwoSections(int n, int method, bool across = false) {
+  EventRecord& TwoSections(int n, ScoringMethod method, bool across = false) {
     EventRecord& event = Section(n, 4, method);
     event.EventKind = kKindMultiSection;
     event.Components(1) = 1;
@@ -84,26 +84,29 @@ TEST_F(BoardScoring, ImpsAgainstTheOtherTableAndScoresEntered) {
 
 TEST_F(BoardScoring, EachMethodOnTheSameBoard) {
   const struct {
-    int method;
+    ScoringMethod method;
     LinePoints line1;
     LinePoints imps1;
   } cases[] = {
-      {kMethodPointABoard, {2, 0}, kNone},    {kMethodPachabo, {2, 0}, {13, -13}},
-      {kMethodLederer, {2, 0}, {13, -13}},    {kMethodAggregate, {820, -820}, kNone},
-      {kMethodPachaboPre2015, {2, 0}, kNone}, {13, kNone, kNone},
+      {ScoringMethod::PointABoard, {2, 0}, kNone},
+      {ScoringMethod::Pachabo, {2, 0}, {13, -13}},
+      {ScoringMethod::Lederer, {2, 0}, {13, -13}},
+      {ScoringMethod::Aggregate, {820, -820}, kNone},
+      {ScoringMethod::PachaboPre2015, {2, 0}, kNone},
+      {static_cast<ScoringMethod>(13), kNone, kNone},
   };
   for (const auto& c : cases) {
     Section(1, 2, c.method);
     Results(1, 1, {{1, 2, 420}, {2, 1, -400}});
     const BoardScores scores = Score(1, 1);
-    EXPECT_EQ(scores.Points(1, 1), c.line1) << c.method;
-    EXPECT_EQ(scores.BoardImps(1, 1), c.imps1) << c.method;
+    EXPECT_EQ(scores.Points(1, 1), c.line1) << int{MethodCode(c.method)};
+    EXPECT_EQ(scores.BoardImps(1, 1), c.imps1) << int{MethodCode(c.method)};
   }
 }
 
 TEST_F(BoardScoring, AcrossParallelSectionsTheOtherTableIsInTheMirrorSection) {
   // Team 1 of each section meets team 1 of the other: the same numbers on one line.
-  TwoSections(3, kMethodImps, true);
+  TwoSections(3, ScoringMethod::Imps, true);
   Results(1, 1, {{1, 1, 420}, {2, 2, 8001}});
   Results(2, 1, {{1, 1, 100}, {2, 2, -420}});
   store_.Events(1).WeightedScores(1) = {kTrue, 1, 2, {WeightedPart{100, 450, "Both"}}};
@@ -114,34 +117,37 @@ TEST_F(BoardScoring, AcrossParallelSectionsTheOtherTableIsInTheMirrorSection) {
   EXPECT_EQ(across.Points(1, 2), (LinePoints{13, -13}));
   EXPECT_EQ(across.Points(2, 2), (LinePoints{-13, 13}));
 
-  TwoSections(3, kMethodImps, false);
+  TwoSections(3, ScoringMethod::Imps, false);
   EXPECT_EQ(Score(3, 1).Points(1, 1), kNone);
 }
 
 TEST_F(BoardScoring, TeamOf8ReadsTheFourResultsOfBothSections) {
   // Section 1: 1 v 2 420, 2 v 1 -420; section 2: 1 v 2 -50, 2 v 1 -100.
   const struct {
-    int method;
+    ScoringMethod method;
     LinePoints line1;
   } cases[] = {
-      {kMethodTeamof8ImpAdd, {15, -15}},  {kMethodTeamof8XImps, {35, -35}},
-      {kMethodTeamof8AddImps, {13, -13}}, {kMethodTeamof8AddModifiedImps, {12, -12}},
-      {kMethodTeamof8Add, {890, -890}},
+      {ScoringMethod::Teamof8ImpAdd, {15, -15}},
+      {ScoringMethod::Teamof8XImps, {35, -35}},
+      {ScoringMethod::Teamof8AddImps, {13, -13}},
+      {ScoringMethod::Teamof8AddModifiedImps, {12, -12}},
+      {ScoringMethod::Teamof8Add, {890, -890}},
   };
   for (const auto& c : cases) {
     TwoSections(3, c.method);
     Results(1, 1, {{1, 2, 420}, {2, 1, -420}});
     Results(2, 1, {{1, 2, -50}, {2, 1, -100}});
     const BoardScores scores = Score(3, 1);
-    EXPECT_EQ(scores.Points(1, 1), c.line1) << c.method;
+    EXPECT_EQ(scores.Points(1, 1), c.line1) << int{MethodCode(c.method)};
     // The same match seen from team 1's line in section 2.
-    EXPECT_EQ(scores.Points(2, 1), c.line1) << c.method;
-    EXPECT_EQ(scores.Points(1, 2), (LinePoints{-c.line1.ns, -c.line1.ew})) << c.method;
+    EXPECT_EQ(scores.Points(2, 1), c.line1) << int{MethodCode(c.method)};
+    EXPECT_EQ(scores.Points(1, 2), (LinePoints{-c.line1.ns, -c.line1.ew}))
+        << int{MethodCode(c.method)};
   }
 }
 
 TEST_F(BoardScoring, ButlerPairsAgainstTheDatumOfAllSections) {
-  TwoSections(3, kMethodButlerPairs).ButlerDrops = 1;  // "No drops"
+  TwoSections(3, ScoringMethod::ButlerPairs).ButlerDrops = 1;  // "No drops"
   Results(1, 1, {{1, 2, 400}, {2, 1, Assigned(60, 40)}});
   Results(2, 1, {{1, 2, 450}, {2, 1, kMissing}});
   const BoardScores scores = Score(3, 1);
@@ -153,7 +159,7 @@ TEST_F(BoardScoring, ButlerPairsAgainstTheDatumOfAllSections) {
 }
 
 TEST_F(BoardScoring, CrossImpPairsAverageOverTheOtherLines) {
-  Section(1, 8, kMethodCrossImpPairs);
+  Section(1, 8, ScoringMethod::CrossImpPairs);
   Results(1, 1, {{1, 2, 420}, {3, 4, 450}, {5, 6, -100}, {7, 8, Assigned(60, 40)}});
   BoardScores scores = Score(1, 1);
   // 450: -1 IMP, -100: +11; one assigned line: 10 × 4 / 9.
@@ -191,7 +197,7 @@ TEST_F(BoardScoring, MatchImpsWonByOneTeamAgainstAnother) {
   EXPECT_EQ(kf4GetMatchIMPs(store_, 1, 2, 1), 11);
 
   // Across two parallel sections team 3 is team 1 of the second section.
-  TwoSections(3, kMethodImps, true);
+  TwoSections(3, ScoringMethod::Imps, true);
   Results(1, 1, {{1, 1, 620}});
   Results(2, 1, {{1, 1, -100}});
   EXPECT_EQ(kf4GetMatchIMPs(store_, 3, 1, 3), 12);

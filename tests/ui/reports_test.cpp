@@ -48,7 +48,7 @@ struct Fixture : testing::UiFixture {
     event.Session = 1;
     event.Teams = 4;
     event.SectionName = "A";
-    event.ScoringMethod = kMethodImps;
+    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     event.NoVPConversion = kTrue;
     event.UseTeamNames = kTrue;
     event.MPScale = "C1";
@@ -320,7 +320,7 @@ class ReportsScreenTest : public QObject {
     }
     QVERIFY(!f_->ReportsWritten());
     QVERIFY(f_->windows.requests.empty());
-    QCOMPARE(int{f_->program.store.Events(f_->n).ScoringMethod}, int{kMethodImps});
+    QCOMPARE(MethodOf(f_->program.store.Events(f_->n)), ScoringMethod::Imps);
     QVERIFY(Button(screen, "cmdDisplay")->isEnabled());
 
     // "Printer Preview" asks first; No writes nothing.

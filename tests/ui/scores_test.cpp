@@ -509,8 +509,9 @@ class ScoresScreenTest : public QObject {
                      {4, "NS Imps"}, {5, "NS Xmps"},  {8, "NS Agg"}, {9, "NS Pts"},
                      {10, "NS Pts"}, {12, "NS Xmps"}, {7, "NS Imps"}};
     for (const auto& c : kHeadings) {
-      QCOMPARE(ResultHeadings(c.method)[7], std::string(c.heading));
-      QCOMPARE(ResultHeadings(c.method)[8], "EW" + std::string(c.heading).substr(2));
+      QCOMPARE(ResultHeadings(static_cast<ScoringMethod>(c.method))[7], std::string(c.heading));
+      QCOMPARE(ResultHeadings(static_cast<ScoringMethod>(c.method))[8],
+               "EW" + std::string(c.heading).substr(2));
     }
     // 2 + boards / 2, halves to the even number.
     const struct {

@@ -364,7 +364,7 @@ void frmScores::ShowBoard(const BoardScores& scores) {
     points = scores.sections[static_cast<std::size_t>(position - 1)].points;
   }
   EventStore& store = program().store;
-  const int method = scope_.method;
+  const ScoringMethod method = scope_.method;
   const std::vector<ResultRow> rows = ResultRows(
       store.Events(section_event), store.Boards(section_event), store.Contracts(section_event),
       points, position, board_, chkNSOrder_->isChecked());
