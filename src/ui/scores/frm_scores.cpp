@@ -111,6 +111,7 @@ void frmScores::BuildLayout() {
   cboSection_->setObjectName(QStringLiteral("cboSection"));
   cboSection_->setMinimumWidth(160);
   choose->addWidget(cboSection_, 1, 1);
+  choose->setRowStretch(2, 1);  // the labels stay on their boxes, at the top
 
   auto* lists = new QGridLayout;
   top->addLayout(lists);
