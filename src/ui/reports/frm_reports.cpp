@@ -178,6 +178,9 @@ void frmReports::BuildLayout() {
     }
     ++position;
   }
+  // The spare room goes below and beside the boxes, which stay in compact columns.
+  options_grid->setRowStretch(kOptionRows, 1);
+  options_grid->setColumnStretch(options_grid->columnCount(), 1);
   middle->addWidget(options, 1);
 
   auto* note = new QGridLayout;
