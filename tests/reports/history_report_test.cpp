@@ -94,6 +94,12 @@ TEST_F(MoveHistory, UnlinkedSessionsShowOnlyTheFirstSessionsRounds) {
   const std::string unlinked = Text(1);
   EXPECT_EQ(rounds_of_session(unlinked, 1), "    R1    R2    R3");
   EXPECT_EQ(rounds_of_session(unlinked, 2), "");
+  // The whole report too: ranks, moves, adjustments and the links' warning.
+  const std::filesystem::path file = test_.folder.path() / "TeamHistory.txt";
+  ReportHistory(program(), Scope(), file, ReportLayout::Text);
+  const std::string report = testing::ReadFileBytes(file);
+  EXPECT_EQ(rounds_of_session(report, 2), "");
+  EXPECT_NE(report.find("Warning: Multisession Event is NOT fully linked"), std::string::npos);
 
   SamePositions(1, 4);
   EXPECT_EQ(rounds_of_session(Text(1), 2), "    R1    R2    R3");
@@ -135,6 +141,23 @@ TEST_F(RankHistoryReport, MissingTeamLeavesItsSeparatorAndAnUnnamedTeamShowsItsF
   // Team 2's players, its separator, team 3's separator, then team 4.
   EXPECT_NE(text.find("\r\n\r\n\r\n    4Pines"), std::string::npos) << text;
   EXPECT_NE(text.find("\r\n    5" + LeftIn("Player 5a ", 30)), std::string::npos) << text;
+}
+
+// Team 4 is position 2 of section B in session 2, where it got its adjustment of 3.
+TEST_F(RankHistoryReport, ReportHoldsRanksMovesAdjustmentsAndLinksInThatOrder) {
+  const std::filesystem::path file = test_.folder.path() / "TeamHistory.txt";
+  ReportHistory(program(), Scope(), file, ReportLayout::Text);
+  const std::string text = testing::ReadFileBytes(file);
+  const std::size_t ranks = text.find("RANK HISTORY\r\n");
+  const std::size_t moves = text.find("\r\n\r\nMOVE HISTORY\r\n");
+  const std::size_t adjustments = text.find("\r\n\r\nADJUSTMENTS\r\n");
+  const std::size_t links = text.find("MULTISESSION LINKS");
+  EXPECT_LT(ranks, moves);
+  EXPECT_LT(moves, adjustments);
+  EXPECT_LT(adjustments, links);
+  EXPECT_NE(links, std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n   2          2  B           3       Player 4a"), std::string::npos)
+      << text;
 }
 
 class FindPlayerTest : public testing::TwoSessionEvent {
