@@ -1,5 +1,7 @@
 #include "reports/rank_chart.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "reports/ranking.h"
 

@@ -12,7 +12,6 @@
 #include "platform/error_trap.h"
 #include "reports/rank_history.h"
 #include "reports/report_numbers.h"
-#include "reports/totals.h"
 #include "store/component_list.h"
 
 namespace pontaro {
