@@ -85,7 +85,8 @@ int RunUnitsReadCommand(Program& program, const Arguments& args);
 // [--team T] [--boards LOW-HIGH] [--option a,b]: prints the written file's path.
 bool IsMatchReportKind(const std::string& word);
 int RunMatchReportCommand(Program& program, const Arguments& args);
-// report N ranks|crosstable|clubprint: the reports screen's run, written to a file.
+// report N ranks|crosstable|clubprint|history|lineup: the reports screen's run, written to a
+// file; report N history --find TEXT: its "Find Player".
 int RunResultsReportCommand(Program& program, const Arguments& args);
 // The stored events, one line per event, with the event list's columns.
 int ListEventsAsShown(Program& program);

@@ -1,4 +1,5 @@
-// report N ranks|crosstable|clubprint: the reports screen's "Display On Screen" run.
+// report N ranks|crosstable|clubprint|history|lineup: the reports screen's "Display On
+// Screen" run; report N history --find TEXT: its "Find Player".
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -9,6 +10,7 @@
 #include "cli/command_line.h"
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
+#include "reports/history_report.h"
 #include "reports/report_hooks.h"
 #include "reports/report_run.h"
 #include "reports/totals.h"
@@ -33,6 +35,8 @@ std::map<std::string, bool*> OptionFlags(ReportMenu menu, ReportRun& run) {
     flags["team-order"] = &run.cross_table.team_order;
     return flags;
   }
+  if (menu == ReportMenu::StartLineUp) return {{"initial-list", &run.initial_teams_list}};
+  if (menu == ReportMenu::History) return flags;
   RanksOptions& ranks = run.ranks;
   flags = {{"exclude-adjusts", &ranks.exclude_adjusts},
            {"imp-quotient", &ranks.imp_quotient},
@@ -95,6 +99,10 @@ int RunResultsReportCommand(Program& program, const Arguments& args) {
   } else if (kind == "clubprint") {
     run.menu = ReportMenu::ClubPrint;
     run.club_print.score_cards = false;  // the command line adds only the parts named
+  } else if (kind == "history") {
+    run.menu = ReportMenu::History;
+  } else if (kind == "lineup") {
+    run.menu = ReportMenu::StartLineUp;
   } else {
     throw UsageError{"unknown report: " + kind};
   }
@@ -114,6 +122,8 @@ int RunResultsReportCommand(Program& program, const Arguments& args) {
     std::tie(run.from_session, run.to_session) = SessionsArgument(*sessions);
   }
   run.category_filter = args.Optional("category").value_or("");
+  const std::optional<std::string> find = args.Optional("find");
+  if (find && run.menu != ReportMenu::History) throw UsageError{"--find goes with history"};
 
   bool in_use = false;
   ReportOutcome outcome;
@@ -124,6 +134,13 @@ int RunResultsReportCommand(Program& program, const Arguments& args) {
     if (!in_use) return;
     run.note = event.ReportNote;
     std::filesystem::create_directories(program.paths.reports_folder);
+    if (find) {
+      const std::optional<std::filesystem::path> file =
+          FindPlayer(program, ScopeOf(program.store, n), *find);
+      outcome.written = file.has_value();
+      outcome.file = file.value_or(std::filesystem::path());
+      return;
+    }
     outcome = DispatchReport(program, run, ReportButton::Display, StandardReportHooks());
     if (!outcome.written) return;
     if (const std::optional<std::string> out = args.Optional("out")) {

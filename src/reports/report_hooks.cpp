@@ -4,9 +4,11 @@
 
 #include "output/report_writer.h"
 #include "platform/error_trap.h"
+#include "reports/history_report.h"
 #include "reports/match_scores_report.h"
 #include "reports/movement_report.h"
 #include "reports/score_cards_report.h"
+#include "reports/start_lineup_report.h"
 #include "reports/travellers_report.h"
 
 namespace pontaro {
@@ -67,13 +69,28 @@ ReportHooks StandardReportHooks() {
     options.group_sections = run.travellers.group_sections;
     ReportTravellers(program, writer, scope, options);
   });
-  // These two write their own files: never part of a club print.
+  // These write their own files: never part of a club print.
   hooks.movement = [](Program& program, const ReportRun&, const ReportTarget& target) {
     ReportMovement(program, target.scope.event, target.file, target.layout, target.low_session,
                    target.high_session, target.line_print);
   };
   hooks.vp_scale = [](Program& program, const ReportRun&, const ReportTarget& target) {
     ReportVPScale(program, target.scope, target.file, target.layout);
+  };
+  hooks.history = [](Program& program, const ReportRun&, const ReportTarget& target) {
+    ReportHistory(program, target.scope, target.file, target.layout);
+  };
+  hooks.start_line_up = [](Program& program, const ReportRun& run, const ReportTarget& target) {
+    LineUpRequest request;
+    request.event = target.scope.event;
+    request.file = target.file;
+    request.layout = target.layout;
+    request.section = run.section;
+    request.low_session = target.low_session;
+    request.high_session = target.high_session;
+    request.initial_list = run.initial_teams_list;
+    request.printing = target.line_print;
+    ReportLineup(program, request);
   };
   return hooks;
 }

@@ -4,8 +4,8 @@
 
 namespace pontaro {
 
-// The hooks for the match scores, IMP scoreboard, score cards, travellers, movement and VP
-// scale writers.
+// The hooks for the match scores, IMP scoreboard, score cards, travellers, start line-up,
+// movement, history and VP scale writers.
 ReportHooks StandardReportHooks();
 
 }  // namespace pontaro

@@ -5,32 +5,11 @@
 #include <vector>
 
 #include "reports/totals_fixture.h"
-#include "setup/movement.h"
 
 namespace pontaro {
 namespace {
 
-class RoundPairs : public testing::TotalsFixture {
- protected:
-  // Section n plays the generated standard movement of `teams` teams and `boards` boards.
-  EventRecord& Played(int n, int teams, int boards, int session = 1) {
-    MovementChoices choices;
-    choices.teams = teams;
-    MovementRow row;
-    row.row_kind = RowKind::Standard;
-    row.tables = teams;
-    ItemClick(choices, row, 1);
-    choices.boards = boards;
-    Movement movement;
-    EXPECT_EQ(CreateMoveCards(choices, movement), "");
-    ResultTemplate lines;
-    EXPECT_EQ(SetScoreArray(movement, lines), "");
-    EventRecord& event = Section(n, teams, session);
-    WriteMovement(choices, movement, lines, event, store().Boards(n), store().Contracts(n));
-    event.Session = static_cast<int16_t>(session);
-    return event;
-  }
-};
+using RoundPairs = testing::TotalsFixture;
 
 // Four teams, twelve boards: three rounds of three-board sets.
 TEST_F(RoundPairs, SeatsOfEveryPairFollowTheMovement) {

@@ -8,6 +8,7 @@
 
 #include "reports/match_report_options.h"
 #include "reports/totals.h"
+#include "setup/movement.h"
 #include "support/test_support.h"
 
 namespace pontaro::testing {
@@ -78,6 +79,25 @@ class TotalsFixture : public ::testing::Test {
     control.Teams = static_cast<int16_t>(teams);
     store().SetCurrentEvent(10);
     return control;
+  }
+
+  // Section n plays the generated standard movement of `teams` teams and `boards` boards.
+  EventRecord& Played(int n, int teams, int boards, int session = 1) {
+    MovementChoices choices;
+    choices.teams = teams;
+    MovementRow row;
+    row.row_kind = RowKind::Standard;
+    row.tables = teams;
+    ItemClick(choices, row, 1);
+    choices.boards = boards;
+    Movement movement;
+    EXPECT_EQ(CreateMoveCards(choices, movement), "");
+    ResultTemplate lines;
+    EXPECT_EQ(SetScoreArray(movement, lines), "");
+    EventRecord& event = Section(n, teams, session);
+    WriteMovement(choices, movement, lines, event, store().Boards(n), store().Contracts(n));
+    event.Session = static_cast<int16_t>(session);
+    return event;
   }
 
   // Keeps every team at its position from session s to s + 1 (one section each).

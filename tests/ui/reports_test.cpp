@@ -229,8 +229,6 @@ class ReportsScreenTest : public QObject {
     // The board lists end on the event's last board.
     QCOMPARE(Child<QComboBox>(screen, "cboToBoard")->count(), 1);
     QCOMPARE(Child<QComboBox>(screen, "cboToBoard")->currentText(), QStringLiteral("1"));
-    QVERIFY(!Button(screen, "cmdFindPlayer")->isEnabled());
-    QVERIFY(!Button(screen, "cmdFindPlayer")->toolTip().isEmpty());
   }
 
   void ChoicesAreKeptBetweenVisitsAndProgramRuns() {
@@ -273,14 +271,13 @@ class ReportsScreenTest : public QObject {
     next.CloseWithoutAsking();
   }
 
-  void UnbuiltReportsAreDisabledAndEscapeReturns() {
+  void HistoryAndLineUpAreOfferedAndEscapeReturns() {
     frmReports* screen = Open();
-    for (const char* name : {"optHistory", "optStartLineUp", "cmdFindPlayer"}) {
+    for (const char* name : {"optHistory", "optStartLineUp", "optMovement", "cmdFindPlayer"}) {
       auto* control = Child<QAbstractButton>(screen, name);
-      QVERIFY2(!control->isEnabled(), name);
-      QCOMPARE(control->toolTip(), QStringLiteral("Not available in this version"));
+      QVERIFY2(control->isEnabled(), name);
+      QVERIFY2(control->toolTip().isEmpty(), name);
     }
-    QVERIFY(Child<QAbstractButton>(screen, "optMovement")->isEnabled());
 
     // Escape from the note box goes the way of "Return": the note is kept in the event.
     QSignalSpy returned(screen, &frmReports::returned);
@@ -291,6 +288,28 @@ class ReportsScreenTest : public QObject {
     QCOMPARE(f_->program.store.ReadEventRecord(f_->n).ReportNote.substr(0, 11),
              std::string("Well played"));
     QVERIFY(f_->dialogs.Shown().empty());
+  }
+
+  void FindPlayerShowsTheHistoryOfEveryTeamOfThatPlayer() {
+    EventRecord& event = f_->program.store.Events(f_->n);
+    event.PlayerNames(1, 1) = "Ann Lee";
+    event.PlayerNames(2, 1) = "Bob Hart";
+    event.PlayerNames(3, 2) = "Lee Park";
+    frmReports* screen = Open();
+    Click(screen, "cmdFindPlayer");
+    QCOMPARE(f_->dialogs.Shown(), std::vector<std::string>{"Pls specify part of/full Player Name"});
+
+    Child<QLineEdit>(screen, "txtFindPlayer")->setText(QStringLiteral("lEe"));
+    Click(screen, "cmdFindPlayer");
+    QCOMPARE(f_->shell.shown_files.size(), std::size_t{1});
+    const fs::path file = f_->shell.shown_files.front();
+    QCOMPARE(file, f_->program.paths.reports_folder / "Player.txt");
+    const std::string text = testing::ReadFileBytes(file);
+    const std::size_t first = text.find("TEAM 1 ");
+    const std::size_t third = text.find("TEAM 3 ");
+    QVERIFY(first != std::string::npos && third != std::string::npos && first < third);
+    QVERIFY(text.find("TEAM 2 ") == std::string::npos);
+    QVERIFY(Button(screen, "cmdFindPlayer")->isEnabled());
   }
 
   void RefusedRunsWriteNothingAndLeaveTheEventAsItWas() {

@@ -14,7 +14,9 @@
 
 #include "names/combined_names.h"
 #include "names/name_lookup.h"
+#include "output/print_file.h"
 #include "platform/error_trap.h"
+#include "reports/history_report.h"
 #include "reports/report_hooks.h"
 #include "reports/report_options.h"
 #include "settings/ansi_text.h"
@@ -219,9 +221,7 @@ void frmReports::BuildLayout() {
   txtFindPlayer_->setObjectName(QStringLiteral("txtFindPlayer"));
   find->addWidget(txtFindPlayer_);
   cmdFindPlayer_ = AddButton(find, "cmdFindPlayer", QStringLiteral("Find Player"));
-  // A player's team history needs the history report, which this build lacks.
-  MarkNotAvailable(*cmdFindPlayer_);
-  MarkNotAvailable(*txtFindPlayer_);
+  connect(cmdFindPlayer_, &QPushButton::clicked, this, &frmReports::cmdFindPlayer_Click);
 
   auto* buttons = new QVBoxLayout;
   layout->addLayout(buttons);
@@ -454,6 +454,19 @@ void frmReports::cmdDisplay_Click(bool line_print, bool scroll, bool preview) {
             [&] { shown = ShowReport(program(), *windows_, *printer_, outcome); });
   if (shown) saved_->ShowSaved(shown->file, shown->opened);
   cmdDisplay_->setEnabled(true);
+}
+
+void frmReports::cmdFindPlayer_Click() {
+  cmdFindPlayer_->setEnabled(false);
+  std::optional<std::filesystem::path> file;
+  ErrorTrap(program().dialogs, {"cmdFindPlayer_Click", OwnerKind::Form, "frmReports"}, [&] {
+    EventStore& store = program().store;
+    file =
+        FindPlayer(program(), ScopeOf(store, store.CurrentEvent()), ToAnsi(txtFindPlayer_->text()));
+    if (file) OpenNotepad(program(), *file);
+  });
+  if (file) saved_->ShowSaved(*file, true);
+  cmdFindPlayer_->setEnabled(true);
 }
 
 void frmReports::ReturnClick() {

@@ -57,6 +57,8 @@ class frmReports : public ProgramScreen {
   void ShowOptions();
   void FromSessionChosen();
   void ReturnClick();
+  // "Find Player": the history of every team the typed player belongs to.
+  void cmdFindPlayer_Click();
   ReportMenu Menu() const;
 
   std::map<std::string, QCheckBox*> boxes_;
