@@ -7,8 +7,8 @@
 #include "base/text.h"
 #include "reports/section_places.h"
 #include "reports/team_properties.h"
+#include "scoring/match_result.h"
 #include "scoring/rounding.h"
-#include "scoring/vp_convert.h"
 #include "store/component_list.h"
 
 namespace pontaro {
@@ -16,19 +16,6 @@ namespace {
 
 bool IsMultiSession(const EventRecord& event) {
   return event.EventKind == kKindMultiSession;
-}
-
-bool IsPairsView(ScoringMethod method) {
-  return method == ScoringMethod::ButlerPairs || method == ScoringMethod::CrossImpPairs;
-}
-
-bool ResultsAreVPs(const ScoringScope& scope) {
-  const ScoringMethod method = scope.method;
-  if (method == ScoringMethod::Pachabo || method == ScoringMethod::Lederer ||
-      method == ScoringMethod::PachaboPre2015) {
-    return true;
-  }
-  return scope.ConvertsImpsToVPs();
 }
 
 // Lines a team sat North-South against one opponent, kept in rows by the team.
@@ -105,7 +92,8 @@ void TeamTotals(Program& program, const ScoringScope& scope, const std::vector<B
     for (std::size_t i = 0; i < totals.matches.Row(t).size(); ++i) {
       const int o = totals.matches.Row(t)[i].opponent;
       if (totals.matches.Row(t)[i].cell.boards <= 0) continue;
-      ConvertToVPs(program, scope, totals, t, o);
+      totals.results_are_vps = ConvertToVPs(program.dialogs, store, scope, totals.matches,
+                                            totals.boards_per_match, t, o);
       const MatchCell& cell = totals.matches.Row(t)[i].cell;
       TeamTotal& team = totals.Team(t);
       team.total_score = RoundAway(team.total_score + cell.score, 2);
@@ -242,7 +230,8 @@ void MultiSessionTotals(Program& program, const ScoringScope& scope, Totals& tot
       if (cell.boards <= 0) continue;
       if (single_match) {
         // The whole match is converted once, from the IMPs of all its sessions.
-        ConvertToVPs(program, scope, totals, d, m);
+        totals.results_are_vps = ConvertToVPs(program.dialogs, store, scope, totals.matches,
+                                              totals.boards_per_match, d, m);
       } else {
         for (int s = low; s <= high; ++s) cell.result += cell.SessionResult(s);
       }
@@ -347,91 +336,6 @@ int LastSessionStarted(EventStore& store, int current) {
     last = s;
   }
   return std::max(last, 1);
-}
-
-void ConvertToVPs(Program& program, const ScoringScope& scope, Totals& totals, int t, int o) {
-  EventStore& store = program.store;
-  const EventRecord& event = scope.Event();
-  const ScoringMethod method = scope.method;
-  int b = totals.boards_per_match;
-  if (method == ScoringMethod::Teamof8ImpAdd || method == ScoringMethod::Teamof8AddImps) b *= 2;
-  totals.results_are_vps = false;
-  if (IsPairsView(method)) return;
-
-  MatchCell& cell = totals.matches.Cell(t, o);
-  switch (method) {
-    case ScoringMethod::PointABoard:
-    case ScoringMethod::Aggregate:
-    case ScoringMethod::Teamof8Add:
-      cell.result = cell.score;
-      return;
-    case ScoringMethod::Pachabo:
-    case ScoringMethod::Lederer:
-      totals.results_are_vps = true;
-      cell.result = cell.score + ImpsToVPs(program.dialogs, MethodCode(method), event.VPScale,
-                                           static_cast<float>(cell.aggregate), b)
-                                     .value_or(0.0f);
-      return;
-    case ScoringMethod::PachaboPre2015: {
-      totals.results_are_vps = true;
-      const MatchCell* other = totals.matches.Find(o, t);
-      const float own = static_cast<float>(cell.aggregate);
-      const float theirs = other != nullptr ? static_cast<float>(other->aggregate) : 0.0f;
-      int slot = cell.split_slot;
-      int section = cell.split_section;
-      bool reversed = false;
-      if (slot == 0 && other != nullptr && other->split_slot != 0) {
-        slot = other->split_slot;
-        section = other->split_section;
-        reversed = true;
-      }
-      float vps = 0;
-      if (slot == 0) {
-        vps = AggQToVPs(own, theirs, b);
-      } else {
-        const WeightedScore& weighted = store.Events(section).WeightedScores(slot - 8000);
-        for (const WeightedPart& part : weighted.Parts) {
-          if (part.Percent == 0) continue;
-          const float s = reversed ? -part.Score : part.Score;
-          float a = own;
-          float against = theirs;
-          if (s < 1) {
-            against -= s;
-          } else if (s <= 7600) {
-            a += s;
-          }
-          vps += AggQToVPs(a, against, b) * static_cast<float>(part.Percent) / 100.0f;
-        }
-      }
-      const float result = cell.score + vps;
-      // Rounded away from the draw, so a fraction never turns a loss into a draw.
-      cell.result = result > DrawValue(scope, totals.boards_per_match) ? RoundUpTo(result, 0.1f)
-                                                                       : RoundDownTo(result, 0.1f);
-      return;
-    }
-    default:
-      break;
-  }
-  if (!IsImpMethod(method)) return;
-  if (!scope.convert_vps) {
-    // Caps bound the IMPs of one match; they never apply before a VP conversion.
-    if (event.CapMax != 0 && cell.score > event.CapMax) cell.score = event.CapMax;
-    if (event.CapMin != 0 && cell.score < event.CapMin) cell.score = event.CapMin;
-    cell.result = cell.score;
-    return;
-  }
-  totals.results_are_vps = true;
-  cell.result = ImpsToVPs(program.dialogs, MethodCode(method), event.VPScale, cell.score, b)
-                    .value_or(cell.score);
-}
-
-float DrawValue(const ScoringScope& scope, int boards_per_match) {
-  const ScoringMethod method = scope.method;
-  const float b = static_cast<float>(boards_per_match);
-  if (method == ScoringMethod::PointABoard) return b;
-  if (method == ScoringMethod::PachaboPre2015) return (3.0f * b + 1.0f) / 2.0f;
-  if (!scope.ConvertsImpsToVPs()) return 0.0f;
-  return PropertiesOf(ScaleOf(scope.Event())).draw;
 }
 
 void GetWinDraws(const ScoringScope& scope, Totals& totals) {

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "base/program.h"
-#include "reports/match_table.h"
 #include "scoring/board_scoring.h"
+#include "scoring/match_result.h"
+#include "scoring/match_table.h"
 #include "setup/links.h"
 
 namespace pontaro {
@@ -97,13 +98,6 @@ int SetBoardsPerMatch(EventStore& store, int event, const TeamLinks& links, int 
 // The highest session s of `event` such that sessions 1..s each have a scored result;
 // at least 1.
 int LastSessionStarted(EventStore& store, int event);
-
-// The match result of (t, o) from its score (and aggregates), by the scope's method;
-// caps the score first when results stay in IMPs.
-void ConvertToVPs(Program& program, const ScoringScope& scope, Totals& totals, int t, int o);
-
-// The result that counts as a draw for the scope's method and the event's scale.
-float DrawValue(const ScoringScope& scope, int boards_per_match);
 
 // Wins and draws of every team from its match results.
 void GetWinDraws(const ScoringScope& scope, Totals& totals);

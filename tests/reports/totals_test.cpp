@@ -140,7 +140,8 @@ TEST_F(Totalling, PachaboAggregateQuotientRoundsAwayFromTheDraw) {
     cell.score = c.wanted - vps;
     cell.aggregate = 1000;
     totals.matches.Cell(2, 1).aggregate = 1000;
-    ConvertToVPs(program(), Scope(), totals, 1, 2);
+    totals.results_are_vps = ConvertToVPs(program().dialogs, store(), Scope(), totals.matches,
+                                          totals.boards_per_match, 1, 2);
     EXPECT_NEAR(totals.matches.Result(1, 2), c.shown, 1e-4) << c.wanted;
     EXPECT_TRUE(totals.results_are_vps);
   }

@@ -1,4 +1,4 @@
-#include "reports/match_table.h"
+#include "scoring/match_table.h"
 
 #include <algorithm>
 
