@@ -7,6 +7,7 @@
 #include "names/names_grid.h"
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
+#include "setup/links.h"
 
 namespace pontaro {
 namespace {
@@ -86,6 +87,10 @@ int RunNamesCommand(Program& program, const Arguments& args) {
       return;
     }
     StoreSectionNames(program, lookup, grid, section);
+    // As on the names screen, a linked event carries session 1's names forward.
+    if (store.Events(n).EventKind == kKindMultiSession && Linked(store, n)) {
+      SetMultiSessionNames(store, n);
+    }
     store.BackupEvent(n);
     saved = true;
   });

@@ -82,6 +82,17 @@ TEST_F(LinksCommand, SamePositionsLinksEveryTeamToItselfAndCopiesNames) {
   EXPECT_EQ(Leader(), "1\t1\t12\t12\t1\t1\t0\t0");
 }
 
+TEST_F(LinksCommand, NamesOfALinkedEventReachTheLaterSessions) {
+  TwoSessions(8, 8);
+  ASSERT_EQ(Run({"links", "3", "--same-positions", "--yes"}).exit_code, 0);
+  const testing::ProcessOutcome named = Run({"names", "3", "--team", "3", "--name", "Valley"});
+  ASSERT_EQ(named.exit_code, 0) << named.err;
+  EventStore store = Store();
+  store.LoadEvent(3);
+  EXPECT_EQ(store.Events(1).TeamNames(3), "Valley");
+  EXPECT_EQ(store.Events(2).TeamNames(3), "Valley");
+}
+
 TEST_F(LinksCommand, SessionLinksAreValidatedBeforeTheyCount) {
   TwoSessions(10, 9);
   // Unlinked, session 2's win belongs to nobody.
