@@ -52,6 +52,11 @@ void AddKey(std::map<std::string, Value>& table, const std::string& key, const V
 
 }  // namespace
 
+std::string MemberNumberHandling(const std::string& nbo, const NamesOptions& options) {
+  return options.nbo_input ? "Handle " + nbo + " Numbers only"
+                           : "Handle both PIDs and " + nbo + " Numbers";
+}
+
 NamesOptions LoadNamesOptions(SettingsStore& settings) {
   NamesOptions options;
   LoadSettings<NamesOptions>(settings, kKvr, kSection, kSharedOptions, options);

@@ -23,6 +23,11 @@ NamesOptions LoadNamesOptions(SettingsStore& settings);
 void SaveNamesOptions(SettingsStore& settings, const NamesOptions& options);
 void SaveNamesImportFolder(SettingsStore& settings, const std::string& folder);
 
+// What the scoring-unit screen says of the numbers players enter: "Handle " + NBO +
+// " Numbers only" when typed numbers are membership numbers, else "Handle both PIDs and "
+// + NBO + " Numbers".
+std::string MemberNumberHandling(const std::string& nbo, const NamesOptions& options);
+
 // What DecodeName made of a typed entry: the name to show and, when the entry was a
 // membership number that decoded, that number (what the cell then stores).
 struct DecodedName {

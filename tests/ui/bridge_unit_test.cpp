@@ -266,6 +266,12 @@ class BridgeUnitScreenTest : public QObject {
     QCOMPARE(screen.findChild<QLabel*>("lblPlayerNumbersCaption")->text(),
              QString("Player Number Entry disallowed in BCS Options"));
     QCOMPARE(screen.findChild<QLabel*>("txtNameSource")->text(), QString("TAV Database"));
+    QCOMPARE(screen.findChild<QLabel*>("lblMemberNumbers")->text(),
+             QString("Handle both PIDs and TAV Numbers"));
+    program.settings.Set("TS", "Names", "chkNBOInput", "1");
+    screen.Open(file, 0);
+    QCOMPARE(screen.findChild<QLabel*>("lblMemberNumbers")->text(),
+             QString("Handle TAV Numbers only"));
 
     emit grid->horizontalHeader()->sectionClicked(1);
     QCOMPARE(Column(grid, 1), QStringList({"9", "10"}));

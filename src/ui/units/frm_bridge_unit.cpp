@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "names/name_lookup.h"
 #include "output/print_file.h"
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
@@ -125,6 +126,9 @@ frmBridgeUnit::frmBridgeUnit(Program& program, QWidget* parent)
 
   players_page_ = new QWidget(this);
   auto* players_layout = new QVBoxLayout(players_page_);
+  member_numbers_ = new QLabel(players_page_);
+  member_numbers_->setObjectName("lblMemberNumbers");
+  players_layout->addWidget(member_numbers_);
   players_caption_ = new QLabel(players_page_);
   players_caption_->setObjectName("lblPlayerNumbersCaption");
   players_layout->addWidget(players_caption_);
@@ -176,6 +180,8 @@ frmBridgeUnit::frmBridgeUnit(Program& program, QWidget* parent)
 frmBridgeUnit::~frmBridgeUnit() = default;
 
 void frmBridgeUnit::Open(const std::filesystem::path& database, int session) {
+  member_numbers_->setText(
+      Ansi(MemberNumberHandling(program().nbo, LoadNamesOptions(program().settings))));
   live_->LoadDisplay();
   upload_settings_->Load();
   poller_ = std::make_unique<UnitPoller>(program(), database_, database, session);

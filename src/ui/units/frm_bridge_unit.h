@@ -98,6 +98,7 @@ class frmBridgeUnit : public ProgramScreen {
   QWidget* anomalies_page_ = nullptr;
   QWidget* players_page_ = nullptr;
   QTableWidget* players_ = nullptr;
+  QLabel* member_numbers_ = nullptr;  // how the numbers players enter are handled
   QLabel* players_caption_ = nullptr;
   QLabel* name_source_ = nullptr;
   int players_sort_column_ = -1;
