@@ -244,28 +244,4 @@ std::optional<int> EventList::FreeNumber() const {
   return std::nullopt;
 }
 
-std::string EventList::PrintText() const {
-  std::array<std::size_t, kEventListShownColumns> widths{};
-  for (std::size_t c = 0; c < widths.size(); ++c) {
-    widths[c] = std::string(kEventListHeaders[c]).size();
-    for (const EventListRow& row : rows_) widths[c] = std::max(widths[c], row.cells[c].size());
-  }
-  auto line = [&widths](auto cell_text) {
-    std::string text;
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-      std::string cell = cell_text(c);
-      cell.resize(widths[c], ' ');
-      text += cell + (c + 1 < widths.size() ? "  " : "");
-    }
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text + "\r\n";
-  };
-  std::string text = "Events List\r\n\r\n";
-  text += line([](std::size_t c) { return std::string(kEventListHeaders[c]); });
-  for (const EventListRow& row : rows_) {
-    text += line([&row](std::size_t c) { return row.cells[c]; });
-  }
-  return text;
-}
-
 }  // namespace pontaro

@@ -91,9 +91,6 @@ class EventList {
   // The lowest free event number; none when every number is in use.
   std::optional<int> FreeNumber() const;
 
-  // The list as fixed-pitch text for printing: title, header and one line per row.
-  std::string PrintText() const;
-
  private:
   ListEntry& MutableEntry(int n);
   void Sort();

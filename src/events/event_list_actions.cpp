@@ -359,14 +359,14 @@ std::optional<int> CombineSelectedEvents(Program& program, EventList& list,
   return MultiValid(program, list, selected, kind);
 }
 
-void PrintEventList(Program& program, const EventList& list) {
-  const std::filesystem::path file = program.paths.reports_folder / "EventsList.txt";
-  const std::string text = list.PrintText();
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (!out) throw ProgramError(kErrorFileAccess, "Path/File access error: " + file.string());
-  program.shell.ShowTextFile(file);
+GridModel EventListGrid(const EventList& list) {
+  GridModel grid;
+  grid.alignments.assign(kEventListShownColumns, GridAlign::Left);
+  grid.AddRow({kEventListHeaders.begin(), kEventListHeaders.begin() + kEventListShownColumns});
+  for (const EventListRow& row : list.Rows()) {
+    grid.AddRow({row.cells.begin(), row.cells.begin() + kEventListShownColumns});
+  }
+  return grid;
 }
 
 bool MultiPart(const EventStore& store, int n) {

@@ -5,6 +5,7 @@
 
 #include "base/program.h"
 #include "events/event_list.h"
+#include "output/grid_model.h"
 
 namespace pontaro {
 
@@ -59,9 +60,9 @@ std::optional<int> MultiValid(Program& program, EventList& list, const std::vect
 std::optional<int> CombineSelectedEvents(Program& program, EventList& list,
                                          const std::vector<int>& selected, int kind);
 
-// "Print Event List": the list without its sort key, written to "EventsList.txt" in
-// the reports folder and shown in the text viewer.
-void PrintEventList(Program& program, const EventList& list);
+// "Print Event List": every column but the sort key RevDate, in the list's order, for
+// the grid print window.
+GridModel EventListGrid(const EventList& list);
 
 // Whether any record of the event file other than n lists n among its components.
 bool MultiPart(const EventStore& store, int n);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -204,14 +205,20 @@ class EventListScreenTest : public QObject {
     date_order->click();
     QCOMPARE(f_->settings.Get("TS", "EventList", "chkDateOrder", ""), std::string("1"));
 
+    // The list goes to the grid print window, every column but the sort key.
     QTest::mouseClick(Button(list, "cmdPrintList"), Qt::LeftButton);
-    const auto printed = f_->program.paths.reports_folder / "EventsList.txt";
-    QVERIFY(Text(printed).starts_with("Events List\r\n"));
-    QVERIFY(Text(printed).find("RevDate") == std::string::npos);
+    QWidget* printed = TopLevel("frmFlex");
+    QVERIFY(printed != nullptr);
+    QCOMPARE(printed->windowTitle(), QStringLiteral("Events List"));
+    auto* grid = Child<QTableWidget>(printed, "grdFlex");
+    QCOMPARE(grid->columnCount(), 11);
+    QCOMPARE(grid->horizontalHeaderItem(10)->text(), QStringLiteral("Components"));
+    QCOMPARE(grid->rowCount(), list->findChild<QTreeWidget*>()->topLevelItemCount());
+    printed->close();
     QTest::keyClick(list, Qt::Key_F9);
-    QCOMPARE(f_->shell.shown_files,
-             (std::vector<std::filesystem::path>{
-                 printed, f_->program.paths.program_folder / "HelpFile.txt"}));
+    QCOMPARE(
+        f_->shell.shown_files,
+        (std::vector<std::filesystem::path>{f_->program.paths.program_folder / "HelpFile.txt"}));
 
     QTest::mouseClick(Button(list, "cmdReturn"), Qt::LeftButton);
     QVERIFY(TopLevel("frmEventList") == nullptr);

@@ -15,6 +15,7 @@
 #include "events/event_list_actions.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
+#include "ui/reports/grid_window.h"
 
 namespace pontaro {
 namespace {
@@ -225,7 +226,7 @@ void frmEventList::CombineEvents(int kind) {
 
 void frmEventList::PrintList() {
   ErrorTrap(program().dialogs, {"cmdPrintList_Click", OwnerKind::Form, "frmEventList"},
-            [this] { PrintEventList(program(), list_); });
+            [this] { ShowGrid(program(), EventListGrid(list_), "Events List", "EventsList"); });
 }
 
 void frmEventList::keyPressEvent(QKeyEvent* event) {
