@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/settings_table.h"
 #include "base/text.h"
 #include "store/component_list.h"
 
@@ -14,6 +15,13 @@ namespace {
 constexpr double kLargestAdjust = 32768;
 constexpr int kCategoryWidth = 4;
 constexpr int kTeamNameWidth = 22;
+
+constexpr SettingField<PropertiesOptions> kOptions[] = {
+    {"Rank", "1", &PropertiesOptions::rank},
+    {"Strat", "1", &PropertiesOptions::strat},
+};
+constexpr const char* kOptionsApp = "KVR";
+constexpr const char* kOptionsSection = "Properties";
 
 // A typed number as its own decimal digits: ±digits × 10^exponent.
 struct TypedNumber {
@@ -173,6 +181,22 @@ std::string PropertyTeamText(const EventRecord& section, int team) {
   char number[8];
   std::snprintf(number, sizeof number, "%2d", team);
   return std::string(number) + " " + Padded(section.TeamNames(team), kTeamNameWidth);
+}
+
+PropertiesOptions LoadPropertiesOptions(SettingsStore& settings) {
+  PropertiesOptions options;
+  LoadSettings<PropertiesOptions>(settings, kOptionsApp, kOptionsSection, kOptions, options);
+  return options;
+}
+
+void SavePropertiesOptions(SettingsStore& settings, const PropertiesOptions& options) {
+  SaveSettings<PropertiesOptions>(settings, kOptionsApp, kOptionsSection, kOptions, options);
+}
+
+bool ConfirmCancelProperties(UserDialogs& dialogs) {
+  return dialogs.Ask(
+             "You will lose any changes that have been made ?\nAre you sure you wish to Cancel.",
+             true) == Answer::Yes;
 }
 
 }  // namespace pontaro

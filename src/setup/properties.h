@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings_store.h"
+#include "platform/user_dialogs.h"
 #include "store/event_store.h"
 
 namespace pontaro {
@@ -52,5 +54,16 @@ std::string PropertyValueText(float value);
 // "Team": the team number right-aligned in two characters, a blank and the
 // 22-character team name.
 std::string PropertyTeamText(const EventRecord& section, int team);
+
+// The print's two check boxes, "+ Masterpoint Rank" and "+ Player Strat Levels".
+struct PropertiesOptions {
+  bool rank = true;
+  bool strat = true;
+};
+PropertiesOptions LoadPropertiesOptions(SettingsStore& settings);
+void SavePropertiesOptions(SettingsStore& settings, const PropertiesOptions& options);
+
+// Cancel's question (No the default): true when the scorer gives up the changes.
+bool ConfirmCancelProperties(UserDialogs& dialogs);
 
 }  // namespace pontaro
