@@ -184,6 +184,21 @@ class PropertiesScreenTest : public QObject {
     QCOMPARE(f_->program.store.Events(f_->n).TeamMissing(1), uint8_t{0});
   }
 
+  void CarryForwardsAreReadFromAResultsFile() {
+    QWidget* screen = OpenFromEventMenu();
+    QVERIFY(screen != nullptr);
+    const fs::path file = ToPath(f_->home.path()) / "earlier.xml";
+    testing::WriteFileBytes(file,
+                            "<EVENT><PARTICIPANTS><TEAM NO=\"2\"><TOTAL_SCORE>10.5</TOTAL_SCORE>"
+                            "<TOTAL_SCORE>2</TOTAL_SCORE></TEAM></PARTICIPANTS></EVENT>");
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    f_->dialogs.QueueText(file.string());
+    Click(screen, "cmdCarryForward");
+    QCOMPARE(Cell(Grid(screen), 2, kAdjColumn), QStringLiteral("12.5"));
+    Click(screen, "cmdOK");
+    QCOMPARE(f_->program.store.ReadEventRecord(f_->n).TeamAdjust(2), 12.5f);
+  }
+
   // Session 2 shows only the missing mark and the adjustment; storing them leaves the
   // first session's properties of the section as they were.
   void ALaterSessionShowsOnlyMissAndAdj() {

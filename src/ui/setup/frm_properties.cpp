@@ -17,6 +17,7 @@
 #include "names/strat_levels.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
+#include "setup/carry_forward_xml.h"
 #include "ui/editable_grid.h"
 #include "ui/not_available.h"
 
@@ -100,7 +101,6 @@ frmProperties::frmProperties(Program& program, QWidget* parent)
   QPushButton* carry =
       AddButton(buttons, "cmdCarryForward", QStringLiteral("Set Carry-Forward (from XML File)"));
   QPushButton* print = AddButton(buttons, "cmdPrint", QStringLiteral("Print Properties"));
-  MarkNotAvailable(*carry);
   MarkNotAvailable(*print);
 
   connect(cboSession_, &QComboBox::currentIndexChanged, this, &frmProperties::SessionChosen);
@@ -109,6 +109,7 @@ frmProperties::frmProperties(Program& program, QWidget* parent)
   connect(ok, &QPushButton::clicked, this, &frmProperties::OkClick);
   connect(cancel, &QPushButton::clicked, this, &frmProperties::CancelClick);
   connect(cmdDefaultStrats_, &QPushButton::clicked, this, &frmProperties::DefaultStratsClick);
+  connect(carry, &QPushButton::clicked, this, &frmProperties::CarryForwardClick);
   // Seen before the grid's own handling, so a refused number never moves on.
   msgProps_->EditBox()->installEventFilter(this);
   msgProps_->installEventFilter(this);
@@ -314,6 +315,20 @@ void frmProperties::DefaultStratsClick() {
     if (SetDefaultStratsAsked(program(), event_)) FillGrid();
   });
   cmdDefaultStrats_->setEnabled(true);
+}
+
+void frmProperties::CarryForwardClick() {
+  ErrorTrap(program().dialogs, kSite, [&] {
+    const std::filesystem::path file = ChooseCarryForwardFile(program());
+    if (file.empty()) return;
+    // Stored on OK like typed values.
+    for (const ImportedScore& score :
+         ReadCarryForwardFile(file, msgProps_->rowCount() - 1, program().dialogs)) {
+      if (QTableWidgetItem* item = msgProps_->item(score.team, kAdj)) {
+        item->setText(ToQString(score.value));
+      }
+    }
+  });
 }
 
 }  // namespace pontaro

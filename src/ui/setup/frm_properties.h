@@ -45,6 +45,7 @@ class frmProperties : public ProgramScreen {
   void OkClick();
   void CancelClick();
   void DefaultStratsClick();
+  void CarryForwardClick();
 
   QCheckBox* chkRank_;
   QCheckBox* chkStrat_;
