@@ -20,15 +20,11 @@ constexpr const char* kPropertiesUsage =
     "[--category TEXT] [--strat A|B|C|D] [--exempt|--not-exempt] | --default-strats "
     "[--copy-to-category] (--section S, --session S)";
 
-std::string NumberText(float value) {
-  return value == 0 ? "0" : PropertyValueText(value);
-}
-
 // team, adjust, carry-forward, missing, category, strat level, exempt; a later session
 // has only the adjustment and the missing mark.
 void PrintTeam(const EventRecord& section, int team, bool all_columns) {
-  std::cout << team << '\t' << NumberText(section.TeamAdjust(team)) << '\t';
-  if (all_columns) std::cout << NumberText(section.TeamCarry(team));
+  std::cout << team << '\t' << SingleText(section.TeamAdjust(team)) << '\t';
+  if (all_columns) std::cout << SingleText(section.TeamCarry(team));
   std::cout << '\t' << (section.TeamMissing(team) != 0 ? 1 : 0) << '\t';
   if (all_columns) {
     std::cout << AnsiToUtf8(Trim(section.TeamCategory(team))) << '\t'

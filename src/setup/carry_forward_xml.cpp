@@ -60,7 +60,7 @@ std::vector<ImportedScore> ReadCarryForwardFile(const std::filesystem::path& fil
     }
     // The grid's first row holds the headings: no team writes there.
     if (number < 1) continue;
-    scores.push_back({number, total == 0 ? "0" : PropertyValueText(total)});
+    scores.push_back({number, SingleText(total)});
   }
   return scores;
 }

@@ -169,12 +169,15 @@ float RoundedEntry(const std::string& entry) {
   return value == 0 ? 0.0f : value;
 }
 
-std::string PropertyValueText(float value) {
-  if (value == 0) return {};
+std::string SingleText(float value) {
   // A single holds 7 significant digits.
   char text[32];
-  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value == 0 ? 0.0f : value));
   return text;
+}
+
+std::string PropertyValueText(float value) {
+  return value == 0 ? std::string() : SingleText(value);
 }
 
 std::string PropertyTeamText(const EventRecord& section, int team) {

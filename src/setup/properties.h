@@ -48,6 +48,8 @@ std::optional<std::string> AdjustProblem(const std::string& entry);
 // A valid typed number rounded half away from zero to 2 decimals, worked on the typed
 // digits so 1.005 gives 1.01 (its nearest single lies below 1.005); 0 when blank.
 float RoundedEntry(const std::string& entry);
+// A stored single as text, with up to 7 significant digits: "0", "1.01".
+std::string SingleText(float value);
 // A stored single as the grid shows it: empty for 0.
 std::string PropertyValueText(float value);
 

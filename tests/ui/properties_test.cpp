@@ -19,6 +19,7 @@
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
 #include "ui/editable_grid.h"
+#include "ui/reports/grid_window.h"
 
 namespace pontaro {
 namespace {
@@ -197,6 +198,22 @@ class PropertiesScreenTest : public QObject {
     QCOMPARE(Cell(Grid(screen), 2, kAdjColumn), QStringLiteral("12.5"));
     Click(screen, "cmdOK");
     QCOMPARE(f_->program.store.ReadEventRecord(f_->n).TeamAdjust(2), 12.5f);
+  }
+
+  // The print shows the grid's edits, not yet saved.
+  void PrintShowsTheGridAsItStands() {
+    QWidget* screen = OpenFromEventMenu();
+    QVERIFY(screen != nullptr);
+    Type(Grid(screen), 4, kAdjColumn, QStringLiteral("-3"), Qt::Key_Return);
+    Click(screen, "cmdPrint");
+    auto* report = qobject_cast<frmFlex*>(TopLevel("frmFlex"));
+    QVERIFY(report != nullptr);
+    QCOMPARE(report->windowTitle(), QStringLiteral("Properties"));
+    const GridModel& grid = report->Grid();
+    QCOMPARE(grid.Text(0, 0), std::string("Properties"));
+    QCOMPARE(grid.Text(9, 0), std::string("4"));
+    QCOMPARE(grid.Text(9, 7), std::string("-3"));
+    report->close();
   }
 
   // Session 2 shows only the missing mark and the adjustment; storing them leaves the

@@ -14,12 +14,13 @@
 #include "base/current_event.h"
 #include "base/text.h"
 #include "names/name_lookup.h"
+#include "names/properties_print.h"
 #include "names/strat_levels.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
 #include "setup/carry_forward_xml.h"
 #include "ui/editable_grid.h"
-#include "ui/not_available.h"
+#include "ui/reports/grid_window.h"
 
 namespace pontaro {
 namespace {
@@ -101,7 +102,6 @@ frmProperties::frmProperties(Program& program, QWidget* parent)
   QPushButton* carry =
       AddButton(buttons, "cmdCarryForward", QStringLiteral("Set Carry-Forward (from XML File)"));
   QPushButton* print = AddButton(buttons, "cmdPrint", QStringLiteral("Print Properties"));
-  MarkNotAvailable(*print);
 
   connect(cboSession_, &QComboBox::currentIndexChanged, this, &frmProperties::SessionChosen);
   connect(lstSection_, &QListWidget::currentRowChanged, this, &frmProperties::SectionChosen);
@@ -110,6 +110,7 @@ frmProperties::frmProperties(Program& program, QWidget* parent)
   connect(cancel, &QPushButton::clicked, this, &frmProperties::CancelClick);
   connect(cmdDefaultStrats_, &QPushButton::clicked, this, &frmProperties::DefaultStratsClick);
   connect(carry, &QPushButton::clicked, this, &frmProperties::CarryForwardClick);
+  connect(print, &QPushButton::clicked, this, &frmProperties::PrintClick);
   // Seen before the grid's own handling, so a refused number never moves on.
   msgProps_->EditBox()->installEventFilter(this);
   msgProps_->installEventFilter(this);
@@ -315,6 +316,16 @@ void frmProperties::DefaultStratsClick() {
     if (SetDefaultStratsAsked(program(), event_)) FillGrid();
   });
   cmdDefaultStrats_->setEnabled(true);
+}
+
+void frmProperties::PrintClick() {
+  ErrorTrap(program().dialogs, kSite, [&] {
+    // The print shows the grid as it stands.
+    StoreGrid();
+    ShowGrid(program(),
+             PropertiesGrid(program(), event_, {chkRank_->isChecked(), chkStrat_->isChecked()}),
+             "Properties", "Properties");
+  });
 }
 
 void frmProperties::CarryForwardClick() {

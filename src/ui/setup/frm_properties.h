@@ -46,6 +46,7 @@ class frmProperties : public ProgramScreen {
   void CancelClick();
   void DefaultStratsClick();
   void CarryForwardClick();
+  void PrintClick();
 
   QCheckBox* chkRank_;
   QCheckBox* chkStrat_;
