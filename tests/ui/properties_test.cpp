@@ -1,6 +1,7 @@
 // The properties screen: reached from the event menu, numbers typed into the grid and
 // checked, the session-1 columns only in session 1, and OK and Cancel.
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -200,19 +201,26 @@ class PropertiesScreenTest : public QObject {
     QCOMPARE(f_->program.store.ReadEventRecord(f_->n).TeamAdjust(2), 12.5f);
   }
 
-  // The print shows the grid's edits, not yet saved.
+  // The print shows the grid's edits, typed or pasted, not yet saved.
   void PrintShowsTheGridAsItStands() {
     QWidget* screen = OpenFromEventMenu();
     QVERIFY(screen != nullptr);
     Type(Grid(screen), 4, kAdjColumn, QStringLiteral("-3"), Qt::Key_Return);
+    // Pasted numbers are taken as typed ones.
+    QApplication::clipboard()->setText(QStringLiteral("7\tjun"));
+    Grid(screen)->SetCurrent(3, kAdjColumn);
+    Child<QAction>(screen, "mnuPaste")->trigger();
     Click(screen, "cmdPrint");
     auto* report = qobject_cast<frmFlex*>(TopLevel("frmFlex"));
     QVERIFY(report != nullptr);
     QCOMPARE(report->windowTitle(), QStringLiteral("Properties"));
     const GridModel& grid = report->Grid();
     QCOMPARE(grid.Text(0, 0), std::string("Properties"));
-    QCOMPARE(grid.Text(9, 0), std::string("4"));
-    QCOMPARE(grid.Text(9, 7), std::string("-3"));
+    QCOMPARE(grid.Text(4, 6), std::string("jun"));
+    QCOMPARE(grid.Text(9, 0), std::string("3"));
+    QCOMPARE(grid.Text(9, 7), std::string("7"));
+    QCOMPARE(grid.Text(10, 0), std::string("4"));
+    QCOMPARE(grid.Text(10, 7), std::string("-3"));
     report->close();
   }
 

@@ -111,6 +111,11 @@ frmProperties::frmProperties(Program& program, QWidget* parent)
   connect(cmdDefaultStrats_, &QPushButton::clicked, this, &frmProperties::DefaultStratsClick);
   connect(carry, &QPushButton::clicked, this, &frmProperties::CarryForwardClick);
   connect(print, &QPushButton::clicked, this, &frmProperties::PrintClick);
+  msgProps_->AddEditMenu([this](int row, int column, const std::string& text) {
+    // Team and player columns are shown only; a check box is ticked, never pasted.
+    if (row < 1 || column < kMiss || IsCheckColumn(column)) return;
+    if (QTableWidgetItem* item = msgProps_->item(row, column)) item->setText(ToQString(text));
+  });
   // Seen before the grid's own handling, so a refused number never moves on.
   msgProps_->EditBox()->installEventFilter(this);
   msgProps_->installEventFilter(this);
@@ -147,9 +152,9 @@ void frmProperties::SessionChosen(int index) {
     for (const PropertySection& section : session_sections_) {
       lstSection_->addItem(ToQString(store.Events(section.event).SectionName.substr(0, 30)));
     }
+    lstSection_->setCurrentRow(session_sections_.empty() ? -1 : 0);
   }
-  lstSection_->setCurrentRow(session_sections_.empty() ? -1 : 0);
-  if (!session_sections_.empty()) SectionChosen(0);
+  SectionChosen(0);
 }
 
 void frmProperties::SectionChosen(int row) {
