@@ -151,5 +151,38 @@ TEST_F(PropertiesCommand, DefaultStratsComeFromThePlayerDatabase) {
             "4\t0\t0\t0\t\tA\t0\n");
 }
 
+// A later session of a combined event has only the adjustment and the missing mark; the
+// first session's properties stay as they were.
+TEST_F(PropertiesCommand, ALaterSessionHasOnlyAdjustAndMissing) {
+  for (const char* session : {"1", "2"}) {
+    ASSERT_EQ(Run({"event", "create", "--club", "Hilltop BC", "--name", "Teams", "--date",
+                   "05/03/2016", "--session", session, "--section", "Red"})
+                  .exit_code,
+              0);
+  }
+  {
+    EventStore store({home_path() / "TSEvents.dat", home_path() / "TSBoards.dat",
+                      home_path() / "TSContracts.dat"});
+    for (const int n : {1, 2}) {
+      store.LoadEvent(n);
+      store.Events(n).Teams = 2;
+      store.BackupEvent(n);
+    }
+  }
+  ASSERT_EQ(Run({"combine", "sessions", "1", "2", "--yes"}).out, "3\n");
+  ASSERT_EQ(Run({"properties", "3", "--team", "1", "--carry", "5", "--strat", "b"}).exit_code, 0);
+
+  EXPECT_EQ(
+      Run({"properties", "3", "--team", "1", "--session", "2", "--adjust", "1.5", "--missing"}).out,
+      "1\t1.5\t\t1\t\t\t\n");
+  EXPECT_EQ(Run({"properties", "3", "--team", "1", "--session", "2", "--carry", "1"}).exit_code, 2);
+  EXPECT_EQ(Run({"properties", "3", "--list", "--session", "2"}).out,
+            "1\t1.5\t\t1\t\t\t\n"
+            "2\t0\t\t0\t\t\t\n");
+  EXPECT_EQ(Run({"properties", "3", "--list"}).out,
+            "1\t0\t5\t0\t\tB\t0\n"
+            "2\t0\t0\t0\t\tA\t0\n");
+}
+
 }  // namespace
 }  // namespace pontaro
