@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "base/settings_table.h"
 #include "base/text.h"
@@ -57,7 +58,8 @@ std::optional<TypedNumber> ParseTypedNumber(std::string_view entry) {
     const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), exponent);
     if (error != std::errc() || end == text.data() + i) return std::nullopt;
     i = static_cast<std::size_t>(end - text.data());
-    number.exponent += exponent;
+    // Far beyond any single either way; kept small enough to add to.
+    number.exponent += std::clamp(exponent, -1000, 1000);
   }
   if (i != text.size()) return std::nullopt;
   return number;
@@ -67,7 +69,10 @@ template <class Number>
 Number ValueOf(const TypedNumber& number) {
   const std::string text = number.digits + "e" + std::to_string(number.exponent);
   Number value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
+      std::errc::result_out_of_range) {
+    value = number.exponent > 0 ? std::numeric_limits<Number>::infinity() : 0;
+  }
   return number.negative ? -value : value;
 }
 
