@@ -1,5 +1,6 @@
 // properties N: the teams' adjustments, missing marks, categories, strat levels,
 // exemptions and carry-forwards, as the properties screen shows and stores them.
+#include <algorithm>
 #include <iostream>
 
 #include "base/current_event.h"
@@ -98,7 +99,8 @@ int SetTeam(Program& program, int n, const Arguments& args) {
   const PropertySection chosen = ChosenSection(store, n, args);
   EventRecord& section = store.Events(chosen.event);
   if (section.Teams < 1) throw UsageError{"the section has no teams"};
-  const int team = NumberIn(args.Required("team", 10), 1, section.Teams, "--team");
+  const int team =
+      NumberIn(args.Required("team", 10), 1, std::min<int>(section.Teams, kMaxTeams), "--team");
   const bool all_columns = AllPropertyColumns(store.Events(n), chosen.session);
   std::vector<PropertyRow> rows = LoadPropertyRows(section, all_columns);
   if (!EditRow(program.dialogs, args, all_columns, rows[static_cast<std::size_t>(team - 1)])) {
