@@ -75,6 +75,9 @@ int RunTotalsCommand(Program& program, const Arguments& args);
 int RunDemoCommand(Program& program, const Arguments& args);
 // links N --same-positions | --session S --add FROM=TO[,...]: save the line movement.
 int RunLinksCommand(Program& program, const Arguments& args);
+// properties N --list | --team T ... | --default-strats: the teams' properties, as the
+// properties screen shows and stores them.
+int RunPropertiesCommand(Program& program, const Arguments& args);
 // score N --board B --line K ENTRY | --file FILE: results typed as on the entry screen.
 int RunScoreCommand(Program& program, const Arguments& args);
 // units create N [--session S]: the event's scoring-unit database.

@@ -100,6 +100,21 @@ constexpr const char* kUsage =
     "                               North-South / East-West pair on every board of round R\n"
     "                               and save. Prints per pair: NS or EW, table, boards,\n"
     "                               K, L (tab-separated)\n"
+    "  properties N --list [--section S] [--session S]\n"
+    "                               one line per team: team, adjust, carry-forward, missing\n"
+    "                               (0/1), category, strat level, exempt (0/1) (tab-separated;\n"
+    "                               a later session of a combined event has only adjust\n"
+    "                               and missing); S counts the sections of the session\n"
+    "  properties N --team T [--section S] [--session S] [--adjust X] [--carry X]\n"
+    "           [--missing|--present] [--category TEXT] [--strat A|B|C|D]\n"
+    "           [--exempt|--not-exempt]\n"
+    "                               set a team's properties as typed on the properties\n"
+    "                               screen (numbers rounded to 2 decimals) and save; prints\n"
+    "                               the team's line\n"
+    "  properties N --default-strats [--copy-to-category] --yes\n"
+    "                               set every team's strat level from its players' strat\n"
+    "                               letters in the player database (and its category from\n"
+    "                               the level) and save\n"
     "  score N --board B --line K ENTRY [--section S] [--session S] [--omit-last-zero]\n"
     "           [--omit-vul-check] [--us-style]\n"
     "                               type ENTRY on that result line and press Enter, as on\n"
@@ -206,6 +221,7 @@ int Run(int argc, char** argv) {
   }
   if (words[0] == "units") return RunUnitsCommand(program, args);
   if (words[0] == "links") return RunLinksCommand(program, args);
+  if (words[0] == "properties") return RunPropertiesCommand(program, args);
   if (words[0] == "movement" || words[0] == "movement-cards") {
     return RunMovementCommand(program, args);
   }
@@ -262,10 +278,11 @@ int EventNotInUse(int n) {
 bool IsFlagOption(const std::string& name) {
   // Add each command family's flags here.
   static const std::set<std::string> kFlags = {
-      "standard",       "club-library",   "boards-down",   "ew-down-two",  "reverse",
-      "us-style",       "any-vul",        "modified",      "club-member",  "exclude-adjustments",
-      "convert-vps",    "no-convert-vps", "factor-imps",   "single-match", "omit-last-zero",
-      "omit-vul-check", "same-positions", "until-complete"};
+      "standard",       "club-library",   "boards-down",    "ew-down-two",    "reverse",
+      "us-style",       "any-vul",        "modified",       "club-member",    "exclude-adjustments",
+      "convert-vps",    "no-convert-vps", "factor-imps",    "single-match",   "omit-last-zero",
+      "omit-vul-check", "same-positions", "until-complete", "list",           "missing",
+      "present",        "exempt",         "not-exempt",     "default-strats", "copy-to-category"};
   return kFlags.contains(name);
 }
 

@@ -23,7 +23,6 @@ GridModel MemberListGrid(Program& program, const MemberListOptions& options, Mem
   GridModel grid = MakeGrid(static_cast<int>(headings.size()));
   grid.AddRow({"Player List " + FormatDate(program.clock.Now())}, true);
   grid.AddRow(headings);
-  const auto ranks = program.codes.mp_ranks.find(program.nbo);
   for (const MemberRecord& player : LiveMembers(program.paths.members_file)) {
     const bool member = player.ClubMember == "Y";
     if ((kind == MemberListKind::kMembers || options.no_non_members) && !member) continue;
@@ -37,13 +36,10 @@ GridModel MemberListGrid(Program& program, const MemberListOptions& options, Mem
     const auto put = [&](bool on, std::initializer_list<std::string> texts) {
       if (on) row.insert(row.end(), texts.begin(), texts.end());
     };
-    const auto rank = static_cast<std::size_t>(std::max<int>(player.MPRank, 0));
     char handicap[32];
     std::snprintf(handicap, sizeof handicap, "%g", static_cast<double>(player.Handicap));
-    put(options.rank, {ranks != program.codes.mp_ranks.end() && rank < ranks->second.size()
-                           ? ranks->second[rank]
-                           : std::to_string(player.MPRank),
-                       player.StratLevel, GradeBand(player.Grade), handicap});
+    put(options.rank, {MPRankName(program.codes, program.nbo, player.MPRank), player.StratLevel,
+                       GradeBand(player.Grade), handicap});
     put(options.house,
         {player.House, player.PostCode, player.County, player.TelHome, player.TelMobile});
     put(options.email, {player.Email, EmailResultsReportName(player.EmailResults)});

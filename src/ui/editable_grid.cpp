@@ -1,9 +1,15 @@
 #include "ui/editable_grid.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
+
+#include "names/grid_clip.h"
+#include "settings/ansi_text.h"
 
 namespace pontaro {
 
@@ -181,6 +187,88 @@ bool EditableGrid::eventFilter(QObject* watched, QEvent* event) {
     if (FlexTextKeyDown(static_cast<QKeyEvent*>(event)->key())) return true;
   }
   return QTableWidget::eventFilter(watched, event);
+}
+
+void EditableGrid::AddEditMenu(SetCell set_cell) {
+  set_cell_ = std::move(set_cell);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* menu = new QMenu(QStringLiteral("Edit"), this);
+  menu->setObjectName(QStringLiteral("mnuEdit"));
+  const auto add_action = [menu](const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+  };
+  connect(add_action("mnuCut", QStringLiteral("Cut")), &QAction::triggered, this,
+          &EditableGrid::ClipCut);
+  connect(add_action("mnuCopy", QStringLiteral("Copy")), &QAction::triggered, this,
+          &EditableGrid::ClipCopy);
+  connect(add_action("mnuPaste", QStringLiteral("Paste")), &QAction::triggered, this,
+          &EditableGrid::ClipPaste);
+  connect(this, &QWidget::customContextMenuRequested, this,
+          [this, menu](const QPoint& at) { menu->popup(viewport()->mapToGlobal(at)); });
+}
+
+QTableWidgetSelectionRange EditableGrid::SelectedRange() const {
+  const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+  if (!ranges.isEmpty()) {
+    int top = ranges.first().topRow();
+    int left = ranges.first().leftColumn();
+    int bottom = ranges.first().bottomRow();
+    int right = ranges.first().rightColumn();
+    for (const QTableWidgetSelectionRange& range : ranges) {
+      top = std::min(top, range.topRow());
+      left = std::min(left, range.leftColumn());
+      bottom = std::max(bottom, range.bottomRow());
+      right = std::max(right, range.rightColumn());
+    }
+    return {top, left, bottom, right};
+  }
+  return {currentRow(), currentColumn(), currentRow(), currentColumn()};
+}
+
+void EditableGrid::ClipCopy() {
+  const QTableWidgetSelectionRange range = SelectedRange();
+  CellBlock cells;
+  for (int r = range.topRow(); r <= range.bottomRow(); ++r) {
+    cells.emplace_back();
+    for (int c = range.leftColumn(); c <= range.rightColumn(); ++c) {
+      const QTableWidgetItem* cell = item(r, c);
+      cells.back().push_back(cell != nullptr ? ToAnsi(cell->text()) : std::string());
+    }
+  }
+  QApplication::clipboard()->setText(ToQString(ClipText(cells)));
+}
+
+void EditableGrid::ClipCut() {
+  ClipCopy();
+  const QTableWidgetSelectionRange range = SelectedRange();
+  for (int r = range.topRow(); r <= range.bottomRow(); ++r) {
+    for (int c = range.leftColumn(); c <= range.rightColumn(); ++c) set_cell_(r, c, {});
+  }
+}
+
+void EditableGrid::ClipPaste() {
+  const CellBlock cells = ClipCells(ToAnsi(QApplication::clipboard()->text()));
+  const int top = currentRow();
+  const int left = currentColumn();
+  if (cells.empty() || top < fixed_rows_ || left < 0) return;
+  txtEdit_->hide();
+  int bottom = top;
+  int right = left;
+  for (std::size_t i = 0; i < cells.size() && top + static_cast<int>(i) < rowCount(); ++i) {
+    const int row = top + static_cast<int>(i);
+    bottom = row;
+    for (std::size_t j = 0; j < cells[i].size() && left + static_cast<int>(j) < columnCount();
+         ++j) {
+      const int column = left + static_cast<int>(j);
+      right = std::max(right, column);
+      set_cell_(row, column, cells[i][j]);
+    }
+  }
+  clearSelection();
+  setRangeSelected({top, left, bottom, right}, true);
 }
 
 }  // namespace pontaro

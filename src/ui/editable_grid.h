@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QTableWidget>
+#include <functional>
+#include <string>
 
 class QLineEdit;
 
@@ -36,6 +38,12 @@ class EditableGrid : public QTableWidget {
   // Down one row; from the last row to the first data row of the next column.
   void MoveToNextCell();
 
+  // The right mouse button's "Edit" menu: Cut, Copy and Paste of blocks of cells through
+  // the clipboard. Each cut or pasted cell's text (ANSI) goes through set_cell, which may
+  // refuse a cell.
+  using SetCell = std::function<void(int row, int column, const std::string& text)>;
+  void AddEditMenu(SetCell set_cell);
+
  signals:
   // The text of a cell was changed by typing.
   void cellTyped(int row, int column, const QString& text);
@@ -51,10 +59,16 @@ class EditableGrid : public QTableWidget {
   bool RowInView(int row) const;
   // After the current cell moved while typing: the box follows with that cell's text.
   void FollowWithBox();
+  // The block that holds every selected cell, else the current cell.
+  QTableWidgetSelectionRange SelectedRange() const;
+  void ClipCopy();
+  void ClipCut();
+  void ClipPaste();
 
   int fixed_rows_;
   int fixed_columns_;
   QLineEdit* txtEdit_;
+  SetCell set_cell_;
 };
 
 }  // namespace pontaro

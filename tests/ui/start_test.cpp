@@ -103,8 +103,7 @@ class StartTest : public QObject {
     f_->program.bridge_unit = "Bridgemate";
 
     // Enabled: Event Details, Player Names, Seating Lineup, Select Movement,
-    // MultiSession Links, Enter Scores, unit scoring, Properties (never: not built yet),
-    // Reports, Exit Event.
+    // MultiSession Links, Enter Scores, unit scoring, Properties, Reports, Exit Event.
     const char* names[] = {"cmdEventDetails",   "cmdPlayerNames",       "cmdSeatingLineup",
                            "cmdSelectMovement", "cmdMultiSessionLinks", "cmdEnterScores",
                            "cmdBridgeUnit",     "cmdProperties",        "cmdReports",
@@ -114,9 +113,9 @@ class StartTest : public QObject {
       const char* enabled;
     } cases[] = {
         {99, "1001000001"},  // no movement yet
-        {5, "1111011011"},   // a single event with a movement
-        {10, "1110111011"},  // multi-session control event
-        {9, "1110011011"},   // multi-section control event
+        {5, "1111011111"},   // a single event with a movement
+        {10, "1110111111"},  // multi-session control event
+        {9, "1110011111"},   // multi-section control event
     };
     for (const auto& row : cases) {
       f_->program.store.Events(1).EventKind = static_cast<uint8_t>(row.kind);
@@ -163,9 +162,8 @@ class StartTest : public QObject {
     f_->program.store.SetCurrentEvent(1);
     f_->windows->ShowEventMenu();
     QWidget* event_menu = TopLevel("frmEventMenu");
-    QVERIFY(!Button(event_menu, "cmdProperties")->isEnabled());
-    QCOMPARE(Button(event_menu, "cmdProperties")->toolTip(),
-             QStringLiteral("Not available in this version"));
+    QVERIFY(Button(event_menu, "cmdProperties")->isEnabled());
+    QVERIFY(Button(event_menu, "cmdProperties")->toolTip().isEmpty());
     QVERIFY(f_->dialogs.Shown().empty());
   }
 

@@ -1,9 +1,7 @@
 #include "ui/names/frm_names.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,7 +19,6 @@
 #include "base/text.h"
 #include "members/member_codes.h"
 #include "members/member_file.h"
-#include "names/grid_clip.h"
 #include "names/kestrel_fours.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
@@ -185,23 +181,8 @@ frmNames::frmNames(Program& program, QWidget* parent)
   QPushButton* ok = AddButton(leave, "cmdOK", QStringLiteral("OK"));
 
   // The "Edit" pop-up menu of the grid, through the clipboard.
-  grdNames_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  grdNames_->setContextMenuPolicy(Qt::CustomContextMenu);
-  mnuEdit_ = new QMenu(QStringLiteral("Edit"), this);
-  mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
-  const auto add_action = [this](const char* name, const QString& caption) {
-    QAction* action = mnuEdit_->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-  };
-  connect(add_action("mnuCut", QStringLiteral("Cut")), &QAction::triggered, this,
-          &frmNames::FlexClipCut);
-  connect(add_action("mnuCopy", QStringLiteral("Copy")), &QAction::triggered, this,
-          &frmNames::FlexClipCopy);
-  connect(add_action("mnuPaste", QStringLiteral("Paste")), &QAction::triggered, this,
-          &frmNames::FlexClipPaste);
-  connect(grdNames_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { mnuEdit_->popup(grdNames_->viewport()->mapToGlobal(at)); });
+  grdNames_->AddEditMenu(
+      [this](int row, int column, const std::string& text) { SetCellText(row, column, text); });
 
   grdNames_->installEventFilter(this);
   grdNames_->EditBox()->installEventFilter(this);
@@ -553,71 +534,6 @@ void frmNames::SetCellText(int row, int column, const std::string& text) {
     team.cells[static_cast<std::size_t>(place.position - 1)] = text;
   }
   ShowCell(row, column);
-}
-
-QTableWidgetSelectionRange frmNames::SelectedRange() const {
-  const QList<QTableWidgetSelectionRange> ranges = grdNames_->selectedRanges();
-  if (!ranges.isEmpty()) {
-    // The block that holds every selected cell.
-    int top = ranges.first().topRow();
-    int left = ranges.first().leftColumn();
-    int bottom = ranges.first().bottomRow();
-    int right = ranges.first().rightColumn();
-    for (const QTableWidgetSelectionRange& range : ranges) {
-      top = std::min(top, range.topRow());
-      left = std::min(left, range.leftColumn());
-      bottom = std::max(bottom, range.bottomRow());
-      right = std::max(right, range.rightColumn());
-    }
-    return {top, left, bottom, right};
-  }
-  const int row = grdNames_->currentRow();
-  const int column = grdNames_->currentColumn();
-  return {row, column, row, column};
-}
-
-void frmNames::FlexClipCopy() {
-  const QTableWidgetSelectionRange range = SelectedRange();
-  CellBlock cells;
-  for (int r = range.topRow(); r <= range.bottomRow(); ++r) {
-    cells.emplace_back();
-    for (int c = range.leftColumn(); c <= range.rightColumn(); ++c) {
-      const QTableWidgetItem* cell = grdNames_->item(r, c);
-      cells.back().push_back(cell != nullptr ? ToAnsi(cell->text()) : std::string());
-    }
-  }
-  QApplication::clipboard()->setText(ToQString(ClipText(cells)));
-}
-
-void frmNames::FlexClipCut() {
-  FlexClipCopy();
-  const QTableWidgetSelectionRange range = SelectedRange();
-  for (int r = range.topRow(); r <= range.bottomRow(); ++r) {
-    for (int c = range.leftColumn(); c <= range.rightColumn(); ++c) SetCellText(r, c, {});
-  }
-}
-
-void frmNames::FlexClipPaste() {
-  const CellBlock cells = ClipCells(ToAnsi(QApplication::clipboard()->text()));
-  const int top = grdNames_->currentRow();
-  const int left = grdNames_->currentColumn();
-  if (cells.empty() || top < 1 || left < 0) return;
-  grdNames_->EditBox()->hide();
-  int bottom = top;
-  int right = left;
-  for (std::size_t i = 0; i < cells.size() && top + static_cast<int>(i) < grdNames_->rowCount();
-       ++i) {
-    const int row = top + static_cast<int>(i);
-    bottom = row;
-    for (std::size_t j = 0;
-         j < cells[i].size() && left + static_cast<int>(j) < grdNames_->columnCount(); ++j) {
-      const int column = left + static_cast<int>(j);
-      right = std::max(right, column);
-      SetCellText(row, column, cells[i][j]);
-    }
-  }
-  grdNames_->clearSelection();
-  grdNames_->setRangeSelected({top, left, bottom, right}, true);
 }
 
 void frmNames::FillPlayerList(char letter) {

@@ -13,7 +13,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QMenu;
 class QTableWidgetSelectionRange;
 class QTableWidget;
 
@@ -59,10 +58,6 @@ class frmNames : public ProgramScreen {
   void MoveToNext();
   void FollowWithBox();
   void SetCellText(int row, int column, const std::string& text);
-  QTableWidgetSelectionRange SelectedRange() const;
-  void FlexClipCopy();
-  void FlexClipCut();
-  void FlexClipPaste();
   void FillPlayerList(char letter);
   void PlayerListClicked(int row);
   void PartnerClicked();
@@ -107,7 +102,6 @@ class frmNames : public ProgramScreen {
   QTableWidget* lstPlayers_;
   QPushButton* cmdPartner_;
   QPushButton* cmdKF4_;
-  QMenu* mnuEdit_;
   QCheckBox* chkConvertPC_;
   QCheckBox* chkAZOrder_;
   QCheckBox* chkRound1Lineup_;

@@ -7,7 +7,6 @@
 
 #include "events/event_menu.h"
 #include "settings/ansi_text.h"
-#include "ui/not_available.h"
 
 namespace pontaro {
 
@@ -56,7 +55,6 @@ frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
   };
   for (const auto& [button, request] : requests)
     connect(button, &QPushButton::clicked, this, request);
-  MarkNotAvailable(*cmdProperties_);
 
   Refresh();
 }
@@ -77,6 +75,7 @@ void frmEventMenu::Refresh() {
   cmdMultiSessionLinks_->setEnabled(enabled.multisession_links);
   cmdEnterScores_->setEnabled(enabled.enter_scores);
   cmdBridgeUnit_->setEnabled(enabled.unit_scoring);
+  cmdProperties_->setEnabled(enabled.properties);
   cmdReports_->setEnabled(enabled.reports);
   cmdExitEvent_->setEnabled(enabled.exit_event);
 }

@@ -14,6 +14,7 @@
 #include "ui/setup/frm_create_move.h"
 #include "ui/setup/frm_details.h"
 #include "ui/setup/frm_link.h"
+#include "ui/setup/frm_properties.h"
 #include "ui/start/frm_event_list.h"
 #include "ui/start/frm_event_menu.h"
 #include "ui/start/frm_main_menu.h"
@@ -108,6 +109,8 @@ void ProgramWindows::ShowEventMenu() {
     connect(event_menu_.get(), &frmEventMenu::multiSessionLinksRequested, this,
             &ProgramWindows::ShowLinks);
     connect(event_menu_.get(), &frmEventMenu::reportsRequested, this, &ProgramWindows::ShowReports);
+    connect(event_menu_.get(), &frmEventMenu::propertiesRequested, this,
+            &ProgramWindows::ShowProperties);
     connect(event_menu_.get(), &frmEventMenu::playerNamesRequested, this,
             &ProgramWindows::ShowNames);
     connect(event_menu_.get(), &frmEventMenu::unitScoringRequested, this,
@@ -240,6 +243,16 @@ void ProgramWindows::ShowReports() {
   }
   reports_->Open();
   ShowOnly(reports_.get());
+}
+
+void ProgramWindows::ShowProperties() {
+  if (!properties_) {
+    properties_ = std::make_unique<frmProperties>(program_);
+    Adopt(properties_.get());
+    connect(properties_.get(), &frmProperties::returned, this, &ProgramWindows::ShowEventMenu);
+  }
+  properties_->Open();
+  ShowOnly(properties_.get());
 }
 
 void ProgramWindows::ShowNames() {

@@ -20,6 +20,7 @@ class frmLink;
 class frmMainMenu;
 class frmMembers;
 class frmNames;
+class frmProperties;
 class frmReports;
 class frmScores;
 class frmSeating;
@@ -67,6 +68,7 @@ class ProgramWindows : public QObject {
   void ShowBridgeUnit(const std::filesystem::path& database, int session);
   // The reports screen of the current event.
   void ShowReports();
+  void ShowProperties();
   // "Enter Names" for the current event.
   void ShowNames();
   // The player database, from the main menu or from the names screen (it returns there).
@@ -110,6 +112,7 @@ class ProgramWindows : public QObject {
   std::unique_ptr<frmSeating> seating_;
   std::unique_ptr<frmLink> links_;
   std::unique_ptr<frmReports> reports_;
+  std::unique_ptr<frmProperties> properties_;
   std::unique_ptr<frmNames> names_;
   std::unique_ptr<frmMembers> members_;
   QPointer<QWidget> members_return_;
