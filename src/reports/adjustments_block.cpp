@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "names/name_lookup.h"
 #include "reports/report_numbers.h"
 #include "store/component_list.h"
 
@@ -24,9 +23,7 @@ std::string PlayersOf(NameLookup& lookup, const EventRecord& section, int team) 
 
 }  // namespace
 
-void DisplayAdjusts(Program& program, int event, ReportWriter& writer) {
-  EventStore& store = program.store;
-  NameLookup lookup(program);
+void DisplayAdjusts(EventStore& store, int event, NameLookup& lookup, ReportWriter& writer) {
   writer.BeginTable(TableFont::Normal);
   writer.BeginRow();
   writer.ValueColSpanCentre("ADJUSTMENTS", kColumns);

@@ -8,7 +8,7 @@
 #include "output/line_chart_svg.h"
 #include "output/report_writer.h"
 #include "platform/error_trap.h"
-#include "reports/adjustments_report.h"
+#include "reports/adjustments_block.h"
 #include "reports/move_history.h"
 #include "reports/rank_chart.h"
 #include "reports/rank_history.h"

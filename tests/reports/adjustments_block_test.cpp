@@ -29,7 +29,8 @@ class AdjustmentsBlock : public ::testing::Test {
   std::string Written(ReportLayout layout) {
     std::ostringstream out;
     ReportWriter writer(out, layout);
-    DisplayAdjusts(t_.program, 1, writer);
+    NameLookup lookup(t_.program);
+    DisplayAdjusts(t_.program.store, 1, lookup, writer);
     return out.str();
   }
 

@@ -70,7 +70,7 @@ struct Fixture : testing::UiFixture {
     event.Session = static_cast<int16_t>(session);
     event.Teams = static_cast<int16_t>(teams);
     event.SectionName = "A";
-    event.ScoringMethod = kMethodImps;
+    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     event.NoVPConversion = kTrue;
     event.UseTeamNames = kTrue;
     event.HighBoard = 1;
