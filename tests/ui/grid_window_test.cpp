@@ -15,6 +15,7 @@
 
 #include "output/grid_model.h"
 #include "support/test_support.h"
+#include "support/ui_fixture.h"
 #include "ui/editable_grid.h"
 #include "ui/reports/frm_grid_print_setup.h"
 #include "ui/reports/grid_window.h"
@@ -99,6 +100,13 @@ class FlexTest : public QObject {
              std::string("Ranks\r\nTeam   VPs\r\nCaf\xE9    10\r\nBravo    9\r\nAlpha   12\r\n"));
     QCOMPARE(t_->shell.shown_files,
              (std::vector<std::filesystem::path>{folder / "Ranks12.csv", folder / "Ranks12.txt"}));
+
+    // The web pages open in the program's own browser window, never the system's.
+    Click(window, "cmdWebTable");
+    QWidget* browser = testing::TopLevel("frmBrowser");
+    QVERIFY(browser != nullptr);
+    QVERIFY(t_->shell.opened.empty());
+    browser->close();
 
     std::vector<std::filesystem::path> pages;
     window->SetBrowser([&pages](const std::filesystem::path& page) {

@@ -176,10 +176,11 @@ frmFlex::frmFlex(Program& program, GridModel grid, const std::string& title,
   setObjectName(QStringLiteral("frmFlex"));
   CloseOnEscapeOrCtrlW(*this);
   setWindowTitle(ToQString(title));
-  // The system's browser, or the program's own window when the scorer chose it.
+  // A grid's web pages always show in the program's own browser window.
   browser_ = [this](const std::filesystem::path& page) {
     QtOutputWindows windows(program_);
-    return OpenBrowser(program_, windows, page);
+    windows.ShowBrowser(page, page.string());
+    return true;
   };
 
   auto* layout = new QVBoxLayout(this);
