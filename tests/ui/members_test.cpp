@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -90,6 +91,38 @@ class MembersScreenTest : public QObject {
   void cleanup() {
     screen_.reset();
     f_.reset();
+  }
+
+  void OrganisationAndStratSettingsAreStoredAsChosen() {
+    auto* nbo = Child<QComboBox>(screen_.get(), "cboNBO");
+    QCOMPARE(nbo->currentText(), QStringLiteral("Tavian Bridge Union"));
+    QCOMPARE(List()->horizontalHeaderItem(4)->text(), QStringLiteral("TAV No"));
+
+    nbo->setCurrentIndex(1);  // Welsh Bridge Union
+    QCOMPARE(f_->program.nbo, std::string("WBU"));
+    QCOMPARE(f_->settings.Get("KVR", "Members", "NBO", ""), std::string("WBU"));
+    QCOMPARE(List()->horizontalHeaderItem(4)->text(), QStringLiteral("WBU No"));
+    QCOMPARE(Child<QTableWidget>(screen_.get(), "grdDetails")->horizontalHeaderItem(5)->text(),
+             QStringLiteral("WBU No"));
+
+    Child<QRadioButton>(screen_.get(), "optGradeBand")->click();
+    Child<QComboBox>(screen_.get(), "cboGradeBandC")->setCurrentIndex(8);
+    Child<QCheckBox>(screen_.get(), "chkSetHandicaps")->click();
+    const std::pair<const char*, const char*> stored[] = {
+        {"optRank", "False"},      {"optGradeBand", "True"}, {"GradeBandB", "4"},
+        {"GradeBandC", "8"},       {"GradeBandD", "10"},     {"chkSetHandicaps", "0"},
+        {"chkExcNonMembers", "0"}, {"chkReportOnly", "1"}};
+    for (const auto& [key, value] : stored) {
+      QCOMPARE(f_->settings.Get("KVR", "Members", key, ""), std::string(value));
+    }
+    // Opened again, the screen shows what was stored.
+    screen_ = std::make_unique<frmMembers>(f_->program);
+    screen_->Open();
+    QCOMPARE(Child<QComboBox>(screen_.get(), "cboNBO")->currentText(),
+             QStringLiteral("Welsh Bridge Union"));
+    QVERIFY(Child<QRadioButton>(screen_.get(), "optGradeBand")->isChecked());
+    QCOMPARE(Child<QComboBox>(screen_.get(), "cboGradeBandC")->currentText(),
+             QStringLiteral("Nine"));
   }
 
   void DeletedRecordIsReusedByTheNextNewPlayer() {

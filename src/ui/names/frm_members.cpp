@@ -22,6 +22,7 @@
 #include "settings/ansi_text.h"
 #include "ui/letter_buttons.h"
 #include "ui/names/frm_members_update.h"
+#include "ui/names/member_settings_panel.h"
 #include "ui/reports/grid_window.h"
 #include "ui/units/import_progress_bar.h"
 
@@ -140,6 +141,13 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
   connect(print_others, &QPushButton::clicked, this,
           [this] { PrintClick(MemberListKind::kNonMembers); });
 
+  settings_panel_ = new MemberSettingsPanel(program, this);
+  layout->addWidget(settings_panel_);
+  connect(settings_panel_, &MemberSettingsPanel::organisationChanged, this, [this] {
+    ShowOrganisation();
+    DisplayPlayers(SelectedId(), letter_);
+  });
+
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
   QPushButton* add = AddButton(buttons, "cmdNew", QStringLiteral("New Player"));
@@ -191,6 +199,16 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
 }
 
 void frmMembers::Open() {
+  ShowOrganisation();
+  settings_panel_->Load();
+  bool filtered = false;
+  ErrorTrap(program().dialogs, kMembersSite,
+            [&] { filtered = OpensFiltered(program().paths.members_file); });
+  ShowDetails(PlayerDetails{});
+  DisplayPlayers(std::nullopt, filtered ? 'A' : 0);
+}
+
+void frmMembers::ShowOrganisation() {
   const std::string& nbo = program().nbo;
   QStringList headings;
   for (const std::string& heading : PlayerListHeadings(nbo)) headings << ToQString(heading);
@@ -211,11 +229,6 @@ void frmMembers::Open() {
   }
   if (cboRank_->count() == 0) cboRank_->addItem(QStringLiteral("0"));
   filling_ = false;
-  bool filtered = false;
-  ErrorTrap(program().dialogs, kMembersSite,
-            [&] { filtered = OpensFiltered(program().paths.members_file); });
-  ShowDetails(PlayerDetails{});
-  DisplayPlayers(std::nullopt, filtered ? 'A' : 0);
 }
 
 void frmMembers::DisplayPlayers(std::optional<int> select_id, char letter) {

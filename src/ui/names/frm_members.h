@@ -19,6 +19,7 @@ class QTableWidget;
 namespace pontaro {
 
 class frmFlex;
+class MemberSettingsPanel;
 
 // "Player Database": the list of the club's players and the details grid of one of
 // them, with finding, adding, editing, deleting and renumbering players.
@@ -41,6 +42,8 @@ class frmMembers : public ProgramScreen {
 
  private:
   void DisplayPlayers(std::optional<int> select_id, char letter);
+  // The captions and lists that follow the chosen national organisation.
+  void ShowOrganisation();
   void ShowDetails(const PlayerDetails& details);
   PlayerDetails GridDetails() const;
   std::optional<int> SelectedId() const;
@@ -76,6 +79,7 @@ class frmMembers : public ProgramScreen {
   QCheckBox* chkNoNonMembers_;
   QPushButton* cmdImportCSV_;
   QProgressBar* prgImport_;
+  MemberSettingsPanel* settings_panel_;
   QPointer<frmFlex> report_;
   char letter_ = 0;
   bool edited_ = false;
