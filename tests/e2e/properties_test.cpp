@@ -16,30 +16,6 @@ class PropertiesCommand : public testing::CliFixture {
  protected:
   fs::path home_path() const { return folder_.path() / "home"; }
 
-  // Event 1, IMP scoring: Larks beat Owls by 12 IMPs on board 1, Wrens and Kites halve it.
-  void WriteEvent() {
-    ASSERT_EQ(Run({"event", "create", "--club", "Hilltop BC", "--name", "Teams", "--date",
-                   "05/03/2016", "--session", "1", "--section", "Red"})
-                  .out,
-              "1\n");
-    EventStore store({home_path() / "TSEvents.dat", home_path() / "TSBoards.dat",
-                      home_path() / "TSContracts.dat"});
-    store.LoadEvent(1);
-    EventRecord& event = store.Events(1);
-    event.Teams = 4;
-    event.HighBoard = 1;
-    event.ScoringMethod = 0;
-    event.NoVPConversion = kTrue;
-    event.UseTeamNames = kTrue;
-    const char* names[] = {"Larks", "Owls", "Wrens", "Kites"};
-    for (int t = 1; t <= 4; ++t) event.TeamNames(t) = names[t - 1];
-    event.ResultsPerBoard(1) = 4;
-    const ResultLine lines[] = {
-        {1, 2, 620, {}}, {2, 1, -100, {}}, {3, 4, 100, {}}, {4, 3, 100, {}}};
-    for (int k = 1; k <= 4; ++k) store.Boards(1).Result(1, k) = lines[k - 1];
-    store.BackupEvent(1);
-  }
-
   std::string Report(const std::string& kind) {
     const testing::ProcessOutcome outcome = Run({"report", "1", kind});
     EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
@@ -54,7 +30,7 @@ class PropertiesCommand : public testing::CliFixture {
 };
 
 TEST_F(PropertiesCommand, SetsATeamAsTypedAndRefusesWhatTheScreenRefuses) {
-  WriteEvent();
+  CreateOneBoardImpEvent();
   const testing::ProcessOutcome set =
       Run({"properties", "1", "--team", "3", "--adjust", "1.005", "--carry", "-0.125", "--category",
            "jun", "--strat", "c", "--exempt", "--missing"});
@@ -83,7 +59,7 @@ TEST_F(PropertiesCommand, SetsATeamAsTypedAndRefusesWhatTheScreenRefuses) {
 // The adjustment goes into the total; the carry-forward only into the figure the teams
 // are ranked by, shown beside the total.
 TEST_F(PropertiesCommand, AdjustmentAndCarryForwardMoveTotalsAndRanks) {
-  WriteEvent();
+  CreateOneBoardImpEvent();
   ASSERT_EQ(Run({"properties", "1", "--team", "3", "--adjust", "1.005"}).exit_code, 0);
   ASSERT_EQ(Run({"properties", "1", "--team", "4", "--carry", "20"}).exit_code, 0);
   EXPECT_EQ(Run({"totals", "1"}).out,
@@ -110,7 +86,7 @@ TEST_F(PropertiesCommand, AdjustmentAndCarryForwardMoveTotalsAndRanks) {
 // A missing team is not printed in the ranks; the cross table keeps every team of the
 // section and shows it last, although its adjustment puts it on top.
 TEST_F(PropertiesCommand, AMissingTeamLeavesTheRanksAndGoesLastInTheCrossTable) {
-  WriteEvent();
+  CreateOneBoardImpEvent();
   ASSERT_EQ(Run({"properties", "1", "--team", "2", "--adjust", "30", "--missing"}).exit_code, 0);
   const std::string ranks = Report("ranks");
   EXPECT_NE(ranks.find("Larks"), std::string::npos) << ranks;
@@ -124,7 +100,7 @@ TEST_F(PropertiesCommand, AMissingTeamLeavesTheRanksAndGoesLastInTheCrossTable) 
 }
 
 TEST_F(PropertiesCommand, DefaultStratsComeFromThePlayerDatabase) {
-  WriteEvent();
+  CreateOneBoardImpEvent();
   std::vector<std::string> names = {"names", "1", "--team", "1"};
   for (int p = 1; p <= 4; ++p) {
     const std::string number = "70" + std::to_string(p);

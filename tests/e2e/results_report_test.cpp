@@ -17,30 +17,6 @@ class ResultsReportCommand : public testing::CliFixture {
  protected:
   fs::path home_path() const { return folder_.path() / "home"; }
 
-  // Event 1, IMP scoring: 1 beats 2 by 12 IMPs on board 1, 3 and 4 halve it.
-  void WriteEvent() {
-    ASSERT_EQ(Run({"event", "create", "--club", "Hilltop BC", "--name", "Teams", "--date",
-                   "05/03/2016", "--session", "1", "--section", "Red"})
-                  .out,
-              "1\n");
-    EventStore store({home_path() / "TSEvents.dat", home_path() / "TSBoards.dat",
-                      home_path() / "TSContracts.dat"});
-    store.LoadEvent(1);
-    EventRecord& event = store.Events(1);
-    event.Teams = 4;
-    event.HighBoard = 1;
-    event.ScoringMethod = 0;
-    event.NoVPConversion = kTrue;
-    event.UseTeamNames = kTrue;
-    const char* names[] = {"Larks", "Owls", "Wrens", "Kites"};
-    for (int t = 1; t <= 4; ++t) event.TeamNames(t) = names[t - 1];
-    event.ResultsPerBoard(1) = 4;
-    const ResultLine lines[] = {
-        {1, 2, 620, {}}, {2, 1, -100, {}}, {3, 4, 100, {}}, {4, 3, 100, {}}};
-    for (int k = 1; k <= 4; ++k) store.Boards(1).Result(1, k) = lines[k - 1];
-    store.BackupEvent(1);
-  }
-
   std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -48,7 +24,7 @@ class ResultsReportCommand : public testing::CliFixture {
 };
 
 TEST_F(ResultsReportCommand, WritesTheScreensFileWithRepeatedOptions) {
-  WriteEvent();
+  CreateOneBoardImpEvent();
   const testing::ProcessOutcome outcome =
       Run({"report", "1", "ranks", "--option", "wins-draws", "--option", "imp-quotient"});
   ASSERT_EQ(outcome.exit_code, 0) << outcome.err << outcome.out;
@@ -66,7 +42,7 @@ TEST_F(ResultsReportCommand, WritesTheScreensFileWithRepeatedOptions) {
 }
 
 TEST_F(ResultsReportCommand, RefusesBadArguments) {
-  WriteEvent();
+  CreateOneBoardImpEvent();
   const struct {
     std::vector<std::string> words;
     int exit_code;
@@ -85,7 +61,7 @@ TEST_F(ResultsReportCommand, RefusesBadArguments) {
 // are in the rendered document and the screenshot is not one flat colour.
 TEST_F(ResultsReportCommand, PagesRenderInHeadlessBrowser) {
   if (std::system("command -v chromium >/dev/null 2>&1") != 0) GTEST_SKIP() << "no chromium";
-  WriteEvent();
+  CreateOneBoardImpEvent();
   for (const char* kind : {"ranks", "clubprint"}) {
     SCOPED_TRACE(kind);
     const testing::ProcessOutcome outcome =

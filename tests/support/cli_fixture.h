@@ -34,6 +34,9 @@ class CliFixture : public ::testing::Test {
   // Event 1, "Hilltop BC" "Teams" on 05/03/2016, section "Red": four teams on the
   // standard movement of 24 boards.
   void CreateFourTeamEvent();
+  // Event 1 as above with one board and IMPs kept as IMPs: Larks beat Owls by 12 IMPs,
+  // Wrens and Kites halve it.
+  void CreateOneBoardImpEvent();
 
   TempFolder folder_;
 };
