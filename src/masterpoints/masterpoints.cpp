@@ -107,7 +107,10 @@ void SetMPsTAVStratified(UserDialogs& dialogs, const EventRecord& event, const M
     size.tables = taking_part;
     const std::optional<RankAwards> awards =
         SetMPsTAV(dialogs, event, size, static_cast<char>('A' + level), ranking.ties);
-    if (!awards) return;
+    if (!awards) {
+      out.refused = true;
+      return;
+    }
     MPAwards level_awards;
     level_awards.team.resize(out.team.size());
     AwardTeams(event, *awards, field, ranking, left_out, first, last, level_awards);
@@ -181,6 +184,7 @@ MPAwards GetMasterpoints(UserDialogs& dialogs, const EventRecord& event, const M
   MPAwards out;
   out.team.resize(static_cast<std::size_t>(std::max(field.Teams(), last)) + 1);
   const std::optional<ScaleSize> size = SetMasterPointVals(dialogs, event, field);
+  out.refused = !size;
   if (!size) return out;
   const TieGroups& ties = field.ranking.ties;
   if (event.Country == "Australia") {
@@ -195,6 +199,7 @@ MPAwards GetMasterpoints(UserDialogs& dialogs, const EventRecord& event, const M
   } else {
     out.tav = true;
     const std::optional<RankAwards> awards = SetMPsTAV(dialogs, event, *size, 0, ties);
+    out.refused = !awards;
     if (awards)
       AwardTeams(event, *awards, field, field.ranking, MissingTeams(field), first, last, out);
   }

@@ -57,6 +57,8 @@ struct MPAwards {
   std::vector<TeamAwards> team;
   // Whether the national rules that ran were the TAV ones.
   bool tav = false;
+  // A check or the scale refused the event (its message shown): no awards.
+  bool refused = false;
 
   TeamAwards& Team(int t) { return team.at(static_cast<std::size_t>(t)); }
   const TeamAwards& Team(int t) const { return team.at(static_cast<std::size_t>(t)); }

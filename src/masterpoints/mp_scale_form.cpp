@@ -335,7 +335,8 @@ bool ApplyMPScale(Program& program, int n, const MPScaleForm& form) {
     }
   }
   SettingsStore& settings = program.settings;
-  event.MPScale = MPScaleList()[static_cast<std::size_t>(form.scale)].substr(0, 2);
+  event.MPScale = form.Code();
+  event.MPScale.resize(2, ' ');
   settings.Set("TS", kEventDetails, "MPScaleIndex", std::to_string(form.scale));
   settings.Set("TS", kEventDetails, "MPScale", event.MPScale);
   event.BluePointed = form.blue_pointed ? kTrue : kFalse;

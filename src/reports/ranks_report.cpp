@@ -127,23 +127,15 @@ std::string ResultText(const ScoringScope& scope, double value) {
   return WbfContinuous(scope) ? TwoDecimals(value) : FigureText(value);
 }
 
-void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const RanksTable& table) {
-  EventStore& store = program.store;
-  const ScoringScope& scope = table.scope;
-  const EventRecord& event = scope.Event();
-  const bool multi = event.EventKind == kKindMultiSession;
-  const bool team_of_8 = event.TeamOf8 != kFalse;
-  const RanksOptions& options = table.options;
+std::vector<bool> PrintedTeams(EventStore& store, const RanksTable& table, Totals& totals) {
+  const EventRecord& event = table.scope.Event();
+  const int section_event = ChosenSectionEvent(store, table.scope.event, table.section);
   const int n = totals.teams;
-  const int width = ScoreWidth(scope);
-
-  // Which teams are printed.
-  const int section_event = ChosenSectionEvent(store, scope.event, table.section);
   std::vector<bool> printed(static_cast<std::size_t>(n) + 1, true);
   printed[0] = false;
   for (int t = 1; t <= n; ++t) {
     TeamTotal& team = totals.Team(t);
-    const bool outside = section_event != 0 && !team_of_8 && event.IsControlEvent() &&
+    const bool outside = section_event != 0 && event.TeamOf8 == kFalse && event.IsControlEvent() &&
                          totals.links.TeamSection(t) != section_event;
     if (outside) {
       team.total = kOutsideSection;
@@ -155,6 +147,20 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
       printed[static_cast<std::size_t>(t)] = false;
     }
   }
+  return printed;
+}
+
+void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const RanksTable& table) {
+  EventStore& store = program.store;
+  const ScoringScope& scope = table.scope;
+  const EventRecord& event = scope.Event();
+  const bool multi = event.EventKind == kKindMultiSession;
+  const RanksOptions& options = table.options;
+  const int n = totals.teams;
+  const int width = ScoreWidth(scope);
+
+  const int section_event = ChosenSectionEvent(store, scope.event, table.section);
+  const std::vector<bool> printed = PrintedTeams(store, table, totals);
   auto is_printed = [&](int t) { return t > 0 && t <= n && printed[static_cast<std::size_t>(t)]; };
 
   if (table.header) PrintRanksHeader(program, writer, table, section_event);
