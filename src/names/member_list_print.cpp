@@ -6,6 +6,7 @@
 #include "base/dates.h"
 #include "members/member_codes.h"
 #include "members/member_file.h"
+#include "members/mp_rank_codes.h"
 
 namespace pontaro {
 
@@ -23,7 +24,6 @@ GridModel MemberListGrid(Program& program, const MemberListOptions& options, Mem
   GridModel grid = MakeGrid(static_cast<int>(headings.size()));
   grid.AddRow({"Player List " + FormatDate(program.clock.Now())}, true);
   grid.AddRow(headings);
-  const auto ranks = program.codes.mp_ranks.find(program.nbo);
   for (const MemberRecord& player : LiveMembers(program.paths.members_file)) {
     const bool member = player.ClubMember == "Y";
     if ((kind == MemberListKind::kMembers || options.no_non_members) && !member) continue;
@@ -37,12 +37,9 @@ GridModel MemberListGrid(Program& program, const MemberListOptions& options, Mem
     const auto put = [&](bool on, std::initializer_list<std::string> texts) {
       if (on) row.insert(row.end(), texts.begin(), texts.end());
     };
-    const auto rank = static_cast<std::size_t>(std::max<int>(player.MPRank, 0));
     char handicap[32];
     std::snprintf(handicap, sizeof handicap, "%g", static_cast<double>(player.Handicap));
-    put(options.rank, {ranks != program.codes.mp_ranks.end() && rank < ranks->second.size()
-                           ? ranks->second[rank]
-                           : std::to_string(player.MPRank),
+    put(options.rank, {MasterPointLevel(program.codes, program.nbo, player.MPRank),
                        player.StratLevel, GradeBand(player.Grade), handicap});
     put(options.house,
         {player.House, player.PostCode, player.County, player.TelHome, player.TelMobile});

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "members/member_codes.h"
 #include "members/member_file.h"
+#include "members/mp_rank_codes.h"
 #include "members/player_update.h"
 
 namespace pontaro {
@@ -100,7 +101,6 @@ std::string CellEntry(NameLookup& lookup, const TeamNames& team, int position) {
 
 GridModel PlayerListGrid(Program& program, NameLookup& lookup, const NamesGrid& grid,
                          bool az_order) {
-  const auto ranks = program.codes.mp_ranks.find(program.nbo);
   GridModel model = MakeGrid(9);
   model.AddRow({"Player List"}, true);
   model.AddRow({"Team", "Firstname", "Surname", "Rank", "Strat", program.nbo + "No", "County",
@@ -116,9 +116,7 @@ GridModel PlayerListGrid(Program& program, NameLookup& lookup, const NamesGrid& 
       if (!Trim(text).empty()) {
         const MemberRecord player = lookup.GetNameDetails(CellEntry(lookup, team, p));
         if (player.PlayerID != 0) {
-          const auto rank = static_cast<std::size_t>(std::max<int>(player.MPRank, 0));
-          const bool named = ranks != program.codes.mp_ranks.end() && rank < ranks->second.size();
-          row.insert(row.end(), {named ? ranks->second[rank] : std::to_string(player.MPRank),
+          row.insert(row.end(), {MasterPointLevel(program.codes, program.nbo, player.MPRank),
                                  player.StratLevel, player.NBONumber, player.County,
                                  GradeBand(player.Grade), HandicapText(player.Handicap)});
         }
