@@ -98,6 +98,10 @@ constexpr const char* kUsage =
     "                               position: rank, team, green, local, gold; then per\n"
     "                               player: team, player, NBO number, green, local, gold\n"
     "                               (tab-separated)\n"
+    "  dcfile add N | delete N | finalise | show [--club-name TEXT] [--club-number N]\n"
+    "                               add event N's awards to the current direct credit file,\n"
+    "                               take them out, or finalise the file (each asks: needs\n"
+    "                               --yes); all print the file's path, show then its lines\n"
     "  links N --same-positions     keep every team's line position in every session\n"
     "  links N --session S --add FROMSECT:LOW-HIGH=TOSECT:LOW-HIGH[,...]\n"
     "                               save the line movement from session S to S+1 (sections\n"
@@ -210,6 +214,7 @@ int Run(int argc, char** argv) {
   if (words[0] == "score") return RunScoreCommand(program, args);
   if (words[0] == "totals") return RunTotalsCommand(program, args);
   if (words[0] == "masterpoints") return RunMasterpointsCommand(program, args);
+  if (words[0] == "dcfile") return RunDcFileCommand(program, args);
   if (words[0] == "units" && words.size() > 1 && (words[1] == "receive" || words[1] == "import")) {
     return RunUnitsReadCommand(program, args);
   }
