@@ -74,6 +74,8 @@ int RunMasterpointsCommand(Program& program, const Arguments& args);
 // dcfile add N | delete N | finalise | show [--club-name TEXT] [--club-number N]: the
 // direct credit file of master-point awards.
 int RunDcFileCommand(Program& program, const Arguments& args);
+// certificates N [--all-players] [--pdf FILE]: the master-point certificates.
+int RunCertificatesCommand(Program& program, const Arguments& args);
 // totals N [--sessions LOW-HIGH] [--exclude-adjustments] [--pairs butler|ximp]: ranking and
 // match results, or the players' ranking of a pairs view.
 int RunTotalsCommand(Program& program, const Arguments& args);

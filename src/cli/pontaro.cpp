@@ -102,6 +102,11 @@ constexpr const char* kUsage =
     "                               add event N's awards to the current direct credit file,\n"
     "                               take them out, or finalise the file (each asks: needs\n"
     "                               --yes); all print the file's path, show then its lines\n"
+    "  certificates N [--all-players] [--pdf FILE]\n"
+    "                               the master-point certificates of the awarded players\n"
+    "                               without a membership number (every one with\n"
+    "                               --all-players): the text's path, or printed as a PDF,\n"
+    "                               which uses up their numbers\n"
     "  links N --same-positions     keep every team's line position in every session\n"
     "  links N --session S --add FROMSECT:LOW-HIGH=TOSECT:LOW-HIGH[,...]\n"
     "                               save the line movement from session S to S+1 (sections\n"
@@ -215,6 +220,7 @@ int Run(int argc, char** argv) {
   if (words[0] == "totals") return RunTotalsCommand(program, args);
   if (words[0] == "masterpoints") return RunMasterpointsCommand(program, args);
   if (words[0] == "dcfile") return RunDcFileCommand(program, args);
+  if (words[0] == "certificates") return RunCertificatesCommand(program, args);
   if (words[0] == "units" && words.size() > 1 && (words[1] == "receive" || words[1] == "import")) {
     return RunUnitsReadCommand(program, args);
   }
@@ -287,7 +293,8 @@ bool IsFlagOption(const std::string& name) {
                                                "deduct-green",     "no-deduct-green",
                                                "blue-pointed",     "not-blue-pointed",
                                                "stratified",       "not-stratified",
-                                               "round-up-quarter", "no-round-up-quarter"};
+                                               "round-up-quarter", "no-round-up-quarter",
+                                               "all-players"};
   return kFlags.contains(name);
 }
 

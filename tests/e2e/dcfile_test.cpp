@@ -74,5 +74,24 @@ TEST_F(DcFileCommand, AddShowDeleteAndFinalise) {
   EXPECT_TRUE(testing::ReadFileBytes(file).ends_with("T,12,2,10\r\n"));
 }
 
+// Places 1-3 win: twelve players, two of them numbered. The screen's copy leaves the
+// certificate counter alone; printing uses the numbers up.
+TEST_F(DcFileCommand, CertificatesForPlayersWithoutNumbers) {
+  const testing::ProcessOutcome screen = Run({"certificates", "1"});
+  ASSERT_EQ(screen.exit_code, 0) << screen.err;
+  const std::string text = testing::ReadFileBytes(screen.out.substr(0, screen.out.size() - 1));
+  EXPECT_NE(text.find("PS000009"), std::string::npos);
+  EXPECT_EQ(text.find("PS000010"), std::string::npos);
+  EXPECT_EQ(text.find("Ann Able"), std::string::npos);
+  EXPECT_EQ(testing::ReadFileBytes(Folder() + "MPCertNo.txt"), "0\r\n");
+
+  const std::string pdf = home() + "/certificates.pdf";
+  const testing::ProcessOutcome printed = Run({"certificates", "1", "--all-players", "--pdf", pdf});
+  ASSERT_EQ(printed.exit_code, 0) << printed.err;
+  EXPECT_EQ(printed.out, pdf + "\n");
+  EXPECT_TRUE(testing::ReadFileBytes(pdf).starts_with("%PDF"));
+  EXPECT_EQ(testing::ReadFileBytes(Folder() + "MPCertNo.txt"), "12\r\n");
+}
+
 }  // namespace
 }  // namespace pontaro
