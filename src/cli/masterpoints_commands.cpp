@@ -1,7 +1,9 @@
 // masterpoints: set an event's master-point scale as the "MP Scale" screen's OK does, or
 // list the awards of its ranking.
+#include <array>
 #include <cstdio>
 #include <iostream>
+#include <span>
 #include <sstream>
 
 #include "base/text.h"

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <sstream>
 
-#include "base/dates.h"
 #include "base/text.h"
+#include "events/event_list.h"
+#include "events/event_list_fields.h"
 #include "masterpoints/whole_file.h"
+#include "names/combined_names.h"
 #include "scoring/rounding.h"
 
 namespace pontaro {
@@ -41,13 +43,6 @@ std::vector<std::string> Fields(const std::string& line) {
 
 std::string Field(const std::vector<std::string>& fields, std::size_t i) {
   return i < fields.size() ? fields[i] : std::string();
-}
-
-// yyyymmdd from dd/mm/yyyy; empty when the text is no date.
-std::string RevDate(const std::string& date) {
-  const std::string d = Trim(date);
-  if (d.size() != 10 || !DateToDays(d)) return {};
-  return d.substr(6, 4) + d.substr(3, 2) + d.substr(0, 2);
 }
 
 std::string Digits(const std::string& text, int width) {
@@ -299,6 +294,39 @@ std::optional<fs::path> FinaliseDCFile(Program& program, const fs::path& file, c
   WriteCounter(SerialNoFile(folder), serial + 1);
   program.dialogs.Message(file.string() + "\n" + "finalised");
   return SetDCFileName(program, club, false);
+}
+
+std::vector<MPEventRow> CurrentEvents(const EventStore& store) {
+  std::vector<MPEventRow> rows;
+  ScanListedFields(store, [&](int n, const EventRecord& record) {
+    if (record.SlotNumber == 0) return true;
+    rows.push_back(
+        {n, record.EventDate, Trim(record.EventName),
+         record.EventKind == kKindMultiSession ? "Multi" : std::to_string(record.Session),
+         Trim(record.SectionName), RevDate(record.EventDate)});
+    return true;
+  });
+  return rows;
+}
+
+EventPlayers PlayersOfEvent(Program& program, int n) {
+  NameLookup lookup(program);
+  const CombinedNames names = CombineNames(program.store, n, lookup);
+  EventPlayers players;
+  for (int t = 1; t <= names.Count(); ++t) {
+    for (const CombinedPlayer& player : names.Team(t).players) {
+      if (Trim(player.entry).empty()) continue;
+      const std::string number = Trim(lookup.GetNameDetails(player.entry).NBONumber);
+      if (!number.empty()) {
+        players.members.emplace_back(player.name, number);
+      } else if (!Trim(player.name).empty()) {
+        players.non_members.push_back(player.name);
+      }
+    }
+  }
+  std::sort(players.members.begin(), players.members.end());
+  std::sort(players.non_members.begin(), players.non_members.end());
+  return players;
 }
 
 }  // namespace pontaro

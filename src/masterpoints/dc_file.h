@@ -82,4 +82,23 @@ std::optional<std::filesystem::path> FinaliseDCFile(Program& program,
                                                     const std::filesystem::path& file,
                                                     const DCClub& club);
 
+// One row of the screen's current events.
+struct MPEventRow {
+  int number = 0;
+  std::string date;
+  std::string name;
+  std::string session;  // "Multi" for a multi-session event
+  std::string section;
+  std::string rev_date;
+};
+// The events in use, by number.
+std::vector<MPEventRow> CurrentEvents(const EventStore& store);
+
+// The named players of event n: members (name, NBO number) and the others, by name.
+struct EventPlayers {
+  std::vector<std::pair<std::string, std::string>> members;
+  std::vector<std::string> non_members;
+};
+EventPlayers PlayersOfEvent(Program& program, int n);
+
 }  // namespace pontaro
