@@ -88,7 +88,7 @@ LocalLadder Ladder(const std::string& code, const EventRecord& event, const Scal
   if (OneOf(code, {"QA", "QB", "QC", "QD", "QE"})) {
     ladder.places = (tables + 3) / 4;
     ladder.step = kQualiStep[row] * f;
-    if (tables / 4 > event.Teams && event.Teams > 0) {
+    if (static_cast<float>(tables) / 4 > static_cast<float>(event.Teams) && event.Teams > 0) {
       ladder.step = static_cast<float>(ladder.places) * ladder.step / event.Teams;
       ladder.places = event.Teams;
     }

@@ -177,6 +177,15 @@ TEST(TavScales, LocalLadderByScaleTablesAndBoards) {
   }
 }
 
+// 20 tables as the override but 4 teams: the five places' steps are shared by four.
+TEST(TavScales, QualiFinalPlacesNoMoreThanTheTeams) {
+  EventRecord event = Event("QA", 4);
+  event.MPNumTablesIndex = 20;
+  ScriptedDialogs dialogs;
+  const MPAwards awards = GetMasterpoints(dialogs, event, Field(4, 24), 1, 4);
+  EXPECT_EQ(Locals(awards, 1, 4), (std::vector<int>{90, 68, 45, 23}));
+}
+
 TEST(TavScales, NorthernLeagueAwardsPlacesAndMatches) {
   EventRecord event = Event("NA", 4);
   event.DeductGreenAwards = kFalse;
