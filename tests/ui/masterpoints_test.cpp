@@ -3,13 +3,16 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
 #include "app/demo_event.h"
+#include "support/print_file_recording.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
+#include "ui/masterpoints/frm_masterpoints.h"
 
 namespace pontaro {
 
@@ -23,6 +26,7 @@ class MasterpointsScreenTest : public QObject {
 
  private:
   std::unique_ptr<testing::UiFixture> f_;
+  RecordingOutputWindows windows_;
 
  private slots:
   void init() { f_ = std::make_unique<testing::UiFixture>(); }
@@ -36,8 +40,9 @@ class MasterpointsScreenTest : public QObject {
     f_->dialogs.ClearShown();
 
     Click(menu, "cmdMasterpoints");
-    QWidget* screen = TopLevel("frmMasterpoints");
+    auto* screen = qobject_cast<frmMasterpoints*>(TopLevel("frmMasterpoints"));
     QVERIFY(screen != nullptr);
+    screen->SetOutputs(&windows_);
     QCOMPARE(f_->dialogs.Shown().front().substr(0, 64),
              std::string("This Master Point facility has long been redundant for TAV clubs"));
     QVERIFY(!Button(screen, "cmdAddToDCFile")->isEnabled());
@@ -72,6 +77,15 @@ class MasterpointsScreenTest : public QObject {
     QVERIFY(testing::ReadFileBytes(f_->shell.shown_files.back()).find("PS000011") !=
             std::string::npos);
     QCOMPARE(Child<QLineEdit>(screen, "txtStartNo")->text(), QStringLiteral("0"));
+    // Printed, they do: the next run starts after them.
+    Child<QRadioButton>(screen, "optPrinter")->setChecked(true);
+    Click(screen, "cmdPrintCertificates");
+    QCOMPARE(windows_.requests.size(), std::size_t{1});
+    QCOMPARE(windows_.requests[0].channel, std::string("print"));
+    QCOMPARE(Child<QLineEdit>(screen, "txtStartNo")->text(), QStringLiteral("12"));
+    QCOMPARE(
+        testing::ReadFileBytes(f_->program.paths.program_folder / "Masterpoints" / "MPCertNo.txt"),
+        std::string("12\r\n"));
 
     f_->dialogs.QueueAnswer(Answer::Yes);
     Click(screen, "cmdFinaliseDCFile");

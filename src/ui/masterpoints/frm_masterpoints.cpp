@@ -19,7 +19,7 @@
 #include "platform/error_trap.h"
 #include "reports/dc_awards.h"
 #include "settings/ansi_text.h"
-#include "ui/not_available.h"
+#include "ui/reports/qt_output_windows.h"
 
 namespace pontaro {
 namespace {
@@ -103,8 +103,6 @@ frmMasterpoints::frmMasterpoints(Program& program, QWidget* parent)
   optScreen_->setChecked(true);
   optPrinter_ = new QRadioButton(QStringLiteral("Printer"), options);
   optPrinter_->setObjectName(QStringLiteral("optPrinter"));
-  // Certificates reach paper through the command line's PDF for now.
-  MarkNotAvailable(*optPrinter_);
   auto* output = new QHBoxLayout;
   output->addWidget(optScreen_);
   output->addWidget(optPrinter_);
@@ -333,8 +331,23 @@ void frmMasterpoints::PrintCertificatesClick() {
     CertificateRun run;
     run.prefix = ToAnsi(txtPrefix_->text());
     run.non_tav = chkNonTAV_->isChecked();
-    if (const std::optional<CertificateFile> written = WriteCertificateFile(program(), n, run)) {
+    run.printer = optPrinter_->isChecked();
+    run.office_address = program().settings.Get("TS", "MasterPoints", "OfficeAddress", "");
+    const std::optional<CertificateFile> written = WriteCertificateFile(program(), n, run);
+    if (!written) return;
+    if (!run.printer) {
       program().shell.ShowTextFile(written->file);
+      return;
+    }
+    if (windows_ == nullptr) {
+      own_windows_ = std::make_unique<QtOutputWindows>(program());
+      windows_ = own_windows_.get();
+    }
+    // Printed numbers are used up; the screen's copy leaves the counter alone.
+    if (PrintTXTFile(program(), *windows_, written->file, PrintMode::Printer,
+                     {"Courier New", 12, 1})) {
+      WriteCounter(written->counter, written->next_number);
+      txtStartNo_->setText(QString::number(written->next_number));
     }
   });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "masterpoints/dc_file.h"
+#include "output/print_file.h"
 #include "ui/start/program_screen.h"
 
 class QCheckBox;
@@ -23,6 +25,8 @@ class frmMasterpoints : public ProgramScreen {
 
   // The notice, the settings, the counters and the lists.
   void Open();
+  // Where printed certificates go; the screen's own printer until a test sets another.
+  void SetOutputs(OutputWindows* windows) { windows_ = windows; }
 
  signals:
   void returnToMainMenu();
@@ -49,6 +53,8 @@ class frmMasterpoints : public ProgramScreen {
   void UseFile(const std::filesystem::path& file);
 
   std::filesystem::path folder_;
+  std::unique_ptr<OutputWindows> own_windows_;
+  OutputWindows* windows_ = nullptr;
   QLineEdit* txtClubName_;
   QLineEdit* txtClubNo_;
   QLineEdit* txtSerialNo_;
