@@ -2,7 +2,10 @@
 // "Electronic Masterpoints" screen prints them.
 #include <iostream>
 
+#include "base/file_helpers.h"
 #include "cli/command_line.h"
+#include "masterpoints/whole_file.h"
+#include "output/pagination.h"
 #include "output/text_to_pdf.h"
 #include "platform/error_trap.h"
 #include "reports/dc_awards.h"
@@ -31,9 +34,16 @@ int RunCertificatesCommand(Program& program, const Arguments& args) {
         const std::optional<CertificateFile> written = WriteCertificateFile(program, n, run);
         if (!written) return;
         if (pdf) {
-          if (!TextToPdf(written->file, *pdf, {72, 0, "Courier-Bold", 12}, program.dialogs)) {
-            return;
+          // The PDF's pages hold the sheets' 72 lines, so the sheets' break lines go.
+          std::string sheets;
+          for (const std::string& line : SetFileLines(written->file, false)) {
+            if (line != BreakCandidateLine()) sheets += line + "\r\n";
           }
+          const std::filesystem::path source = written->file.parent_path() / "MasterPoints.pdf.txt";
+          ReplaceWholeFile(source, sheets);
+          const bool made = TextToPdf(source, *pdf, {72, 0, "Courier-Bold", 12}, program.dialogs);
+          std::filesystem::remove(source);
+          if (!made) return;
           // Printed numbers are used up; the screen's copy leaves the counter alone.
           WriteCounter(written->counter, written->next_number);
           std::cout << *pdf << '\n';

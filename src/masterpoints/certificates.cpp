@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "base/text.h"
+#include "output/pagination.h"
 
 namespace pontaro {
 namespace {
 
 constexpr std::size_t kRightColumn = 39;
 constexpr std::size_t kRightColumnLong = 78;
+constexpr std::size_t kPrinterPageLines = 72;
 
 struct Union {
   const char* heading;
@@ -104,6 +106,15 @@ Certificates WriteMasterPoints(const EventRecord& event, const DCAwards& awards,
       }
       out.lines.insert(out.lines.end(), left.begin(), left.end());
     }
+  }
+  if (run.printer) {
+    // Six rows of certificates to a sheet.
+    std::vector<std::string> paged;
+    for (std::size_t i = 0; i < out.lines.size(); ++i) {
+      if (i > 0 && i % kPrinterPageLines == 0) paged.push_back(BreakCandidateLine());
+      paged.push_back(out.lines[i]);
+    }
+    out.lines = std::move(paged);
   }
   return out;
 }

@@ -73,5 +73,22 @@ TEST(Certificates, TwoSideBySideAndALoneRightPlayerMovesLeft) {
   EXPECT_EQ(certificates.lines[12], "Di Dane");
 }
 
+TEST(Certificates, PrintedSheetsHoldSixRows) {
+  std::vector<DCPlayer> players;
+  for (int p = 1; p <= 12; ++p) players.push_back({0, "", "", "", "Player " + std::to_string(p)});
+  DCAwards awards = Awards(players);
+  awards.teams[0].awards.local = 0;  // one award line: twelve lines a certificate
+  awards.teams.push_back(awards.teams[0]);
+  CertificateRun run;
+  run.printer = true;
+  run.office_address = "1 High Street";
+  const Certificates certificates = WriteMasterPoints(Event(), awards, run);
+  EXPECT_EQ(certificates.count, 24);
+  ASSERT_EQ(certificates.lines.size(), 12u * 12u + 1u);
+  EXPECT_EQ(certificates.lines[72], std::string(80, '.'));
+  EXPECT_EQ(certificates.lines[8].substr(0, 26), " MASTER POINTS OFFICE,SBU ");
+  EXPECT_EQ(certificates.lines[8].substr(78), " MASTER POINTS OFFICE,SBU");
+}
+
 }  // namespace
 }  // namespace pontaro
