@@ -19,6 +19,7 @@ LAYERS = [
     ["members"],   # the player database and national lists
     ["names"],     # team and player names, line-ups
     ["events"],    # the event list and its operations, backups
+    ["masterpoints"],  # master-point awards over a ranking handed in
     ["reports"],   # totals, ranking and every report
     ["units"],     # scoring units: database, reading, live outputs
     ["app"],       # start-up, outside launch, demo event

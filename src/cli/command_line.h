@@ -68,6 +68,14 @@ int RunMemberCommand(Program& program, const Arguments& args);
 int RunNamesCommand(Program& program, const Arguments& args);
 // lineup N --team T --round R [--ns K,L] [--ew K,L]: one team's seating in a round.
 int RunLineupCommand(Program& program, const Arguments& args);
+// masterpoints N --scale CODE ...: the "MP Scale" screen's OK, saved; masterpoints N
+// [--section S]: the awards of the event's ranking.
+int RunMasterpointsCommand(Program& program, const Arguments& args);
+// dcfile add N | delete N | finalise | show [--club-name TEXT] [--club-number N]: the
+// direct credit file of master-point awards.
+int RunDcFileCommand(Program& program, const Arguments& args);
+// certificates N [--all-players] [--pdf FILE]: the master-point certificates.
+int RunCertificatesCommand(Program& program, const Arguments& args);
 // totals N [--sessions LOW-HIGH] [--exclude-adjustments] [--pairs butler|ximp]: ranking and
 // match results, or the players' ranking of a pairs view.
 int RunTotalsCommand(Program& program, const Arguments& args);

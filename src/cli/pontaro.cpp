@@ -84,6 +84,29 @@ constexpr const char* kUsage =
     "                               total score, total, boards played, wins, draws, IMP\n"
     "                               quotient; then one line per match: team, opponent, boards,\n"
     "                               score, result (tab-separated)\n"
+    "  masterpoints N --scale CODE [--event-type K] [--tables T] [--boards-index K]\n"
+    "           [--win-award K] [--club-factor F] [--deduct-green|--no-deduct-green]\n"
+    "           [--blue-pointed|--not-blue-pointed] [--stratified|--not-stratified]\n"
+    "           [--won-local N] [--drawn-local N] [--won-green X] [--drawn-green X]\n"
+    "           [--change-to-green N] [--top-local N] [--lowest-local N]\n"
+    "           [--number-of-awards N] [--sp LOW,TOP,DECREMENT ...]\n"
+    "           [--round-up-quarter|--no-round-up-quarter] [--ta TOP,LOWEST,PERCENT ...]\n"
+    "                               set the master-point scale as the MP Scale screen's OK\n"
+    "                               does (lists by position; --sp per block, --ta per strat\n"
+    "                               level A-D) and save; prints the scale code\n"
+    "  masterpoints N [--section S] the awards of the event's ranking: one line per rank\n"
+    "                               position: rank, team, green, local, gold; then per\n"
+    "                               player: team, player, NBO number, green, local, gold\n"
+    "                               (tab-separated)\n"
+    "  dcfile add N | delete N | finalise | show [--club-name TEXT] [--club-number N]\n"
+    "                               add event N's awards to the current direct credit file,\n"
+    "                               take them out, or finalise the file (each asks: needs\n"
+    "                               --yes); all print the file's path, show then its lines\n"
+    "  certificates N [--all-players] [--pdf FILE]\n"
+    "                               the master-point certificates of the awarded players\n"
+    "                               without a membership number (every one with\n"
+    "                               --all-players): the text's path, or printed as a PDF,\n"
+    "                               which uses up their numbers\n"
     "  links N --same-positions     keep every team's line position in every session\n"
     "  links N --session S --add FROMSECT:LOW-HIGH=TOSECT:LOW-HIGH[,...]\n"
     "                               save the line movement from session S to S+1 (sections\n"
@@ -143,7 +166,7 @@ constexpr const char* kUsage =
     "\n"
     "--home DIR  the program folder (default $PONTARO_HOME, else ~/PontaroTeams)\n"
     "--yes       answer Yes to every question; without it a question stops the command\n"
-    "--option and --player may be given more than once; any other option only once\n";
+    "--option, --player, --sp and --ta may be given more than once; any other option only once\n";
 
 Arguments Parse(int argc, char** argv) {
   Arguments args;
@@ -216,6 +239,9 @@ int Run(int argc, char** argv) {
   if (words[0] == "boardpoints") return RunBoardCommand(program, args);
   if (words[0] == "score") return RunScoreCommand(program, args);
   if (words[0] == "totals") return RunTotalsCommand(program, args);
+  if (words[0] == "masterpoints") return RunMasterpointsCommand(program, args);
+  if (words[0] == "dcfile") return RunDcFileCommand(program, args);
+  if (words[0] == "certificates") return RunCertificatesCommand(program, args);
   if (words[0] == "units" && words.size() > 1 && (words[1] == "receive" || words[1] == "import")) {
     return RunUnitsReadCommand(program, args);
   }
@@ -277,17 +303,45 @@ int EventNotInUse(int n) {
 
 bool IsFlagOption(const std::string& name) {
   // Add each command family's flags here.
-  static const std::set<std::string> kFlags = {
-      "standard",       "club-library",   "boards-down",    "ew-down-two",    "reverse",
-      "us-style",       "any-vul",        "modified",       "club-member",    "exclude-adjustments",
-      "convert-vps",    "no-convert-vps", "factor-imps",    "single-match",   "omit-last-zero",
-      "omit-vul-check", "same-positions", "until-complete", "list",           "missing",
-      "present",        "exempt",         "not-exempt",     "default-strats", "copy-to-category"};
+  static const std::set<std::string> kFlags = {"standard",
+                                               "club-library",
+                                               "boards-down",
+                                               "ew-down-two",
+                                               "reverse",
+                                               "us-style",
+                                               "any-vul",
+                                               "modified",
+                                               "club-member",
+                                               "exclude-adjustments",
+                                               "convert-vps",
+                                               "no-convert-vps",
+                                               "factor-imps",
+                                               "single-match",
+                                               "omit-last-zero",
+                                               "omit-vul-check",
+                                               "same-positions",
+                                               "until-complete",
+                                               "list",
+                                               "missing",
+                                               "present",
+                                               "exempt",
+                                               "not-exempt",
+                                               "default-strats",
+                                               "copy-to-category",
+                                               "deduct-green",
+                                               "no-deduct-green",
+                                               "blue-pointed",
+                                               "not-blue-pointed",
+                                               "stratified",
+                                               "not-stratified",
+                                               "round-up-quarter",
+                                               "no-round-up-quarter",
+                                               "all-players"};
   return kFlags.contains(name);
 }
 
 bool IsListOption(const std::string& name) {
-  static const std::set<std::string> kLists = {"option", "player"};
+  static const std::set<std::string> kLists = {"option", "player", "sp", "ta"};
   return kLists.contains(name);
 }
 

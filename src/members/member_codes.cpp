@@ -159,11 +159,4 @@ float HandicapFromGrade(int grade_code) {
   return grade_code > 3 ? static_cast<float>(grade_code - 10) : -6.0f;
 }
 
-std::string MPRankName(const CodeTables& codes, const std::string& nbo, int rank) {
-  const auto ranks = codes.mp_ranks.find(nbo);
-  const auto index = static_cast<std::size_t>(std::max(rank, 0));
-  if (ranks == codes.mp_ranks.end() || index >= ranks->second.size()) return std::to_string(rank);
-  return ranks->second[index];
-}
-
 }  // namespace pontaro

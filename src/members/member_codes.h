@@ -19,10 +19,6 @@ int GradeCode(const std::string& name);
 // The details grid's grade list, in code order: "--", "AceS" .. "Two".
 const std::vector<std::string>& GradeListNames();
 
-// The name of a master-point rank in the organisation's list; the rank's number when the
-// list has no name for it.
-std::string MPRankName(const CodeTables& codes, const std::string& nbo, int rank);
-
 // The EmailResults choices as the details grid lists them ("Only if Player", "Never",
 // "Always") and as the printed list shows them ("If Played", "None", "All").
 const std::vector<std::string>& EmailResultsNames();

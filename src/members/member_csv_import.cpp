@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "members/member_file.h"
 #include "members/member_record.h"
+#include "members/mp_rank_codes.h"
 #include "members/player_update.h"
 #include "output/print_file.h"
 #include "platform/error_trap.h"
@@ -396,7 +397,7 @@ void CsvImport::SetField(MemberRecord& record, Column column, const std::string&
     case Column::kRank: {
       // Anything but a rank code stands for code 1100.
       const std::string code = ToInt(value) ? value : "1100";
-      record.MPRank = static_cast<int16_t>(RankPositionFromCode(program_.nbo, code));
+      record.MPRank = static_cast<int16_t>(MPLIndex(program_.nbo, code));
       break;
     }
     case Column::kPartner:

@@ -9,10 +9,6 @@
 
 namespace pontaro {
 
-// The rank-list position of a national rank code: for TAV and WBU the code table of the
-// master-point ranks (codes between two listed ones fall to the star ranges), for other
-// organisations the code itself below 500. Anything else is position 0.
-int RankPositionFromCode(const std::string& nbo, const std::string& code);
 // The rank name of a code, from the organisation's rank list; empty when the code is not
 // a number or the list is unknown.
 std::string RankNameOfCode(const CodeTables& codes, const std::string& nbo,

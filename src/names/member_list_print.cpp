@@ -6,6 +6,7 @@
 #include "base/dates.h"
 #include "members/member_codes.h"
 #include "members/member_file.h"
+#include "members/mp_rank_codes.h"
 
 namespace pontaro {
 
@@ -38,8 +39,8 @@ GridModel MemberListGrid(Program& program, const MemberListOptions& options, Mem
     };
     char handicap[32];
     std::snprintf(handicap, sizeof handicap, "%g", static_cast<double>(player.Handicap));
-    put(options.rank, {MPRankName(program.codes, program.nbo, player.MPRank), player.StratLevel,
-                       GradeBand(player.Grade), handicap});
+    put(options.rank, {MasterPointLevel(program.codes, program.nbo, player.MPRank),
+                       player.StratLevel, GradeBand(player.Grade), handicap});
     put(options.house,
         {player.House, player.PostCode, player.County, player.TelHome, player.TelMobile});
     put(options.email, {player.Email, EmailResultsReportName(player.EmailResults)});

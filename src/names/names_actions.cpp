@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "members/member_codes.h"
 #include "members/member_file.h"
+#include "members/mp_rank_codes.h"
 #include "members/player_update.h"
 
 namespace pontaro {
@@ -115,7 +116,7 @@ GridModel PlayerListGrid(Program& program, NameLookup& lookup, const NamesGrid& 
       if (!Trim(text).empty()) {
         const MemberRecord player = lookup.GetNameDetails(CellEntry(lookup, team, p));
         if (player.PlayerID != 0) {
-          row.insert(row.end(), {MPRankName(program.codes, program.nbo, player.MPRank),
+          row.insert(row.end(), {MasterPointLevel(program.codes, program.nbo, player.MPRank),
                                  player.StratLevel, player.NBONumber, player.County,
                                  GradeBand(player.Grade), HandicapText(player.Handicap)});
         }

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "members/member_codes.h"
+#include "members/mp_rank_codes.h"
 #include "names/name_lookup.h"
 
 namespace pontaro {
@@ -19,7 +20,8 @@ std::string PlayerText(Program& program, NameLookup& lookup, const std::string& 
   const MemberRecord player = lookup.GetNameDetails(Trim(entry));
   std::string text = Trim(Trim(player.FirstName) + " " + Trim(player.Surname));
   if (player.PlayerID == 0) return text;
-  if (options.rank) text += " (" + MPRankName(program.codes, program.nbo, player.MPRank) + ")";
+  if (options.rank)
+    text += " (" + MasterPointLevel(program.codes, program.nbo, player.MPRank) + ")";
   if (options.strat) text += " [" + Trim(player.StratLevel) + "]";
   return text;
 }

@@ -9,6 +9,7 @@
 #include "names/combined_names.h"
 #include "names/name_lookup.h"
 #include "platform/error_trap.h"
+#include "reports/ranks_awards.h"
 #include "reports/report_numbers.h"
 #include "reports/round_pairs.h"
 #include "scoring/board_scoring.h"
@@ -126,23 +127,15 @@ std::string ResultText(const ScoringScope& scope, double value) {
   return WbfContinuous(scope) ? TwoDecimals(value) : FigureText(value);
 }
 
-void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const RanksTable& table) {
-  EventStore& store = program.store;
-  const ScoringScope& scope = table.scope;
-  const EventRecord& event = scope.Event();
-  const bool multi = event.EventKind == kKindMultiSession;
-  const bool team_of_8 = event.TeamOf8 != kFalse;
-  const RanksOptions& options = table.options;
+std::vector<bool> PrintedTeams(EventStore& store, const RanksTable& table, Totals& totals) {
+  const EventRecord& event = table.scope.Event();
+  const int section_event = ChosenSectionEvent(store, table.scope.event, table.section);
   const int n = totals.teams;
-  const int width = ScoreWidth(scope);
-
-  // Which teams are printed.
-  const int section_event = ChosenSectionEvent(store, scope.event, table.section);
   std::vector<bool> printed(static_cast<std::size_t>(n) + 1, true);
   printed[0] = false;
   for (int t = 1; t <= n; ++t) {
     TeamTotal& team = totals.Team(t);
-    const bool outside = section_event != 0 && !team_of_8 && event.IsControlEvent() &&
+    const bool outside = section_event != 0 && event.TeamOf8 == kFalse && event.IsControlEvent() &&
                          totals.links.TeamSection(t) != section_event;
     if (outside) {
       team.total = kOutsideSection;
@@ -154,6 +147,20 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
       printed[static_cast<std::size_t>(t)] = false;
     }
   }
+  return printed;
+}
+
+void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const RanksTable& table) {
+  EventStore& store = program.store;
+  const ScoringScope& scope = table.scope;
+  const EventRecord& event = scope.Event();
+  const bool multi = event.EventKind == kKindMultiSession;
+  const RanksOptions& options = table.options;
+  const int n = totals.teams;
+  const int width = ScoreWidth(scope);
+
+  const int section_event = ChosenSectionEvent(store, scope.event, table.section);
+  const std::vector<bool> printed = PrintedTeams(store, table, totals);
   auto is_printed = [&](int t) { return t > 0 && t <= n && printed[static_cast<std::size_t>(t)]; };
 
   if (table.header) PrintRanksHeader(program, writer, table, section_event);
@@ -179,9 +186,11 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
   const bool multi_range =
       multi && table.high_session > table.low_session && options.session_totals;
 
-  if (options.masterpoints) program.dialogs.Message("Warning - No MP Scale specified");
-
   const Ranking ranking = GetRanks(totals, 1, n);
+  const std::optional<AwardColumns> awards =
+      options.masterpoints ? RanksAwardColumns(program.dialogs, event, totals, ranking, printed,
+                                               options.stratified_awards)
+                           : std::nullopt;
 
   std::vector<std::string> prizes;
   if (options.prizes) {
@@ -200,10 +209,12 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
   writer.HeadingCentre("Team");
   if (any_category) writer.HeadingLeft(" Caty");
   if (stratified) writer.HeadingCentre(" St");
+  if (stratified && awards) awards->StratHeadings(writer);
   const std::string names_heading =
       options.team_names_only ? std::string(18, ' ') + " Names" : std::string(62, ' ') + " Names";
   writer.HeadingLeft(names_heading);
-  const int lead_width = 9 + (any_category ? 5 : 0) + (stratified ? 3 : 0);
+  const int strat_ranks_width = stratified && awards && awards->strat_ranks ? 9 : 0;
+  const int lead_width = 9 + (any_category ? 5 : 0) + (stratified ? 3 : 0) + strat_ranks_width;
   if (multi_range) {
     for (int s = table.low_session; s <= table.high_session; ++s) {
       writer.HeadingCentre(RightIn(std::to_string(s) + " Sess", 7));
@@ -247,6 +258,7 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
     writer.HeadingCentre(" Wins");
     writer.HeadingCentre(" Draws");
   }
+  if (awards) awards->Headings(writer);
   if (options.imp_quotient) writer.HeadingCentre(" ImpQuotn");
   if (options.prizes) writer.HeadingCentre(" Prize");
   if (options.nbo_numbers) {
@@ -266,6 +278,7 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
     writer.ValueCentre(RightIn(std::to_string(t), 5));
     if (any_category) writer.ValueLeft(" " + LeftIn(Trim(team.category), 4));
     if (stratified) writer.ValueCentre(RightIn(Trim(team.strat_level), 3));
+    if (stratified && awards) awards->StratCells(writer, t);
 
     const std::string team_name = combined != nullptr ? Trim(combined->name) : std::string();
     bool names_cell_team_name = false;
@@ -344,6 +357,7 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
       writer.ValueCentre(RightIn(std::to_string(team.wins), 5));
       writer.ValueCentre(RightIn(std::to_string(team.draws), 6));
     }
+    if (awards) awards->Cells(writer, t);
     if (options.imp_quotient) writer.ValueCentre(RightIn(FigureText(team.imp_quotient), 9));
     if (options.prizes) {
       const std::string code =
@@ -375,10 +389,8 @@ void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const Ran
         writer.BeginRow();
         // The blanks stand under the rank, team, category and strat columns, so the
         // names start under "Names" in a table or a CSV file too, and stay one field there.
-        writer.ValueColSpanLeft(
-            std::string(
-                static_cast<std::size_t>(10 + (any_category ? 5 : 0) + (stratified ? 3 : 0)), ' '),
-            2 + (any_category ? 1 : 0) + (stratified ? 1 : 0));
+        writer.ValueColSpanLeft(std::string(static_cast<std::size_t>(lead_width + 1), ' '),
+                                2 + (any_category ? 1 : 0) + (stratified ? 1 : 0));
         writer.ValueColSpanLeft(more, 10);
         writer.EndRow();
       }

@@ -54,6 +54,9 @@ struct RanksTable {
   std::vector<int> current_opponent;
 };
 void PrintRanks(Program& program, ReportWriter& writer, Totals totals, const RanksTable& table);
+// The teams ([t]) a ranks table prints: not missing, in the chosen section and category.
+// Teams outside the section are given a total that ranks them below the rest.
+std::vector<bool> PrintedTeams(EventStore& store, const RanksTable& table, Totals& totals);
 // The players' ranks table of a pairs view ("Butler Pairs", "Ximp Pairs"): players with
 // boards, ranked on their score per board.
 void PrintPairsRanks(Program& program, ReportWriter& writer, const PairsTotals& totals,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "members/member_file.h"
+#include "members/mp_rank_codes.h"
 #include "members/player_update.h"
 #include "names/names_fixture.h"
 
@@ -29,7 +30,7 @@ TEST(RankCodes, GiveListPositions) {
       {"TAV", "x", 0},     {"ACBL", "7", 7},     {"ACBL", "600", 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(RankPositionFromCode(c.nbo, c.code), c.position) << c.nbo << " " << c.code;
+    EXPECT_EQ(MPLIndex(c.nbo, c.code), c.position) << c.nbo << " " << c.code;
   }
 }
 

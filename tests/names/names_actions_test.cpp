@@ -71,9 +71,9 @@ TEST_F(NamesActionsTest, PlayerListShowsDatabaseDetailsAndSortsBySurname) {
   EXPECT_EQ(list.Text(0, 0), "Player List");
   EXPECT_EQ(list.Text(1, 5), "TAVNo");
   const std::vector<std::vector<std::string>> rows = {
-      {"1N", "Ann", "Able", "0", "A", "12345", "", "", "0"},
+      {"1N", "Ann", "Able", "Unranked", "A", "12345", "", "", "0"},
       {"1S", "Zoe", "Zed", "", "", "", "", "", ""},
-      {"1E", "Bob", "Baker", "0", "A", "", "", "", "0"},
+      {"1E", "Bob", "Baker", "Unranked", "A", "", "", "", "0"},
       {"1W", "", "", "", "", "", "", "", ""},
   };
   for (int r = 0; r < 4; ++r) {

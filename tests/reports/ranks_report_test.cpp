@@ -163,6 +163,7 @@ TEST_F(ResultsReports, MatchScoresByRoundShowEachRoundsOpponentsResult) {
 }
 
 TEST_F(ResultsReports, MasterpointsWithoutScaleWarnsAndLeavesColumnsOut) {
+  store().Events(1).MPScale = "No";  // the scale list's "None"
   RanksOptions options;
   options.masterpoints = true;
   const std::string text = Ranks(ReportLayout::Text, options);

@@ -56,7 +56,7 @@ class DetailsScreenTest : public QObject {
     QVERIFY(details != nullptr);
     QCOMPARE(Child<QComboBox>(details, "cboCountry")->currentText(), QStringLiteral("England"));
     QCOMPARE(Child<QComboBox>(details, "cboEventCode")->count(), 18);
-    QVERIFY(!Child<QPushButton>(details, "cmdMasterpoints")->isEnabled());
+    QVERIFY(Child<QPushButton>(details, "cmdMasterpoints")->isEnabled());
     QVERIFY(Child<QCheckBox>(details, "chkSession2")->isHidden());
 
     Child<QLineEdit>(details, "txtClubName")->setText(QStringLiteral("Hilltop BC"));

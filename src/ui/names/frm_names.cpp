@@ -19,6 +19,7 @@
 #include "base/text.h"
 #include "members/member_codes.h"
 #include "members/member_file.h"
+#include "members/mp_rank_codes.h"
 #include "names/kestrel_fours.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
@@ -431,11 +432,7 @@ void frmNames::ShowDetails(int row, int column) {
     if (player.PlayerID == 0) return;
     lblClubId_->setText(QString::number(player.PlayerID));
     lblCounty_->setText(ToQString(player.County));
-    const auto ranks = program().codes.mp_ranks.find(program().nbo);
-    const auto rank = static_cast<std::size_t>(std::max<int>(player.MPRank, 0));
-    lblMPRank_->setText(ranks != program().codes.mp_ranks.end() && rank < ranks->second.size()
-                            ? ToQString(ranks->second[rank])
-                            : QString::number(player.MPRank));
+    lblMPRank_->setText(ToQString(MasterPointLevel(program().codes, program().nbo, player.MPRank)));
     lblGrade_->setText(ToQString(GradeBand(player.Grade)));
     lblStrat_->setText(ToQString(player.StratLevel));
     lblHandicap_->setText(HandicapText(player.Handicap));

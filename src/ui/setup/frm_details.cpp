@@ -22,6 +22,7 @@
 #include "setup/club_lookup.h"
 #include "setup/details_lists.h"
 #include "ui/reports/grid_window.h"
+#include "ui/setup/frm_mp_scale.h"
 #include "ui/setup/frm_prizes.h"
 
 namespace pontaro {
@@ -243,10 +244,8 @@ frmDetails::frmDetails(Program& program, QWidget* parent)
   cmdMasterpoints_ = AddButton(second, "cmdMasterpoints", QStringLiteral("Masterpoints"));
   cmdImportDeal_ = AddButton(second, "cmdImportDeal", QStringLiteral("Import Deal"));
   cmdSetPrizes_ = AddButton(second, "cmdSetPrizes", QStringLiteral("Set Prizes"));
-  for (QPushButton* later : {cmdMasterpoints_, cmdImportDeal_}) {
-    later->setEnabled(false);
-    later->setToolTip(QString::fromLatin1(kNotYet));
-  }
+  cmdImportDeal_->setEnabled(false);
+  cmdImportDeal_->setToolTip(QString::fromLatin1(kNotYet));
 
   connect(cboCountry_, &QComboBox::activated, this, &frmDetails::CountryChanged);
   connect(cmdOK_, &QPushButton::clicked, this, &frmDetails::OkClick);
@@ -256,6 +255,7 @@ frmDetails::frmDetails(Program& program, QWidget* parent)
   connect(cmdClubLookup_, &QPushButton::clicked, this, &frmDetails::ClubLookupClick);
   connect(cmdPrintVPScale_, &QPushButton::clicked, this, &frmDetails::PrintVPScaleClick);
   connect(cmdSetPrizes_, &QPushButton::clicked, this, &frmDetails::SetPrizesClick);
+  connect(cmdMasterpoints_, &QPushButton::clicked, this, &frmDetails::MasterpointsClick);
 }
 
 QLineEdit* frmDetails::AddText(const char* name, int max_length) {
@@ -442,6 +442,18 @@ void frmDetails::SetPrizesClick() {
   }
   prizes_->Open();
   prizes_->show();
+  hide();
+}
+
+void frmDetails::MasterpointsClick() {
+  if (mp_scale_ == nullptr) {
+    // A window of its own: hiding this screen must not hide it.
+    mp_scale_ = new frmMPScale(program());
+    connect(this, &QObject::destroyed, mp_scale_, &QObject::deleteLater);
+    connect(mp_scale_, &frmMPScale::returned, this, [this] { show(); });
+  }
+  mp_scale_->Open();
+  mp_scale_->show();
   hide();
 }
 

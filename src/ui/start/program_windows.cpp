@@ -6,6 +6,7 @@
 #include "app/start_up.h"
 #include "base/current_event.h"
 #include "platform/error_trap.h"
+#include "ui/masterpoints/frm_masterpoints.h"
 #include "ui/names/frm_members.h"
 #include "ui/names/frm_names.h"
 #include "ui/names/frm_seating.h"
@@ -88,6 +89,8 @@ void ProgramWindows::ShowMainMenu() {
             &ProgramWindows::ShowEventList);
     connect(main_menu_.get(), &frmMainMenu::playerDatabaseRequested, this,
             [this] { ShowMembers(main_menu_.get()); });
+    connect(main_menu_.get(), &frmMainMenu::masterpointsRequested, this,
+            &ProgramWindows::ShowMasterpoints);
   }
   ShowOnly(main_menu_.get());
 }
@@ -282,6 +285,17 @@ void ProgramWindows::ShowMembers(QWidget* return_to) {
   members_return_ = return_to;
   members_->Open();
   ShowOnly(members_.get());
+}
+
+void ProgramWindows::ShowMasterpoints() {
+  if (!masterpoints_) {
+    masterpoints_ = std::make_unique<frmMasterpoints>(program_);
+    Adopt(masterpoints_.get());
+    connect(masterpoints_.get(), &frmMasterpoints::returnToMainMenu, this,
+            &ProgramWindows::ShowMainMenu);
+  }
+  masterpoints_->Open();
+  ShowOnly(masterpoints_.get());
 }
 
 void ProgramWindows::ExitProgram() {

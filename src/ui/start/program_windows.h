@@ -18,6 +18,7 @@ class frmEventList;
 class frmEventMenu;
 class frmLink;
 class frmMainMenu;
+class frmMasterpoints;
 class frmMembers;
 class frmNames;
 class frmProperties;
@@ -73,6 +74,8 @@ class ProgramWindows : public QObject {
   void ShowNames();
   // The player database, from the main menu or from the names screen (it returns there).
   void ShowMembers(QWidget* return_to);
+  // "Electronic Masterpoints", from the main menu.
+  void ShowMasterpoints();
   // Closes every window; the program ends.
   void ExitProgram();
 
@@ -115,6 +118,7 @@ class ProgramWindows : public QObject {
   std::unique_ptr<frmProperties> properties_;
   std::unique_ptr<frmNames> names_;
   std::unique_ptr<frmMembers> members_;
+  std::unique_ptr<frmMasterpoints> masterpoints_;
   QPointer<QWidget> members_return_;
   // Holds the unit database in use for the whole run.
   std::unique_ptr<frmUnitSettings> unit_settings_;
