@@ -77,6 +77,10 @@ int RunDemoCommand(Program& program, const Arguments& args);
 int RunLinksCommand(Program& program, const Arguments& args);
 // score N --board B --line K ENTRY | --file FILE: results typed as on the entry screen.
 int RunScoreCommand(Program& program, const Arguments& args);
+// deals show FILE [--format text|json]: the boards of a hand-record file.
+int RunDealsCommand(Program& program, const Arguments& args);
+// report N hands [--format text|html|xml]: the session's hands, as "Print Deal" writes them.
+int RunHandsReportCommand(Program& program, const Arguments& args);
 // units create N [--session S]: the event's scoring-unit database.
 int RunUnitsCommand(Program& program, const Arguments& args);
 // units receive N [--seconds T | --until-complete]: the receiving cycle without a screen.

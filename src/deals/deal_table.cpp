@@ -20,6 +20,16 @@ char DealerOf(int board) {
   return "NESW"[static_cast<std::size_t>((board - 1) % 4)];
 }
 
+std::string HandText(const HandRecord& record, int board, int seat) {
+  std::string hand;
+  for (int suit = kSpades; suit <= kClubs; ++suit) {
+    if (suit != kSpades) hand += ".";
+    hand += record.deals[static_cast<std::size_t>(board)]
+                        [static_cast<std::size_t>(HoldingIndex(seat, suit))];
+  }
+  return hand;
+}
+
 void StoreDeal(HandRecord& record, int board, const std::array<std::string, 16>& holdings,
                const std::filesystem::path& path) {
   for (const std::string& holding : holdings) {

@@ -51,6 +51,9 @@ std::vector<std::string> SplitAt(std::string_view text, char separator);
 // "N", "E", "S" or "W": who deals the board.
 char DealerOf(int board);
 
+// A hand as "AKQ.JT9.876.5432": spades to clubs, "-" for a void.
+std::string HandText(const HandRecord& record, int board, int seat);
+
 // Stores a board's holdings as read, "-" for a void, and marks the board present.
 // Throws ProgramError naming the file and board when a holding holds a character that
 // is no card.

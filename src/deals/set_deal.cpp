@@ -28,22 +28,34 @@ std::filesystem::path DealsFolder(const std::filesystem::path& program_folder) {
   return program_folder / "Deals";
 }
 
-bool SetDeal(const std::filesystem::path& program_folder, const std::string& name, int low,
-             int high, HandRecord& record, UserDialogs& dialogs) {
+bool HasDealEnding(const std::string& name) {
+  for (const ReaderEntry& reader : kReaders) {
+    if (name.size() > 4 && name.ends_with("." + std::string(reader.ending))) return true;
+  }
+  return false;
+}
+
+bool ReadHandRecord(const std::filesystem::path& path, HandRecord& record, UserDialogs& dialogs) {
+  const std::string name = path.filename().string();
   const std::string ending = name.size() >= 3 ? name.substr(name.size() - 3) : std::string();
   for (const ReaderEntry& reader : kReaders) {
     if (ending != reader.ending) continue;
     std::vector<std::string> skipped;
     const bool read =
         ErrorTrap(dialogs, {std::string(reader.procedure), OwnerKind::Module, "modDeal"},
-                  [&] { reader.read(DealsFolder(program_folder) / name, record, skipped); });
+                  [&] { reader.read(path, record, skipped); });
     for (const std::string& line : skipped) dialogs.Message(line);
-    if (!read) return false;
-    if (low != 0 && high != 0) {
-      record.first = low;
-      record.last = high;
-    }
-    return true;
+    return read;
+  }
+  return true;
+}
+
+bool SetDeal(const std::filesystem::path& program_folder, const std::string& name, int low,
+             int high, HandRecord& record, UserDialogs& dialogs) {
+  if (!ReadHandRecord(DealsFolder(program_folder) / name, record, dialogs)) return false;
+  if (low != 0 && high != 0) {
+    record.first = low;
+    record.last = high;
   }
   return true;
 }

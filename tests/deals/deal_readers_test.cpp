@@ -22,16 +22,6 @@ const std::array<std::string, 4> kSampleBoards[] = {
     {"J987.JT7643.A4.Q", "-.KQ2.QT9.AK98543", "AQ42.A8.KJ762.J2", "KT653.95.853.T76"},
 };
 
-std::string Hand(const HandRecord& record, int board, int seat) {
-  std::string hand;
-  for (int suit = 0; suit < 4; ++suit) {
-    if (suit > 0) hand += ".";
-    hand += record.deals[static_cast<std::size_t>(board)]
-                        [static_cast<std::size_t>(HoldingIndex(seat, suit))];
-  }
-  return hand;
-}
-
 fs::path SampleFile(const std::string& name) {
   return fs::path(PONTARO_SOURCE_DIR) / "tests" / "data" / "deals" / name;
 }
@@ -74,7 +64,7 @@ TEST_F(DealReadersTest, EverySampleReadsBackTheSameHands) {
     EXPECT_EQ(record_.last, 3);
     for (int board = 1; board <= 3; ++board) {
       for (int seat = 0; seat < 4; ++seat) {
-        EXPECT_EQ(Hand(record_, board, seat),
+        EXPECT_EQ(HandText(record_, board, seat),
                   kSampleBoards[board - 1][static_cast<std::size_t>(seat)])
             << "board " << board << " seat " << seat;
       }
@@ -86,9 +76,9 @@ TEST_F(DealReadersTest, PbnTableRunsFromNorthWhateverSeatTheDealNamesFirst) {
   ASSERT_TRUE(Read("e.pbn",
                    "[Board \"5\"]\n[Deal \"E:.KQ2.QT9.AK98543 AQ42.A8.KJ762.J2 KT653.95.853.T76 "
                    "J987.JT7643.A4.Q\"]\n"));
-  EXPECT_EQ(Hand(record_, 5, kNorth), "J987.JT7643.A4.Q");
-  EXPECT_EQ(Hand(record_, 5, kEast), "-.KQ2.QT9.AK98543");
-  EXPECT_EQ(Hand(record_, 5, kWest), "KT653.95.853.T76");
+  EXPECT_EQ(HandText(record_, 5, kNorth), "J987.JT7643.A4.Q");
+  EXPECT_EQ(HandText(record_, 5, kEast), "-.KQ2.QT9.AK98543");
+  EXPECT_EQ(HandText(record_, 5, kWest), "KT653.95.853.T76");
 }
 
 TEST_F(DealReadersTest, PbnWithoutBoardTagsHasNoBoards) {
@@ -106,7 +96,7 @@ TEST_F(DealReadersTest, PbnBoardsWithoutANumberOrADealAreSkippedAndTheRestRead) 
   ASSERT_TRUE(Read("odd.pbn", "[Board \"1-1\"]\r\n[Deal " + deal + "\r\n[Board \"2\"]\r\n" +
                                   "[Deal \"\"]\r\n\r\n[Board \"3\"]\r\n[Deal " + deal));
   EXPECT_EQ(Present(), std::vector<int>{3});
-  EXPECT_EQ(Hand(record_, 3, kSouth), "765.8765.AKQ.AKQ");
+  EXPECT_EQ(HandText(record_, 3, kSouth), "765.8765.AKQ.AKQ");
   EXPECT_EQ(dialogs_.Shown(), (std::vector<std::string>{
                                   "Board \"1-1\" in odd.pbn is not a board from 1 to 200: skipped",
                                   "Board 2 in odd.pbn has no deal: skipped"}));
@@ -120,8 +110,8 @@ TEST_F(DealReadersTest, DupRecordLengthFollowsCharacter147) {
   const std::string third = sample.substr(312, 146);
   ASSERT_TRUE(Read("short.dup", first + second + third));
   EXPECT_EQ(Present(), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(Hand(record_, 2, kWest), "-.432.765432.5432");
-  EXPECT_EQ(Hand(record_, 3, kNorth), "J987.JT7643.A4.Q");
+  EXPECT_EQ(HandText(record_, 2, kWest), "-.432.765432.5432");
+  EXPECT_EQ(HandText(record_, 3, kNorth), "J987.JT7643.A4.Q");
 }
 
 TEST_F(DealReadersTest, BriHandsComeOutInRankOrderWithWestHoldingTheRest) {
@@ -131,10 +121,10 @@ TEST_F(DealReadersTest, BriHandsComeOutInRankOrderWithWestHoldingTheRest) {
     digits += (card < 10 ? "0" : "") + std::to_string(card);
   }
   ASSERT_TRUE(Read("reverse.bri", digits + "\r\n"));
-  EXPECT_EQ(Hand(record_, 1, kNorth), "-.-.AKQJT98765432.-");
-  EXPECT_EQ(Hand(record_, 1, kEast), "-.AKQJT98765432.-.-");
-  EXPECT_EQ(Hand(record_, 1, kSouth), "AKQJT98765432.-.-.-");
-  EXPECT_EQ(Hand(record_, 1, kWest), "-.-.-.AKQJT98765432");
+  EXPECT_EQ(HandText(record_, 1, kNorth), "-.-.AKQJT98765432.-");
+  EXPECT_EQ(HandText(record_, 1, kEast), "-.AKQJT98765432.-.-");
+  EXPECT_EQ(HandText(record_, 1, kSouth), "AKQJT98765432.-.-.-");
+  EXPECT_EQ(HandText(record_, 1, kWest), "-.-.-.AKQJT98765432");
 }
 
 TEST_F(DealReadersTest, LowAndHighReplaceTheRangeOnlyWhenBothAreGiven) {
@@ -200,7 +190,7 @@ TEST_F(DealReadersTest, AFaultyFileSaysWhereAndKeepsTheBoardsBefore) {
     EXPECT_FALSE(Read(c.name, c.bytes));
     EXPECT_EQ(dialogs_.Shown(), std::vector<std::string>{c.message});
     EXPECT_EQ(Present(), std::vector<int>{1});
-    EXPECT_EQ(Hand(record_, 1, kNorth), kSampleBoards[0][0]);
+    EXPECT_EQ(HandText(record_, 1, kNorth), kSampleBoards[0][0]);
   }
 }
 
