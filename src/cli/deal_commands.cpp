@@ -1,4 +1,5 @@
-// deals show FILE: the boards of a hand-record file; report N hands: the hands of the
+// deals show FILE: the boards of a hand-record file; deals import N FILE: the screen's
+// "Import Deal" and "OK" for a session of event N; report N hands: the hands of the
 // event's session on their own, as "Print Deal" writes them.
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include "base/text.h"
 #include "cli/command_line.h"
 #include "deals/deal_diagrams.h"
+#include "deals/deal_import.h"
 #include "deals/hands_report.h"
 #include "deals/set_deal.h"
 #include "platform/ansi.h"
@@ -16,7 +18,9 @@
 namespace pontaro {
 namespace {
 
-constexpr const char* kShowUsage = "usage: deals show FILE [--format text|json]";
+constexpr const char* kDealsUsage =
+    "usage: deals show FILE [--format text|json] | deals import N FILE [--session S] --yes";
+const ErrorSite kImportSite{"ImportDeal", OwnerKind::Form, "frmDeal"};
 
 std::string VulWord(int board) {
   const std::string& vul = VulShortName(board);
@@ -41,7 +45,7 @@ nlohmann::ordered_json BoardsJson(const HandRecord& record) {
 }
 
 int RunDealsShow(Program& program, const Arguments& args) {
-  if (args.words.size() != 3) throw UsageError{kShowUsage};
+  if (args.words.size() != 3) throw UsageError{kDealsUsage};
   const std::string format = ToLower(args.Optional("format").value_or("text"));
   if (format != "text" && format != "json") throw UsageError{"--format must be text or json"};
   const std::filesystem::path path(args.words[2]);
@@ -68,11 +72,35 @@ HandsFormat HandsFormatArgument(const Arguments& args) {
   throw UsageError{"--format must be text, html or xml"};
 }
 
+int RunDealsImport(Program& program, const Arguments& args) {
+  if (args.words.size() != 4) throw UsageError{kDealsUsage};
+  const int n = EventNumberArgument(args.words[2]);
+  if (!ErrorTrap(program.dialogs, kImportSite, [&] { LoadNewEvent(program, n); })) {
+    return kExitFailed;
+  }
+  if (program.store.Events(n).SlotNumber == 0) return EventNotInUse(n);
+  std::vector<std::string> names = SessionDealNames(program.store, n);
+  const int session = NumberIn(args.Optional("session").value_or("1"), 1,
+                               static_cast<int>(names.size()), "--session");
+  std::optional<std::string> name;
+  const bool ran = ErrorTrap(program.dialogs, kImportSite, [&] {
+    name = ImportDeal(program.paths.program_folder, args.words[3], program.dialogs);
+    if (!name) return;
+    names[static_cast<std::size_t>(session - 1)] = *name;
+    StoreSessionDeals(program.store, n, names);
+    program.store.BackupEvent(n);
+  });
+  if (!ran || !name) return kExitFailed;
+  std::cout << *name << '\n';
+  return kExitOk;
+}
+
 }  // namespace
 
 int RunDealsCommand(Program& program, const Arguments& args) {
   if (args.words.size() >= 2 && args.words[1] == "show") return RunDealsShow(program, args);
-  throw UsageError{kShowUsage};
+  if (args.words.size() >= 2 && args.words[1] == "import") return RunDealsImport(program, args);
+  throw UsageError{kDealsUsage};
 }
 
 int RunHandsReportCommand(Program& program, const Arguments& args) {

@@ -115,8 +115,11 @@ bool PrintDeal(ReportWriter& writer, const std::filesystem::path& program_folder
   HandRecord record;
   const bool read = SetDeal(program_folder, name, low, high, record, dialogs);
   if (writer.html_mode()) {
-    if (record.first >= 1 && record.first <= kDealBoards)
+    if (record.first >= 1 && record.first <= kDealBoards) {
       PrintDealHTM(writer, record, record.first);
+    } else {
+      writer.Markup("</TH></TR>");  // the caller's row stays whole without a diagram
+    }
   } else {
     PrintDealTXT(writer, record, record.first, record.last, boards_per_row, wide);
   }
