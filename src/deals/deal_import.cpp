@@ -1,12 +1,48 @@
 #include "deals/deal_import.h"
 
 #include "base/file_helpers.h"
+#include "base/settings_table.h"
 #include "base/text.h"
 #include "deals/set_deal.h"
 #include "platform/error_trap.h"
 #include "store/component_list.h"
 
 namespace pontaro {
+
+namespace {
+
+constexpr const char* kTs = "TS";
+constexpr const char* kSection = "ImportDeal";
+constexpr SettingField<ImportDealOptions> kFileType[] = {
+    {"optType", "0", &ImportDealOptions::file_type},
+};
+constexpr SettingField<ImportDealOptions> kInitDir[] = {
+    {"InitDir", "", &ImportDealOptions::init_dir},
+};
+
+}  // namespace
+
+ImportDealOptions LoadImportDealOptions(SettingsStore& settings) {
+  ImportDealOptions options;
+  LoadSettings<ImportDealOptions>(settings, kTs, kSection, kFileType, options);
+  LoadSettings<ImportDealOptions>(settings, kTs, kSection, kInitDir, options);
+  if (options.file_type < 0 || options.file_type > 3) options.file_type = 0;
+  return options;
+}
+
+void SaveFileType(SettingsStore& settings, int file_type) {
+  SaveSettings<ImportDealOptions>(settings, kTs, kSection, kFileType, {file_type, ""});
+}
+
+void SaveInitDir(SettingsStore& settings, const std::string& folder) {
+  SaveSettings<ImportDealOptions>(settings, kTs, kSection, kInitDir, {0, folder});
+}
+
+std::string DealFileFilter(int file_type) {
+  static const char* const kFilters[] = {"PBN Files (*.pbn)|*.pbn", "DUP Files (*.dup)|*.dup",
+                                         "DLM Files (*.dlm)|*.dlm", "BRI Files (*.bri)|*.bri"};
+  return std::string(kFilters[std::clamp(file_type, 0, 3)]) + "|All Files (*.*)|*.*";
+}
 
 std::vector<std::string> SessionDealNames(EventStore& store, int n) {
   std::vector<std::string> names;

@@ -41,6 +41,7 @@ QByteArray ScreensConfig() {
 // Windows opened from inside a screen rather than from a menu: the screen, its button.
 constexpr std::pair<const char*, const char*> kInnerWindows[] = {
     {"frmDetails", "cmdSetPrizes"},
+    {"frmDetails", "cmdImportDeal"},
     {"frmNames", "cmdPlayerDatabase"},
     {"frmScores", "cmdHelp"},
 };

@@ -22,6 +22,7 @@
 #include "setup/club_lookup.h"
 #include "setup/details_lists.h"
 #include "ui/reports/grid_window.h"
+#include "ui/setup/frm_deal.h"
 #include "ui/setup/frm_prizes.h"
 
 namespace pontaro {
@@ -243,7 +244,7 @@ frmDetails::frmDetails(Program& program, QWidget* parent)
   cmdMasterpoints_ = AddButton(second, "cmdMasterpoints", QStringLiteral("Masterpoints"));
   cmdImportDeal_ = AddButton(second, "cmdImportDeal", QStringLiteral("Import Deal"));
   cmdSetPrizes_ = AddButton(second, "cmdSetPrizes", QStringLiteral("Set Prizes"));
-  for (QPushButton* later : {cmdMasterpoints_, cmdImportDeal_}) {
+  for (QPushButton* later : {cmdMasterpoints_}) {
     later->setEnabled(false);
     later->setToolTip(QString::fromLatin1(kNotYet));
   }
@@ -256,6 +257,7 @@ frmDetails::frmDetails(Program& program, QWidget* parent)
   connect(cmdClubLookup_, &QPushButton::clicked, this, &frmDetails::ClubLookupClick);
   connect(cmdPrintVPScale_, &QPushButton::clicked, this, &frmDetails::PrintVPScaleClick);
   connect(cmdSetPrizes_, &QPushButton::clicked, this, &frmDetails::SetPrizesClick);
+  connect(cmdImportDeal_, &QPushButton::clicked, this, &frmDetails::ImportDealClick);
 }
 
 QLineEdit* frmDetails::AddText(const char* name, int max_length) {
@@ -442,6 +444,18 @@ void frmDetails::SetPrizesClick() {
   }
   prizes_->Open();
   prizes_->show();
+  hide();
+}
+
+void frmDetails::ImportDealClick() {
+  if (deal_ == nullptr) {
+    // A window of its own: hiding this screen must not hide it.
+    deal_ = new frmDeal(program());
+    connect(this, &QObject::destroyed, deal_, &QObject::deleteLater);
+    connect(deal_, &frmDeal::returned, this, [this] { show(); });
+  }
+  deal_->Open();
+  deal_->show();
   hide();
 }
 

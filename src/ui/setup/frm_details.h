@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace pontaro {
 
+class frmDeal;
 class frmPrizes;
 
 // The Details screen of the current event: club, event and scoring options. OK saves
@@ -46,12 +47,14 @@ class frmDetails : public ProgramScreen {
   void ClubLookupClick();
   void PrintVPScaleClick();
   void SetPrizesClick();
+  void ImportDealClick();
   QLineEdit* AddText(const char* name, int max_length);
   QComboBox* AddList(const char* name);
 
   DetailsForm form_;  // as opened: what the lists' entries stand for
   int event_ = 0;
   frmPrizes* prizes_ = nullptr;
+  frmDeal* deal_ = nullptr;
 
   QLineEdit* txtClubName_;
   QLineEdit* txtClubNumber_;
