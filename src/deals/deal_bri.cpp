@@ -1,8 +1,9 @@
+#include "deals/deal_readers.h"
+
 #include <algorithm>
 #include <cctype>
 
 #include "base/file_helpers.h"
-#include "deals/deal_readers.h"
 
 namespace pontaro {
 

@@ -1,8 +1,9 @@
+#include "deals/deal_readers.h"
+
 #include <optional>
 
 #include "base/file_helpers.h"
 #include "base/text.h"
-#include "deals/deal_readers.h"
 
 namespace pontaro {
 

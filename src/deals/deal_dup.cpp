@@ -1,9 +1,10 @@
+#include "deals/deal_readers.h"
+
+#include <algorithm>
 #include <optional>
 
 #include "base/file_helpers.h"
 #include "base/text.h"
-#include "deals/deal_readers.h"
-#include "platform/error_trap.h"
 
 namespace pontaro {
 
@@ -27,7 +28,7 @@ bool CarriesRange(const std::string& text, std::size_t offset) {
 
 int RangeNumber(const std::filesystem::path& path, const std::string& text, std::size_t at) {
   const std::optional<int> number = ToInt(text.substr(at, 3));
-  if (!number) BadBoard(path, 1, "the set's range is not a number");
+  if (!number || *number < 1) BadBoard(path, 1, "the set's range is not a board number");
   return *number;
 }
 
@@ -63,9 +64,7 @@ void SetDealDUP(const std::filesystem::path& path, HandRecord& record,
   std::size_t offset = 0;
   for (int board = record.first; board <= std::min(record.last, kDealBoards); ++board) {
     if (OnlyPadding(text, offset)) break;
-    if (board < 1 || offset + kShortRecord > text.size()) {
-      BadBoard(path, board, "the record is cut short");
-    }
+    if (offset + kShortRecord > text.size()) BadBoard(path, board, "the record is cut short");
     const auto holdings = SplitSorted(text.substr(offset + kSortedHands, kSortedLength));
     if (!holdings) BadBoard(path, board, "the deal does not hold 16 holdings");
     StoreDeal(record, board, *holdings, path);

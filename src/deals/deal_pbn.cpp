@@ -1,9 +1,10 @@
+#include "deals/deal_readers.h"
+
 #include <optional>
 #include <sstream>
 
 #include "base/file_helpers.h"
 #include "base/text.h"
-#include "deals/deal_readers.h"
 
 namespace pontaro {
 
