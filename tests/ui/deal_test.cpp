@@ -97,6 +97,40 @@ class DealScreenTest : public QObject {
     QCOMPARE(f.dialogs.Shown(),
              std::vector<std::string>{"PBN Files (*.pbn)|*.pbn|All Files (*.*)|*.*"});
   }
+
+  // The file type is kept on OK; Print Deal shows the hands or says the file is gone;
+  // Delete Deal and Cancel leave the stored name alone.
+  void PrintDeleteAndCancelActOnTheHighlightedRow() {
+    Fixture f;
+    fs::create_directories(ToPath(f.home.path()) / "Deals");
+    fs::copy_file(fs::path(PONTARO_SOURCE_DIR) / "tests" / "data" / "deals" / "deals.dup",
+                  ToPath(f.home.path()) / "Deals" / "set.dup");
+    f.program.store.Events(f.n).HandRecordFile = "set.dup";
+    f.program.store.Events(f.n).Sessions = 1;
+
+    frmDeal deal(f.program);
+    deal.Open();
+    auto* rows = Child<QTreeWidget>(&deal, "lstDeals");
+    QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("set.dup"));
+    Click(&deal, "cmdPrintDeal");
+    const fs::path hands = ToPath(f.home.path()) / "Deals" / "Hands.txt";
+    QCOMPARE(f.shell.shown_files, std::vector<fs::path>{hands});
+    QVERIFY(testing::ReadFileBytes(hands).find(" Board 3   S J987") != std::string::npos);
+
+    Click(&deal, "cmdDeleteDeal");
+    QCOMPARE(rows->topLevelItem(0)->text(1), QString());
+    Click(&deal, "cmdPrintDeal");
+    QCOMPARE(f.dialogs.Shown(),
+             std::vector<std::string>{(ToPath(f.home.path()) / "Deals" / "").string() +
+                                      " does not exist"});
+    Click(&deal, "cmdCancel");
+    QCOMPARE(f.program.store.Events(f.n).HandRecordFile, std::string("set.dup"));
+
+    deal.Open();
+    Child<QRadioButton>(&deal, "optType1")->setChecked(true);
+    Click(&deal, "cmdOK");
+    QCOMPARE(f.settings.Get("TS", "ImportDeal", "optType", ""), std::string("1"));
+  }
 };
 
 }  // namespace pontaro
