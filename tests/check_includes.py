@@ -15,6 +15,7 @@ LAYERS = [
     ["base"],      # the program context, the current event, text, dates, files, log
     ["output"],    # report writer, print file, grids, pagination, PDF, scrolling page
     ["scoring"],   # contracts, board scoring, VPs, score entry
+    ["deals"],     # hand records: the four readers and the diagrams
     ["setup"],     # details, movements, links, prizes
     ["members"],   # the player database and national lists
     ["names"],     # team and player names, line-ups

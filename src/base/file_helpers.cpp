@@ -15,13 +15,13 @@ std::size_t NameStart(const std::string& path) {
   return last == std::string::npos ? 0 : last + 1;
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
+}  // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ProgramError(kErrorFileNotFound, "File not found: " + path.string());
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-}  // namespace
 
 bool FileExists(const std::filesystem::path& path) {
   std::error_code error;
@@ -60,7 +60,7 @@ bool ClearFolder(const std::filesystem::path& folder, UserDialogs& dialogs) {
 }
 
 std::uintmax_t FileMerge(const std::filesystem::path& source, const std::filesystem::path& target) {
-  const std::string bytes = ReadAll(source);
+  const std::string bytes = ReadWholeFile(source);
   std::error_code error;
   const std::uintmax_t old_length =
       FileExists(target) ? std::filesystem::file_size(target, error) : 0;
@@ -73,7 +73,7 @@ std::uintmax_t FileMerge(const std::filesystem::path& source, const std::filesys
 }
 
 std::vector<std::string> SetFileLines(const std::filesystem::path& path, bool strip_quotes) {
-  const std::string bytes = ReadAll(path);
+  const std::string bytes = ReadWholeFile(path);
   std::vector<std::string> lines;
   std::string line;
   for (const char c : bytes) {

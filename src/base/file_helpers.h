@@ -24,6 +24,9 @@ bool ClearFolder(const std::filesystem::path& folder, UserDialogs& dialogs);
 // length target had before. Throws ProgramError when source cannot be read.
 std::uintmax_t FileMerge(const std::filesystem::path& source, const std::filesystem::path& target);
 
+// The bytes of a file as they are. Throws ProgramError when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
 // The lines of a text file, carriage returns dropped and, with strip_quotes, every
 // double quote too. A line end after the last line does not start another line.
 // Throws ProgramError when the file cannot be read.

@@ -47,7 +47,7 @@ int RunDcFileCommand(Program& program, const Arguments& args) {
         const std::optional<fs::path> file = SetDCFileName(program, club, false);
         if (!file) return;
         if (action == "show") {
-          std::cout << file->string() << '\n' << ReadWholeFile(*file);
+          std::cout << file->string() << '\n' << ReadFileIfPresent(*file);
           done = true;
         } else if (action == "finalise") {
           const std::optional<fs::path> next = FinaliseDCFile(program, *file, club);

@@ -88,7 +88,8 @@ int RunMatchReportCommand(Program& program, const Arguments& args) {
     options = OptionNames(args, {"expanded", "condensed", "partner-names", "exclude-adjusts"});
     stem = kStemScoreCards;
   } else {
-    options = OptionNames(args, {"contract-info", "play-order", "suit-order", "group-sections"});
+    options = OptionNames(
+        args, {"contract-info", "play-order", "suit-order", "group-sections", "hand-records"});
     stem = kStemTravellers;
   }
 
@@ -127,6 +128,7 @@ int RunMatchReportCommand(Program& program, const Arguments& args) {
       traveller.play_order = options.contains("play-order");
       traveller.suit_order = options.contains("suit-order");
       traveller.group_sections = options.contains("group-sections");
+      traveller.hand_records = options.contains("hand-records");
       ReportTravellers(program, writer, scope, traveller);
     }
   });

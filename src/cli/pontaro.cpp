@@ -155,6 +155,17 @@ constexpr const char* kUsage =
     "                               write the report as the reports screen would (options:\n"
     "                               the screen's check boxes, e.g. wins-draws, prizes,\n"
     "                               team-order, club-crosstable); prints the file's path\n"
+    "  deals show FILE [--format text|json]\n"
+    "                               the boards of a hand-record file (.pbn, .dlm, .dup,\n"
+    "                               .bri): text diagrams, or JSON with board, dealer, vul\n"
+    "                               and the four hands (\"-\" for a void)\n"
+    "  deals import N FILE [--session S] --yes\n"
+    "                               copy the file into the Deals folder under its name in\n"
+    "                               lower case and record it for session S (1) of event N,\n"
+    "                               as the Import Deal screen does; prints the name\n"
+    "  report N hands [--format text|html|xml]\n"
+    "                               the hands of the event's hand-record file into the\n"
+    "                               Deals folder (Hands.txt, .htm, .xml); prints the path\n"
     "  report N history|lineup [--format text|html|csv|xls] [--sessions LOW-HIGH]\n"
     "           [--section S] [--option initial-list]\n"
     "                               the history and start line-up reports; prints the\n"
@@ -222,13 +233,19 @@ int Run(int argc, char** argv) {
   // runs for long: it takes the lock for each save only, as the screens do.
   std::optional<EventFilesHold> hold;
   const bool receiving = words[0] == "units" && words.size() > 1 && words[1] == "receive";
-  if (!receiving && words[0] != "calc" && words[0] != "pdf") hold.emplace(program.store.Paths());
+  const bool showing_deals = words[0] == "deals" && words.size() > 1 && words[1] == "show";
+  if (!receiving && !showing_deals && words[0] != "calc" && words[0] != "pdf")
+    hold.emplace(program.store.Paths());
 
   // One line per command family.
   if (words[0] == "report" && words.size() > 2 && IsMatchReportKind(words[2])) {
     return RunMatchReportCommand(program, args);
   }
+  if (words[0] == "report" && words.size() > 2 && words[2] == "hands") {
+    return RunHandsReportCommand(program, args);
+  }
   if (words[0] == "report") return RunResultsReportCommand(program, args);
+  if (words[0] == "deals") return RunDealsCommand(program, args);
   if (words[0] == "pdf") return RunReportCommand(program, args);
   if (words[0] == "demo") return RunDemoCommand(program, args);
   if (words[0] == "members") return RunMemberCommand(program, args);

@@ -26,7 +26,7 @@ constexpr const char* kEnd = "\r\n";
 
 std::vector<std::string> Lines(const fs::path& file) {
   std::vector<std::string> lines;
-  std::istringstream text(ReadWholeFile(file));
+  std::istringstream text(ReadFileIfPresent(file));
   for (std::string line; std::getline(text, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/file_helpers.h"
 #include "platform/durable_file.h"
 #include "platform/file_access_error.h"
 
@@ -24,11 +25,8 @@ void ReplaceWholeFile(const std::filesystem::path& file, const std::string& text
   SyncFolder(file.parent_path());
 }
 
-std::string ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string ReadFileIfPresent(const std::filesystem::path& file) {
+  return FileExists(file) ? ReadWholeFile(file) : std::string();
 }
 
 }  // namespace pontaro

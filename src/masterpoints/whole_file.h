@@ -10,6 +10,6 @@ namespace pontaro {
 void ReplaceWholeFile(const std::filesystem::path& file, const std::string& text);
 
 // The file's bytes; empty when it is missing.
-std::string ReadWholeFile(const std::filesystem::path& file);
+std::string ReadFileIfPresent(const std::filesystem::path& file);
 
 }  // namespace pontaro

@@ -67,6 +67,7 @@ ReportHooks StandardReportHooks() {
     options.play_order = run.travellers.play_order;
     options.suit_order = run.travellers.suit_order;
     options.group_sections = run.travellers.group_sections;
+    options.hand_records = run.travellers.hand_records;
     ReportTravellers(program, writer, scope, options);
   });
   // These write their own files: never part of a club print.

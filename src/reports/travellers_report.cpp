@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "base/file_helpers.h"
 #include "base/text.h"
+#include "deals/deal_diagrams.h"
+#include "deals/set_deal.h"
 #include "reports/assigned_scores_report.h"
 #include "reports/match_report_cells.h"
 #include "reports/match_report_sessions.h"
@@ -89,6 +92,9 @@ class TravellerPrinter {
                    bool line_print)
       : program_(program), writer_(writer), options_(options), line_print_(line_print) {}
 
+  // The session's hand-record file in the Deals folder; empty: no diagrams.
+  void SetDealFile(std::string name) { deal_file_ = std::move(name); }
+
   void Boards(const SessionPass& pass, int position, int low, int high) {
     const int per_row = options_.contract_info ? 2 : 3;
     for (int first = low; first <= high; first += per_row) {
@@ -173,6 +179,11 @@ class TravellerPrinter {
     const ScoringMethod method = pass.scope->method;
     const std::string gap(5, ' ');
     if (line_print_) writer_.BreakCandidate();
+    if (!deal_file_.empty()) {
+      PrintDeal(writer_, program_.paths.program_folder, deal_file_, columns.front().board,
+                columns.back().board, options_.contract_info ? 2 : 3, options_.contract_info,
+                program_.dialogs);
+    }
     std::string rule;
     std::string titles;
     std::string headings;
@@ -230,8 +241,14 @@ class TravellerPrinter {
       writer_.BeginRow(writer_.style().table_colour);
       writer_.HeadingColSpanMarkup(title, span);
       writer_.EndRow();
-      // The hand diagram's place, empty until hand records are printed.
-      writer_.Markup("<TR><TD COLSPAN=" + std::to_string(span) + "></TD></TR>");
+      // The hand diagram's place, empty without hand records.
+      if (deal_file_.empty()) {
+        writer_.Markup("<TR><TD COLSPAN=" + std::to_string(span) + "></TD></TR>");
+      } else {
+        writer_.Markup("<TR><TH COLSPAN=" + std::to_string(span) + ">");
+        PrintDeal(writer_, program_.paths.program_folder, deal_file_, column.board, column.board, 3,
+                  options_.contract_info, program_.dialogs);
+      }
       writer_.BeginHeadingRow();
       writer_.HeadingCell("NS");
       writer_.HeadingCell("EW");
@@ -267,6 +284,7 @@ class TravellerPrinter {
   ReportWriter& writer_;
   const TravellerOptions& options_;
   bool line_print_;
+  std::string deal_file_;
 };
 
 }  // namespace
@@ -314,6 +332,20 @@ TravellerOrder Order(const ScoringSections& sections, const ContractsRecord& con
   return order;
 }
 
+namespace {
+
+// The hand-record file named in the session's first section, when it is in the Deals
+// folder; otherwise the warning, and travellers without diagrams.
+std::string SessionDealFile(Program& program, const ScoringSections& sections, int session) {
+  const std::string name = Trim(sections.Section(1).HandRecordFile);
+  if (!name.empty() && FileExists(DealsFolder(program.paths.program_folder) / name)) return name;
+  program.dialogs.Message("Warning: No Hand Records imported for Session " +
+                          std::to_string(session) + "?");
+  return "";
+}
+
+}  // namespace
+
 void ReportTravellers(Program& program, ReportWriter& writer, const MatchReportScope& scope,
                       const TravellerOptions& options) {
   const EventRecord& event = scope.scoring.Event();
@@ -331,6 +363,10 @@ void ReportTravellers(Program& program, ReportWriter& writer, const MatchReportS
     const std::vector<int> positions = ScopePositions(current, *pass.sections, scope);
     const int low = pass.low_board;
     const int high = pass.high_board;
+    if (options.hand_records) {
+      printer.SetDealFile(SessionDealFile(program, *pass.sections,
+                                          pass.session > 0 ? pass.session : current.Session));
+    }
     if (options.group_sections) {
       const int group = options.contract_info ? 2 : 3;
       for (int first = low; first <= high; first += group) {

@@ -15,6 +15,7 @@ struct TravellerOptions {
   bool play_order = false;      // "Travellers / Play Order "
   bool suit_order = false;      // "Travellers / Suit-Declarer Order"
   bool group_sections = false;  // "Travellers / Group Sections"
+  bool hand_records = false;    // "Travellers + Hand Records"
 };
 
 // Travellers: for each board every table's result and the board points of both sides,

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "members/member_file.h"
 #include "names/name_lookup.h"
+#include "units/unit_hand_records.h"
 #include "units/unit_log.h"
 #include "units/unit_settings.h"
 
@@ -275,7 +276,7 @@ std::string BMAddNewRecords(UnitContext& context, bool update, int from_round) {
   UnitTableWork(context, "BMSetPlayerNumbersTable", [&] { BMSetPlayerNumbersTable(context); });
   UnitTableWork(context, "BMSetPlayerNamesTable", [&] { BMSetPlayerNamesTable(context); });
   UnitTableWork(context, "BMSetSettingsTable", [&] { BMSetSettingsTable(context); });
-  // The HandRecord table stays empty until hand records can be read.
+  UnitTableWork(context, "BMSetHandRecordsTable", [&] { BMSetHandRecordsTable(context); });
   return "";
 }
 

@@ -47,7 +47,7 @@ class DirectCreditFile : public ::testing::Test {
     return AddToDCFile(test_.program, file_, 1, [] { return std::optional(Awards()); });
   }
 
-  std::string Text() const { return ReadWholeFile(file_); }
+  std::string Text() const { return ReadFileIfPresent(file_); }
 
   testing::TestProgram test_;
   DCClub club_;
@@ -58,7 +58,7 @@ TEST_F(DirectCreditFile, NameFollowsClubAndSerial) {
   EXPECT_EQ(DCFileName(club_, 12), "PS001234-0012AKings.csv");
   EXPECT_EQ(DCFileName({"Solo", "77"}, 3), "PS000077-0003ASolo.csv");
   EXPECT_EQ(file_.filename(), "PS001234-0001AKings.csv");
-  EXPECT_EQ(ReadWholeFile(file_.parent_path() / "MPSerialNo.txt"), "1\r\n");
+  EXPECT_EQ(ReadFileIfPresent(file_.parent_path() / "MPSerialNo.txt"), "1\r\n");
 
   test_.dialogs.ClearShown();
   EXPECT_FALSE(SetDCFileName(test_.program, {"", "1234"}, false));
@@ -97,7 +97,7 @@ TEST_F(DirectCreditFile, FinalisedFileTakesNothingMoreAndTheSerialMovesOn) {
   ASSERT_TRUE(next);
   EXPECT_TRUE(Text().ends_with("C,Total Awards,Total Sent,Total Printed\r\nT,8,4,4\r\n"));
   EXPECT_EQ(next->filename(), "PS001234-0002AKings.csv");
-  EXPECT_EQ(ReadWholeFile(file_.parent_path() / "MPSerialNo.txt"), "2\r\n");
+  EXPECT_EQ(ReadFileIfPresent(file_.parent_path() / "MPSerialNo.txt"), "2\r\n");
   EXPECT_EQ(test_.dialogs.LastShown(), file_.string() + "\nfinalised");
 
   const std::string finalised = Text();
@@ -112,7 +112,7 @@ TEST_F(DirectCreditFile, FinalisedFileTakesNothingMoreAndTheSerialMovesOn) {
             "Direct Credit File already finalised? Reset mpserialno.txt to the next (unused) "
             "value!");
   EXPECT_EQ(Text(), finalised);
-  EXPECT_EQ(ReadWholeFile(file_.parent_path() / "MPSerialNo.txt"), "2\r\n");
+  EXPECT_EQ(ReadFileIfPresent(file_.parent_path() / "MPSerialNo.txt"), "2\r\n");
 }
 
 TEST_F(DirectCreditFile, DeletingTheMiddleEventRemovesExactlyItsBlock) {

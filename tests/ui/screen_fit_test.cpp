@@ -42,6 +42,7 @@ QByteArray ScreensConfig() {
 constexpr std::pair<const char*, const char*> kInnerWindows[] = {
     {"frmDetails", "cmdSetPrizes"},
     {"frmDetails", "cmdMasterpoints"},
+    {"frmDetails", "cmdImportDeal"},
     {"frmNames", "cmdPlayerDatabase"},
     {"frmScores", "cmdHelp"},
 };

@@ -122,6 +122,26 @@ TEST_F(UnitSetupTest, NewDatabaseHoldsSectionsMovementTablesAndSlots) {
   EXPECT_NE(log.find("Set initial movement for Section 1"), std::string::npos);
 }
 
+// The units show hands from the section's hand-record file; a void goes in empty.
+TEST_F(UnitSetupTest, HandRecordRowsComeFromTheSectionsDealFile) {
+  Event(1).HandRecordFile = "club.bri";
+  std::filesystem::create_directories(test_.folder.path() / "Deals");
+  std::filesystem::copy_file(
+      std::filesystem::path(PONTARO_SOURCE_DIR) / "tests" / "data" / "deals" / "deals.bri",
+      test_.folder.path() / "Deals" / "club.bri");
+  ASSERT_EQ(Create().message, "");
+  const auto rows = Rows("SELECT * FROM HandRecord ORDER BY Board");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].Int("Section"), 1);
+  EXPECT_EQ(rows[1].Int("Board"), 2);
+  EXPECT_EQ(rows[1].Text("NorthSpades"), "AKQJT98");
+  EXPECT_EQ(rows[1].Text("NorthHearts"), "");
+  EXPECT_EQ(rows[1].Text("EastHearts"), "AKQJT");
+  EXPECT_EQ(rows[1].Text("SouthDiamonds"), "T98");
+  EXPECT_EQ(rows[1].Text("WestSpades"), "");
+  EXPECT_EQ(rows[1].Text("WestClubs"), "5432");
+}
+
 TEST_F(UnitSetupTest, SettingsRowUsesStoredOptionsAndRowDefaults) {
   program().settings.Set("TS", "Settings", "LeadCard", "1");
   program().settings.Set("TS", "Settings", "AutopoweroffTime", "45");

@@ -22,6 +22,7 @@
 #include "setup/club_lookup.h"
 #include "setup/details_lists.h"
 #include "ui/reports/grid_window.h"
+#include "ui/setup/frm_deal.h"
 #include "ui/setup/frm_mp_scale.h"
 #include "ui/setup/frm_prizes.h"
 
@@ -29,8 +30,6 @@ namespace pontaro {
 namespace {
 
 constexpr int kDropDownHeight = 300;
-constexpr const char* kNotYet = "Not available in this version";
-
 // The club lookup window: the names in a list, and a text that completes itself to
 // the first name beginning with what was typed.
 class ClubLookup : public QDialog {
@@ -244,8 +243,6 @@ frmDetails::frmDetails(Program& program, QWidget* parent)
   cmdMasterpoints_ = AddButton(second, "cmdMasterpoints", QStringLiteral("Masterpoints"));
   cmdImportDeal_ = AddButton(second, "cmdImportDeal", QStringLiteral("Import Deal"));
   cmdSetPrizes_ = AddButton(second, "cmdSetPrizes", QStringLiteral("Set Prizes"));
-  cmdImportDeal_->setEnabled(false);
-  cmdImportDeal_->setToolTip(QString::fromLatin1(kNotYet));
 
   connect(cboCountry_, &QComboBox::activated, this, &frmDetails::CountryChanged);
   connect(cmdOK_, &QPushButton::clicked, this, &frmDetails::OkClick);
@@ -256,6 +253,7 @@ frmDetails::frmDetails(Program& program, QWidget* parent)
   connect(cmdPrintVPScale_, &QPushButton::clicked, this, &frmDetails::PrintVPScaleClick);
   connect(cmdSetPrizes_, &QPushButton::clicked, this, &frmDetails::SetPrizesClick);
   connect(cmdMasterpoints_, &QPushButton::clicked, this, &frmDetails::MasterpointsClick);
+  connect(cmdImportDeal_, &QPushButton::clicked, this, &frmDetails::ImportDealClick);
 }
 
 QLineEdit* frmDetails::AddText(const char* name, int max_length) {
@@ -454,6 +452,18 @@ void frmDetails::MasterpointsClick() {
   }
   mp_scale_->Open();
   mp_scale_->show();
+  hide();
+}
+
+void frmDetails::ImportDealClick() {
+  if (deal_ == nullptr) {
+    // A window of its own: hiding this screen must not hide it.
+    deal_ = new frmDeal(program());
+    connect(this, &QObject::destroyed, deal_, &QObject::deleteLater);
+    connect(deal_, &frmDeal::returned, this, [this] { show(); });
+  }
+  deal_->Open();
+  deal_->show();
   hide();
 }
 

@@ -15,6 +15,7 @@ class QPushButton;
 namespace pontaro {
 
 class frmMPScale;
+class frmDeal;
 class frmPrizes;
 
 // The Details screen of the current event: club, event and scoring options. OK saves
@@ -48,6 +49,7 @@ class frmDetails : public ProgramScreen {
   void PrintVPScaleClick();
   void SetPrizesClick();
   void MasterpointsClick();
+  void ImportDealClick();
   QLineEdit* AddText(const char* name, int max_length);
   QComboBox* AddList(const char* name);
 
@@ -55,6 +57,7 @@ class frmDetails : public ProgramScreen {
   int event_ = 0;
   frmPrizes* prizes_ = nullptr;
   frmMPScale* mp_scale_ = nullptr;
+  frmDeal* deal_ = nullptr;
 
   QLineEdit* txtClubName_;
   QLineEdit* txtClubNumber_;

@@ -1,0 +1,139 @@
+// "Import Deal": a hand-record file chosen for the session is copied, recorded on OK,
+// and its diagrams appear in the travellers.
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "base/current_event.h"
+#include "base/text.h"
+#include "events/event_create.h"
+#include "scoring/board_scoring.h"
+#include "support/print_file_recording.h"
+#include "support/test_support.h"
+#include "support/ui_fixture.h"
+#include "ui/reports/frm_reports.h"
+#include "ui/setup/frm_deal.h"
+
+namespace pontaro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Child;
+using testing::Click;
+using testing::ToPath;
+
+// One section of four teams, saved, with board 1 played by 1 v 2.
+struct Fixture : testing::UiFixture {
+  Fixture() {
+    const auto folder = ToPath(home.path());
+    program.store.SetPaths(
+        {folder / "TSEvents.dat", folder / "TSBoards.dat", folder / "TSContracts.dat"});
+    program.paths.reports_folder = folder / "Reports";
+    fs::create_directories(program.paths.reports_folder);
+    n = *CreateEvent(program);
+    EventRecord& event = program.store.Events(n);
+    event.SlotNumber = static_cast<int16_t>(n);
+    event.Components(1) = static_cast<uint8_t>(n);
+    event.ComponentCount = 1;
+    event.Sessions = 1;
+    event.Session = 1;
+    event.Teams = 4;
+    event.SectionName = "A";
+    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
+    program.store.Boards(n).Result(1, 1) = {1, 2, 620, {}};
+    program.store.Boards(n).Result(1, 2) = {2, 1, -100, {}};
+    event.ResultsPerBoard(1) = 2;
+    event.HighBoard = 1;
+    program.store.BackupEvent(n);
+    SetEventHeaders(program, n);
+  }
+
+  RecordingOutputWindows windows;
+  FixedPrinterMetrics printer{60};
+  int n = 0;
+};
+
+}  // namespace
+
+class DealScreenTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ImportedDealShowsInTheTravellers() {
+    Fixture f;
+    const fs::path chosen = ToPath(f.home.path()) / "Outside" / "Club Night.PBN";
+    fs::create_directories(chosen.parent_path());
+    fs::copy_file(fs::path(PONTARO_SOURCE_DIR) / "tests" / "data" / "deals" / "deals.pbn", chosen);
+
+    frmDeal deal(f.program);
+    deal.Open();
+    auto* rows = Child<QTreeWidget>(&deal, "lstDeals");
+    QCOMPARE(rows->topLevelItemCount(), 1);
+    QVERIFY(Child<QRadioButton>(&deal, "optType0")->isChecked());
+    f.dialogs.QueueText(chosen.string());
+    Click(&deal, "cmdImportDeal");
+    QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("club night.pbn"));
+    QVERIFY(fs::exists(ToPath(f.home.path()) / "Deals" / "club night.pbn"));
+    Click(&deal, "cmdOK");
+    QCOMPARE(Trim(f.program.store.ReadEventRecord(f.n).HandRecordFile),
+             std::string("club night.pbn"));
+
+    frmReports reports(f.program);
+    reports.SetOutputs(&f.windows, &f.printer);
+    reports.Open();
+    Child<QRadioButton>(&reports, "optTravellers")->setChecked(true);
+    Child<QRadioButton>(&reports, "optWebTable")->setChecked(true);
+    Child<QCheckBox>(&reports, "chkTRHandRecords")->setChecked(true);
+    Click(&reports, "cmdDisplay");
+    QCOMPARE(f.shell.opened.size(), std::size_t{1});
+    const std::string page = testing::ReadFileBytes(f.shell.opened.front());
+    // Board 1's North hand inside the board's table.
+    QVERIFY2(page.find("&spades;AKQ<BR>") != std::string::npos, page.c_str());
+    // The file dialog was offered PBN files first; nothing else was said.
+    QCOMPARE(f.dialogs.Shown(),
+             std::vector<std::string>{"PBN Files (*.pbn)|*.pbn|All Files (*.*)|*.*"});
+  }
+
+  // The file type is kept on OK; Print Deal shows the hands or says the file is gone;
+  // Delete Deal and Cancel leave the stored name alone.
+  void PrintDeleteAndCancelActOnTheHighlightedRow() {
+    Fixture f;
+    fs::create_directories(ToPath(f.home.path()) / "Deals");
+    fs::copy_file(fs::path(PONTARO_SOURCE_DIR) / "tests" / "data" / "deals" / "deals.dup",
+                  ToPath(f.home.path()) / "Deals" / "set.dup");
+    f.program.store.Events(f.n).HandRecordFile = "set.dup";
+    f.program.store.Events(f.n).Sessions = 1;
+
+    frmDeal deal(f.program);
+    deal.Open();
+    auto* rows = Child<QTreeWidget>(&deal, "lstDeals");
+    QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("set.dup"));
+    Click(&deal, "cmdPrintDeal");
+    const fs::path hands = ToPath(f.home.path()) / "Deals" / "Hands.txt";
+    QCOMPARE(f.shell.shown_files, std::vector<fs::path>{hands});
+    QVERIFY(testing::ReadFileBytes(hands).find(" Board 3   S J987") != std::string::npos);
+
+    Click(&deal, "cmdDeleteDeal");
+    QCOMPARE(rows->topLevelItem(0)->text(1), QString());
+    Click(&deal, "cmdPrintDeal");
+    QCOMPARE(f.dialogs.Shown(),
+             std::vector<std::string>{(ToPath(f.home.path()) / "Deals" / "").string() +
+                                      " does not exist"});
+    Click(&deal, "cmdCancel");
+    QCOMPARE(f.program.store.Events(f.n).HandRecordFile, std::string("set.dup"));
+
+    deal.Open();
+    Child<QRadioButton>(&deal, "optType1")->setChecked(true);
+    Click(&deal, "cmdOK");
+    QCOMPARE(f.settings.Get("TS", "ImportDeal", "optType", ""), std::string("1"));
+  }
+};
+
+}  // namespace pontaro
+
+QTEST_MAIN(pontaro::DealScreenTest)
+#include "deal_test.moc"
