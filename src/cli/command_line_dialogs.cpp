@@ -14,6 +14,10 @@ Answer CommandLineDialogs::Ask(const std::string& text, bool, Icon) {
   return Answered(text, Answer::Yes);
 }
 
+Answer CommandLineDialogs::AskTitled(const std::string& title, const std::string& text, bool) {
+  return Answered(title + ": " + text, Answer::Yes);
+}
+
 Answer CommandLineDialogs::AskYesNoCancel(const std::string& text, bool) {
   return Answered(text, Answer::Yes);
 }

@@ -12,6 +12,8 @@ class CommandLineDialogs : public UserDialogs {
 
   void Message(const std::string& text) override;
   Answer Ask(const std::string& text, bool default_no, Icon icon) override;
+  // The question with its title in front.
+  Answer AskTitled(const std::string& title, const std::string& text, bool default_no) override;
   Answer AskYesNoCancel(const std::string& text, bool default_no) override;
   Answer AskOkCancel(const std::string& text) override;
   std::string ChooseOpenFile(const std::string& filter, const std::string& start_dir) override;

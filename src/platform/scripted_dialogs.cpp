@@ -11,6 +11,12 @@ Answer ScriptedDialogs::Ask(const std::string& text, bool default_no, Icon) {
   return NextAnswer(text);
 }
 
+Answer ScriptedDialogs::AskTitled(const std::string& title, const std::string& text,
+                                  bool default_no) {
+  last_title_ = title;
+  return Ask(text, default_no, Icon::Question);
+}
+
 Answer ScriptedDialogs::AskYesNoCancel(const std::string& text, bool default_no) {
   last_preselected_ = default_no ? Answer::No : Answer::Yes;
   return NextAnswer(text);

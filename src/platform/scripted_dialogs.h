@@ -29,9 +29,12 @@ class ScriptedDialogs : public UserDialogs {
   void ClearShown() { shown_.clear(); }
   // The button the last Yes/No or Yes/No/Cancel question preselected.
   Answer LastPreselected() const { return last_preselected_; }
+  // The title of the last question that carried one.
+  const std::string& LastTitle() const { return last_title_; }
 
   void Message(const std::string& text) override;
   Answer Ask(const std::string& text, bool default_no, Icon icon) override;
+  Answer AskTitled(const std::string& title, const std::string& text, bool default_no) override;
   Answer AskYesNoCancel(const std::string& text, bool default_no) override;
   Answer AskOkCancel(const std::string& text) override;
   std::string ChooseOpenFile(const std::string& filter, const std::string& start_dir) override;
@@ -48,6 +51,7 @@ class ScriptedDialogs : public UserDialogs {
   std::function<void(const std::string&)> while_asking_;
   std::vector<std::string> shown_;
   Answer last_preselected_ = Answer::Yes;
+  std::string last_title_;
 };
 
 }  // namespace pontaro

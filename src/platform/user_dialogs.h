@@ -27,6 +27,13 @@ class UserDialogs {
   // Yes/No question; with default_no the No button is preselected.
   virtual Answer Ask(const std::string& text, bool default_no = true,
                      Icon icon = Icon::Question) = 0;
+  // A Yes/No question whose box carries a title of its own; where no box shows one it
+  // is asked as Ask asks.
+  virtual Answer AskTitled(const std::string& title, const std::string& text,
+                           bool default_no = true) {
+    static_cast<void>(title);
+    return Ask(text, default_no);
+  }
   // Yes/No/Cancel question; with default_no the No button is preselected.
   virtual Answer AskYesNoCancel(const std::string& text, bool default_no = false) = 0;
   virtual Answer AskOkCancel(const std::string& text) = 0;

@@ -142,6 +142,12 @@ Answer QtDialogs::Ask(const std::string& text, bool default_no, Icon icon) {
   return static_cast<Answer>(box.exec());
 }
 
+Answer QtDialogs::AskTitled(const std::string& title, const std::string& text, bool default_no) {
+  MsgBox box(ToQString(text), default_no, Icon::Question, Owner());
+  box.setWindowTitle(ToQString(title));
+  return static_cast<Answer>(box.exec());
+}
+
 Answer QtDialogs::AskYesNoCancel(const std::string& text, bool default_no) {
   QMessageBox box(QMessageBox::Question, Title(), ToQString(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());

@@ -15,6 +15,8 @@ class QtDialogs : public UserDialogs {
   void Message(const std::string& text) override;
   // The program's own yes/no box, captioned "MsgBox".
   Answer Ask(const std::string& text, bool default_no = true, Icon icon = Icon::Question) override;
+  Answer AskTitled(const std::string& title, const std::string& text,
+                   bool default_no = true) override;
   Answer AskYesNoCancel(const std::string& text, bool default_no = false) override;
   Answer AskOkCancel(const std::string& text) override;
   std::string ChooseOpenFile(const std::string& filter, const std::string& start_dir) override;

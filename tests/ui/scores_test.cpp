@@ -470,6 +470,7 @@ class ScoresScreenTest : public QObject {
     f_->dialogs.QueueAnswer(Answer::No);
     Click(screen, "cmdClearScores");
     QCOMPARE(f_->dialogs.LastShown(), std::string(kClearScoresQuestion));
+    QCOMPARE(f_->dialogs.LastTitle(), std::string("Quit"));
     QCOMPARE(f_->Stored(1, screen->LineOfRow(1)).Score, 420);
     f_->dialogs.QueueAnswer(Answer::Yes);
     Click(screen, "cmdClearScores");

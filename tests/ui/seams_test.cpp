@@ -123,6 +123,14 @@ class SeamsTest : public QObject {
       QCOMPARE(dialogs.Ask("Delete this event?", row.default_no), row.expected);
       QCOMPARE(caption, QStringLiteral("MsgBox"));
     }
+    // A question with a title of its own shows it in the same box.
+    QString caption;
+    WhenBoxShows([&caption](QDialog& box) {
+      caption = box.windowTitle();
+      box.reject();
+    });
+    QCOMPARE(dialogs.AskTitled("Quit", "Clear the board?"), Answer::Closed);
+    QCOMPARE(caption, QStringLiteral("Quit"));
   }
 
   void YesNoCancelEnterTakesThePreselectedButton() {

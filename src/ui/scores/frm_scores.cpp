@@ -610,7 +610,7 @@ void frmScores::PrintClick() {
 
 void frmScores::ClearClick() {
   if (board_ == 0) return;
-  if (program().dialogs.Ask(kClearScoresQuestion, true) != Answer::Yes) return;
+  if (program().dialogs.AskTitled("Quit", kClearScoresQuestion, true) != Answer::Yes) return;
   BoardScores scores;
   const bool cleared = ErrorTrap(
       program().dialogs, {"cmdClearScores_click", OwnerKind::Form, "frmScores"},
