@@ -32,6 +32,15 @@ struct UiFixture {
     program.paths.shared_data_folder = ToPath(home.path()) / "KVR";
   }
 
+  // The event files and the reports folder in the test's own program folder.
+  void KeepFilesInHome() {
+    const auto folder = ToPath(home.path());
+    program.store.SetPaths(
+        {folder / "TSEvents.dat", folder / "TSBoards.dat", folder / "TSContracts.dat"});
+    program.paths.reports_folder = folder / "Reports";
+    std::filesystem::create_directories(program.paths.reports_folder);
+  }
+
   QTemporaryDir home;
   QTemporaryDir settings_folder;
   QtSettingsStore settings;

@@ -29,11 +29,7 @@ using testing::ToPath;
 // One section of four teams, saved, with board 1 played by 1 v 2.
 struct Fixture : testing::UiFixture {
   Fixture() {
-    const auto folder = ToPath(home.path());
-    program.store.SetPaths(
-        {folder / "TSEvents.dat", folder / "TSBoards.dat", folder / "TSContracts.dat"});
-    program.paths.reports_folder = folder / "Reports";
-    fs::create_directories(program.paths.reports_folder);
+    KeepFilesInHome();
     n = *CreateEvent(program);
     EventRecord& event = program.store.Events(n);
     event.SlotNumber = static_cast<int16_t>(n);

@@ -40,10 +40,8 @@ QByteArray ScreensConfig() {
 
 // Windows opened from inside a screen rather than from a menu: the screen, its button.
 constexpr std::pair<const char*, const char*> kInnerWindows[] = {
-    {"frmDetails", "cmdSetPrizes"},
-    {"frmDetails", "cmdMasterpoints"},
-    {"frmDetails", "cmdImportDeal"},
-    {"frmNames", "cmdPlayerDatabase"},
+    {"frmDetails", "cmdSetPrizes"},  {"frmDetails", "cmdMasterpoints"},
+    {"frmDetails", "cmdImportDeal"}, {"frmNames", "cmdPlayerDatabase"},
     {"frmScores", "cmdHelp"},
 };
 

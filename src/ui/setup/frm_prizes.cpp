@@ -9,6 +9,7 @@
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
 #include "setup/prizes.h"
+#include "ui/setup/typed_grid_keys.h"
 
 namespace pontaro {
 
@@ -58,25 +59,7 @@ bool frmPrizes::eventFilter(QObject* watched, QEvent* event) {
     grdPrizes_->setCurrentCell((row + 1) % kPrizeGridRows, column);
     return true;
   }
-  int code = 0;
-  if (key->key() == Qt::Key_Backspace) {
-    code = 8;
-  } else if (key->key() == Qt::Key_Delete) {
-    code = 127;
-  } else if (!key->text().isEmpty()) {
-    const std::string typed = ToAnsi(key->text());
-    code = static_cast<unsigned char>(typed[0]);
-  }
-  if (code == 0) return false;  // arrows and the like move as usual
-  QTableWidgetItem* item = grdPrizes_->item(row, column);
-  if (item == nullptr) {
-    item = new QTableWidgetItem;
-    grdPrizes_->setItem(row, column, item);
-  }
-  std::string cell = ToAnsi(item->text());
-  TypeIntoPrizeCell(cell, code);
-  item->setText(ToQString(cell));
-  return true;
+  return TypeIntoCell(*grdPrizes_, row, column, *key);
 }
 
 void frmPrizes::ClearClick() {

@@ -9,6 +9,27 @@
 
 namespace pontaro {
 
+bool TypeIntoCell(QTableWidget& grid, int row, int column, const QKeyEvent& key) {
+  int code = 0;
+  if (key.key() == Qt::Key_Backspace) {
+    code = 8;
+  } else if (key.key() == Qt::Key_Delete) {
+    code = 127;
+  } else if (!key.text().isEmpty()) {
+    code = static_cast<unsigned char>(ToAnsi(key.text())[0]);
+  }
+  if (code == 0) return false;  // arrows and the like move as usual
+  QTableWidgetItem* item = grid.item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    grid.setItem(row, column, item);
+  }
+  std::string cell = ToAnsi(item->text());
+  TypeIntoPrizeCell(cell, code);
+  item->setText(ToQString(cell));
+  return true;
+}
+
 TypedGridKeys::TypedGridKeys(QTableWidget* grid, int first_column)
     : QObject(grid), grid_(grid), first_column_(first_column) {
   // Keys are applied here, one character at a time.
@@ -30,23 +51,7 @@ bool TypedGridKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  int code = 0;
-  if (key->key() == Qt::Key_Backspace) {
-    code = 8;
-  } else if (key->key() == Qt::Key_Delete) {
-    code = 127;
-  } else if (!key->text().isEmpty()) {
-    code = static_cast<unsigned char>(ToAnsi(key->text())[0]);
-  }
-  if (code == 0) return false;  // arrows and the like move as usual
-  QTableWidgetItem* item = grid_->item(row, column);
-  if (item == nullptr) {
-    item = new QTableWidgetItem;
-    grid_->setItem(row, column, item);
-  }
-  std::string cell = ToAnsi(item->text());
-  TypeIntoPrizeCell(cell, code);
-  item->setText(ToQString(cell));
+  if (!TypeIntoCell(*grid_, row, column, *key)) return false;
   grid_->setCurrentCell(row, column);
   return true;
 }

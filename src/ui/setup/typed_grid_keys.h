@@ -2,9 +2,14 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QTableWidget;
 
 namespace pontaro {
+
+// One key typed into a cell: a printable character is appended, Backspace removes the
+// last character, Delete empties the cell. False for a key that types nothing.
+bool TypeIntoCell(QTableWidget& grid, int row, int column, const QKeyEvent& key);
 
 // Typing into a grid, cell by cell: a printable character is appended, Backspace
 // removes the last character, Delete empties the cell, and Enter moves to the next
