@@ -84,13 +84,14 @@ constexpr TextField kTextFields[] = {
     {"HTMBgd", &PrinterSettings::htm_bgd},
     {"MoveCardColor", &PrinterSettings::move_card_color},
 };
+constexpr const char* kScrollWaitKey = "ScrollWaitS";
 constexpr NumberField kNumberFields[] = {
     {"NotePadFontSize", &PrinterSettings::notepad_font_size},
     {"HTMRanksFontSize", &PrinterSettings::htm_ranks_font_size},
     {"HTMNormalFontSize", &PrinterSettings::htm_normal_font_size},
     {"ScrollLines", &PrinterSettings::scroll_lines},
     {"ScrollSpeed", &PrinterSettings::scroll_speed},
-    {"ScrollWaitS", &PrinterSettings::scroll_wait},
+    {kScrollWaitKey, &PrinterSettings::scroll_wait},
     {"ScrollTimeS", &PrinterSettings::scroll_time},
 };
 constexpr const char* kLeftMarginKey = "LeftMargin";
@@ -121,6 +122,10 @@ PrintFont SetPrintValues(SettingsStore& settings, PrintKind kind) {
 
 PrinterSettings::PrinterSettings() {
   for (int i = 0; i < kStoredPrintKinds; ++i) kinds[i] = DefaultPrintFont(PrintKind(i));
+}
+
+bool ScrollWaitChosen(SettingsStore& settings) {
+  return !settings.Get("KVR", "Printer", kScrollWaitKey).empty();
 }
 
 PrinterSettings LoadPrinterSettings(SettingsStore& settings) {

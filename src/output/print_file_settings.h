@@ -53,6 +53,8 @@ struct PrinterSettings {
 };
 
 PrinterSettings LoadPrinterSettings(SettingsStore& settings);
+// Whether the scorer has chosen a scrolling page's delay (the page keeps its own until then).
+bool ScrollWaitChosen(SettingsStore& settings);
 void SavePrinterSettings(SettingsStore& settings, const PrinterSettings& values);
 
 // Sets all eight kinds from a paper button, the font to Courier New and the margin to 0.1.

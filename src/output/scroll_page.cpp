@@ -132,7 +132,7 @@ ScrollSettings LoadScrollSettings(SettingsStore& settings) {
   ScrollSettings scroll{printer.scroll_speed, printer.scroll_lines, printer.scroll_wait};
   // Until the scorer picks a delay the page waits its own 1.5 s, not the 2 s the
   // settings screen offers.
-  if (settings.Get("KVR", "Printer", "ScrollWaitS").empty()) scroll.wait = ScrollSettings{}.wait;
+  if (!ScrollWaitChosen(settings)) scroll.wait = ScrollSettings{}.wait;
   return scroll;
 }
 
