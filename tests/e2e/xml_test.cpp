@@ -127,9 +127,13 @@ TEST_F(XmlCommand, DemoEventAgreesWithTotals) {
       << refused.err;
 
   SetClubNumber(1);
+  const fs::path deals = fs::path(PONTARO_SOURCE_DIR) / "tests" / "data" / "deals" / "deals.pbn";
+  ASSERT_EQ(Run({"deals", "import", "1", deals.string(), "--yes"}).exit_code, 0);
   Write(1);
   ExpectAgrees("1", {"1"});
   EXPECT_EQ(Store().ReadEventRecord(1).ResultsFileWritten, kTrue);
+  // The hands follow the event.
+  EXPECT_STREQ(document_.child("USEBIO").child("EVENT").next_sibling().name(), "HANDSET");
 }
 
 // Sessions 1 and 2, each of sections Red and Blue of four teams on the standard
