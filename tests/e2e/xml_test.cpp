@@ -137,7 +137,7 @@ TEST_F(XmlCommand, DemoEventAgreesWithTotals) {
 }
 
 // Sessions 1 and 2, each of sections Red and Blue of four teams on the standard
-// movement; every team keeps its place between the sessions.
+// movement; after session 1 the lower half of each section moves to the other.
 TEST_F(XmlCommand, TwoSessionsOfTwoSectionsAgreeWithTotals) {
   const struct {
     const char* session;
@@ -177,7 +177,10 @@ TEST_F(XmlCommand, TwoSessionsOfTwoSectionsAgreeWithTotals) {
   const testing::ProcessOutcome refused = Run({"xml", "7"});
   EXPECT_NE(refused.err.find("Please set Session Line Movements"), std::string::npos)
       << refused.err;
-  ASSERT_EQ(Run({"links", "7", "--same-positions", "--yes"}).exit_code, 0);
+  const testing::ProcessOutcome linked =
+      Run({"links", "7", "--session", "1", "--add",
+           "Red:1-2=Red:1-2,Red:3-4=Blue:1-2,Blue:1-2=Red:3-4,Blue:3-4=Blue:3-4", "--yes"});
+  ASSERT_EQ(linked.exit_code, 0) << linked.err;
   SetClubNumber(7);
 
   Write(7);
