@@ -97,6 +97,30 @@ void MarkWritten(EventStore& store, int n) {
 
 }  // namespace
 
+std::string ResultsFileCaption(const std::string& nbo) {
+  if (nbo == "TAV") return "Create TAV DRF File";
+  if (nbo == "WBU") return "Create WBU Masterpoints File";
+  if (nbo == "SBU") return "Create SBU MEMPAD File";
+  return "Create " + nbo + " XML File";
+}
+
+std::vector<std::string> ResultsSessionChoices(const EventRecord& event) {
+  if (event.EventKind != kKindMultiSession) return {};
+  std::vector<std::string> choices = {"All (Not used for Pianola)"};
+  for (int s = 1; s <= event.Sessions; ++s) choices.push_back("Session " + std::to_string(s));
+  choices.push_back("Results Only (No DRF charge)");
+  return choices;
+}
+
+bool ChangeXmlFolder(Program& program) {
+  const std::string folder = program.dialogs.ChooseFolder("Select a Folder for storing XML Files",
+                                                          program.paths.xml_folder.string());
+  if (folder.empty()) return false;
+  WriteSetting(program.settings, kXmlFolderSetting, folder);
+  program.paths.xml_folder = folder;
+  return true;
+}
+
 std::string ResultsFileName(const Program& program, const EventRecord& event, int n, int session) {
   if (Trim(event.Country) == "Scotland") {
     const EventCodeEntry* code = EventCodeOf(program, event);

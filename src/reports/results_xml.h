@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/program.h"
+#include "base/settings_table.h"
 
 namespace pontaro {
 
@@ -26,6 +28,21 @@ struct ResultsXmlFiles {
   std::filesystem::path summary;
   int unmatched = 0;  // players without a national number
 };
+
+// Where results files go; the program folder's "VQX" when none is chosen.
+inline constexpr StoredSetting kXmlFolderSetting{"TS", "XMLFolder", "InitDirX", ""};
+
+// The results-file button's caption for the organisation: "Create TAV DRF File", "Create
+// WBU Masterpoints File", "Create SBU MEMPAD File", else "Create <code> XML File".
+std::string ResultsFileCaption(const std::string& nbo);
+
+// The session box of a multi-session event, each entry at the position VQXWriteFile takes
+// as its session ("All ...", "Session 1" ..., "Results Only ..."); none for other events.
+std::vector<std::string> ResultsSessionChoices(const EventRecord& event);
+
+// "Change XML Folder": the folder chosen becomes the XML folder and is remembered; false
+// when none was chosen.
+bool ChangeXmlFolder(Program& program);
 
 // "TSJan05-2010-3.xml", "-S2" before ".xml" for one session (or results only); for
 // Scotland "TSXML-<club>-<yyyy>-<mm>-<dd>-<code>-<description>.xml".
