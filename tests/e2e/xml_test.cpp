@@ -134,6 +134,12 @@ TEST_F(XmlCommand, DemoEventAgreesWithTotals) {
   EXPECT_EQ(Store().ReadEventRecord(1).ResultsFileWritten, kTrue);
   // The hands follow the event.
   EXPECT_STREQ(document_.child("USEBIO").child("EVENT").next_sibling().name(), "HANDSET");
+
+  const fs::path chosen = folder_.path() / "out" / "club.xml";
+  fs::create_directories(chosen.parent_path());
+  const testing::ProcessOutcome out = Run({"xml", "1", "--out", chosen.string()});
+  EXPECT_EQ(out.out, chosen.string() + "\n") << out.err;
+  EXPECT_TRUE(fs::exists(chosen));
 }
 
 // Sessions 1 and 2, each of sections Red and Blue of four teams on the standard
