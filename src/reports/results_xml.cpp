@@ -207,8 +207,7 @@ ResultsXmlFiles VQXWriteFile(Program& program, int n, const ResultsXmlOptions& o
     report.scoring = scope;
     report.low_session = multi ? low : 0;
     report.high_session = multi ? high : 0;
-    const std::pair<std::string, std::string> methods = XmlMethods(event);
-    const XmlMatchOptions match_options{options.version_12, methods.first == "IMPS", pairing};
+    const XmlMatchOptions match_options{options.version_12, facts.board_method == "IMPS", pairing};
     ForEachSession(program, report, [&](const SessionPass& pass) {
       const int j = multi ? pass.session : 1;
       pugi::xml_node session = XMLOpen(head, "SESSION");
