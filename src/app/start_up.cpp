@@ -18,6 +18,7 @@
 #include "members/member_codes.h"
 #include "members/player_database.h"
 #include "platform/error_trap.h"
+#include "reports/results_xml.h"
 #include "scoring/bridge_score.h"
 #include "units/unit_control_program.h"
 
@@ -124,7 +125,7 @@ void SetFolders(Program& program) {
 void SetFilePaths(Program& program) {
   ProgramPaths& paths = program.paths;
   const fs::path& folder = paths.program_folder;
-  const std::string xml = program.settings.Get("TS", "XMLFolder", "InitDirX", "");
+  const std::string xml = ReadSetting(program.settings, kXmlFolderSetting);
   paths.xml_folder = xml.empty() ? folder / "VQX" : fs::path(xml);
   paths.movements_file = folder / Prefixed("Movements.txt");
   const std::string user_movements =

@@ -79,6 +79,8 @@ int RunCertificatesCommand(Program& program, const Arguments& args);
 // totals N [--sessions LOW-HIGH] [--exclude-adjustments] [--pairs butler|ximp]: ranking and
 // match results, or the players' ranking of a pairs view.
 int RunTotalsCommand(Program& program, const Arguments& args);
+// xml N [--out FILE]: the results file for the national organisation; prints its path.
+int RunXmlCommand(Program& program, const Arguments& args);
 // demo: a scored demo event.
 int RunDemoCommand(Program& program, const Arguments& args);
 // links N --same-positions | --session S --add FROM=TO[,...]: save the line movement.

@@ -84,6 +84,8 @@ constexpr const char* kUsage =
     "                               total score, total, boards played, wins, draws, IMP\n"
     "                               quotient; then one line per match: team, opponent, boards,\n"
     "                               score, result (tab-separated)\n"
+    "  xml N [--out FILE]           write the results file for the national organisation\n"
+    "                               (and its summary) into the XML folder; prints its path\n"
     "  masterpoints N --scale CODE [--event-type K] [--tables T] [--boards-index K]\n"
     "           [--win-award K] [--club-factor F] [--deduct-green|--no-deduct-green]\n"
     "           [--blue-pointed|--not-blue-pointed] [--stratified|--not-stratified]\n"
@@ -256,6 +258,7 @@ int Run(int argc, char** argv) {
   if (words[0] == "boardpoints") return RunBoardCommand(program, args);
   if (words[0] == "score") return RunScoreCommand(program, args);
   if (words[0] == "totals") return RunTotalsCommand(program, args);
+  if (words[0] == "xml") return RunXmlCommand(program, args);
   if (words[0] == "masterpoints") return RunMasterpointsCommand(program, args);
   if (words[0] == "dcfile") return RunDcFileCommand(program, args);
   if (words[0] == "certificates") return RunCertificatesCommand(program, args);
