@@ -58,14 +58,15 @@ bool ForeignEventChosen(UserDialogs& dialogs, std::span<const ImportListRow> for
   return true;
 }
 
-void TellCopied(Program& program, int from, std::span<const int> targets) {
-  for (const int to : targets) {
-    program.dialogs.Message("Selected Event " + std::to_string(from) + " copied to Current Event " +
-                            std::to_string(to));
+void TellCopied(Program& program, std::span<const EventCopy> copies) {
+  bool current_replaced = false;
+  for (const EventCopy& copy : copies) {
+    program.dialogs.Message("Selected Event " + std::to_string(copy.from) +
+                            " copied to Current Event " + std::to_string(copy.to));
+    current_replaced = current_replaced || copy.to == program.store.CurrentEvent();
   }
   // What memory held of a replaced event belongs to the old one.
-  const int current = program.store.CurrentEvent();
-  if (std::find(targets.begin(), targets.end(), current) != targets.end()) {
+  if (current_replaced) {
     program.store.ForgetLoadedEvents();
     program.window_title.clear();
     program.report_header.clear();
@@ -144,31 +145,30 @@ std::vector<int> AddTargets(std::vector<int> in_use, int copies) {
   return targets;
 }
 
-void CopyForeignEvent(EventStore& store, const StorePaths& foreign, int from,
-                      std::span<const int> targets) {
-  std::vector<std::uint8_t> event_bytes(kEventRecordLength);
-  std::vector<std::uint8_t> boards_bytes(kBoardsRecordLength);
-  std::vector<std::uint8_t> contracts_bytes(kContractsRecordLength);
-  EventRecord record;
+void CopyForeignEvents(EventStore& store, const StorePaths& foreign,
+                       std::span<const EventCopy> copies) {
+  std::vector<RecordWrite> writes;
   {
     const EventFilesHold foreign_hold(foreign);
     RecordFile events(foreign.events, kEventRecordLength, RecordFile::Mode::kRead);
     RecordFile boards(foreign.boards, kBoardsRecordLength, RecordFile::Mode::kRead);
     RecordFile contracts(foreign.contracts, kContractsRecordLength, RecordFile::Mode::kRead);
-    events.ReadOrZero(from, event_bytes);
-    DecodeEventRecord(event_bytes, record);
-    CheckEventRecord(record, from, foreign.events);
-    boards.ReadOrZero(from, boards_bytes);
-    contracts.ReadOrZero(from, contracts_bytes);
-  }
-
-  std::vector<RecordWrite> writes;
-  for (const int to : targets) {
-    record.SlotNumber = static_cast<std::int16_t>(to);
-    record.Components(1) = static_cast<std::uint8_t>(to);
-    writes.push_back({StoreFile::kEvents, to, EncodeEventRecord(record)});
-    writes.push_back({StoreFile::kBoards, to, boards_bytes});
-    writes.push_back({StoreFile::kContracts, to, contracts_bytes});
+    std::vector<std::uint8_t> event_bytes(kEventRecordLength);
+    EventRecord record;
+    for (const EventCopy& copy : copies) {
+      events.ReadOrZero(copy.from, event_bytes);
+      DecodeEventRecord(event_bytes, record);
+      CheckEventRecord(record, copy.from, foreign.events);
+      record.SlotNumber = static_cast<std::int16_t>(copy.to);
+      record.Components(1) = static_cast<std::uint8_t>(copy.to);
+      writes.push_back({StoreFile::kEvents, copy.to, EncodeEventRecord(record)});
+      std::vector<std::uint8_t> bytes(kBoardsRecordLength);
+      boards.ReadOrZero(copy.from, bytes);
+      writes.push_back({StoreFile::kBoards, copy.to, std::move(bytes)});
+      bytes.assign(kContractsRecordLength, 0);
+      contracts.ReadOrZero(copy.from, bytes);
+      writes.push_back({StoreFile::kContracts, copy.to, std::move(bytes)});
+    }
   }
   // Saved as EventStore saves: under the lock, never into files that disagree, whole.
   const StorePaths& paths = store.Paths();
@@ -179,29 +179,42 @@ void CopyForeignEvent(EventStore& store, const StorePaths& foreign, int from,
   WriteRecordsWhole(paths, writes);
 }
 
-std::vector<int> AddForeignEvent(Program& program, const StorePaths& foreign,
-                                 std::span<const ImportListRow> foreign_rows,
-                                 std::optional<int> from, int copies) {
-  std::vector<int> targets;
-  if (!ForeignEventChosen(program.dialogs, foreign_rows, from)) return targets;
+std::vector<int> AddForeignEvents(Program& program, const StorePaths& foreign,
+                                  std::span<const ImportListRow> foreign_rows,
+                                  std::span<const int> from, int copies) {
+  for (const int n : from) {
+    if (!ForeignEventChosen(program.dialogs, foreign_rows, n)) return {};
+  }
+  if (from.empty() && !ForeignEventChosen(program.dialogs, foreign_rows, std::nullopt)) return {};
   const std::string copies_text =
       copies > 1 ? std::to_string(copies) + " copies of" : std::string();
-  if (program.dialogs.Ask("Add " + copies_text + " Selected Event " + std::to_string(*from) +
-                          " to the current Events File?") != Answer::Yes) {
-    return targets;
+  for (const int n : from) {
+    if (program.dialogs.Ask("Add " + copies_text + " Selected Event " + std::to_string(n) +
+                            " to the current Events File?") != Answer::Yes) {
+      return {};
+    }
   }
+  std::vector<EventCopy> planned;
   ErrorTrap(program.dialogs, kSite, [&] {
     const EventFilesHold hold(program.store.Paths());
     std::vector<int> in_use;
     for (const ImportListRow& row : ListCurrentEvents(program.store.Paths())) {
       in_use.push_back(row.number);
     }
-    const std::vector<int> chosen = AddTargets(in_use, copies);
-    CopyForeignEvent(program.store, foreign, *from, chosen);
-    targets = chosen;
+    std::vector<EventCopy> copies_in;
+    for (const int n : from) {
+      for (const int to : AddTargets(in_use, copies)) {
+        copies_in.push_back({n, to});
+        in_use.push_back(to);
+      }
+    }
+    CopyForeignEvents(program.store, foreign, copies_in);
+    planned = std::move(copies_in);
   });
-  TellCopied(program, *from, targets);
-  return targets;
+  TellCopied(program, planned);
+  std::vector<int> made;
+  for (const EventCopy& copy : planned) made.push_back(copy.to);
+  return made;
 }
 
 bool ReplaceWithForeignEvent(Program& program, const StorePaths& foreign,
@@ -222,10 +235,10 @@ bool ReplaceWithForeignEvent(Program& program, const StorePaths& foreign,
                           true, Icon::Warning) != Answer::Yes) {
     return false;
   }
-  const int target[] = {*to};
-  const bool replaced = ErrorTrap(program.dialogs, kSite,
-                                  [&] { CopyForeignEvent(program.store, foreign, *from, target); });
-  if (replaced) TellCopied(program, *from, target);
+  const EventCopy copy[] = {{*from, *to}};
+  const bool replaced =
+      ErrorTrap(program.dialogs, kSite, [&] { CopyForeignEvents(program.store, foreign, copy); });
+  if (replaced) TellCopied(program, copy);
   return replaced;
 }
 

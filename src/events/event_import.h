@@ -51,17 +51,24 @@ std::vector<ImportListRow> ListSelectedEvents(Program& program, const StorePaths
 // (taken in order), or one past the last; no number beyond 250.
 std::vector<int> AddTargets(std::vector<int> in_use, int copies);
 
-// Foreign event `from` copied into each of `targets`, the event records given their own
-// SlotNumber and first component. Everything is read before anything is written, and
-// the records are written in one save: a failure leaves the current files as they were.
-void CopyForeignEvent(EventStore& store, const StorePaths& foreign, int from,
-                      std::span<const int> targets);
+// One event of a foreign set and the current number it is copied to.
+struct EventCopy {
+  int from = 0;
+  int to = 0;
+};
 
-// "Add Event": asks, copies foreign event `from` `copies` times into free numbers and
-// tells each copy. The numbers made (none when refused or answered No).
-std::vector<int> AddForeignEvent(Program& program, const StorePaths& foreign,
-                                 std::span<const ImportListRow> foreign_rows,
-                                 std::optional<int> from, int copies);
+// The foreign events copied in, the event records given their own SlotNumber and first
+// component. Everything is read before anything is written, and the records are written
+// in one save: a failure leaves the current files as they were.
+void CopyForeignEvents(EventStore& store, const StorePaths& foreign,
+                       std::span<const EventCopy> copies);
+
+// "Add Event": asks for each foreign event, copies each `copies` times into free numbers
+// (all in one save) and tells each copy. The numbers made, in order (none when refused or
+// a question was answered No).
+std::vector<int> AddForeignEvents(Program& program, const StorePaths& foreign,
+                                  std::span<const ImportListRow> foreign_rows,
+                                  std::span<const int> from, int copies);
 
 // "Replace Event": foreign event `from` replaces current event `to` once confirmed
 // (twice when the numbers differ). True when it was replaced.

@@ -59,7 +59,8 @@ TEST(AddTargets, FirstGapsThenPastTheLastAndNeverBeyond250) {
 
 TEST_F(EventImportTest, ThreeCopiesFillTheGapsEachWithItsOwnNumber) {
   dialogs().QueueAnswer(Answer::Yes);
-  EXPECT_EQ(AddForeignEvent(t_.program, foreign_.Paths(), ForeignRows(), 5, 3),
+  const int five[] = {5};
+  EXPECT_EQ(AddForeignEvents(t_.program, foreign_.Paths(), ForeignRows(), five, 3),
             (std::vector<int>{3, 5, 6}));
   EXPECT_EQ(dialogs().Shown(), (std::vector<std::string>{
                                    "Add 3 copies of Selected Event 5 to the current Events File?",
@@ -88,17 +89,18 @@ TEST_F(EventImportTest, SelectionChecksAndNoLeaveTheFilesAlone) {
   const auto rows = ForeignRows();
   const struct {
     std::vector<ImportListRow> rows;
-    std::optional<int> from;
+    std::vector<int> from;
     std::string shown;
   } cases[] = {
-      {{}, 5, "Please select Events File"},
-      {rows, std::nullopt, "Please select an Event"},
-      {rows, 5, "Add  Selected Event 5 to the current Events File?"},
+      {{}, {5}, "Please select Events File"},
+      {rows, {}, "Please select an Event"},
+      {rows, {6}, "Please select an Event"},
+      {rows, {5}, "Add  Selected Event 5 to the current Events File?"},
   };
   for (const auto& c : cases) {
     dialogs().QueueAnswer(Answer::No);
     dialogs().ClearShown();
-    EXPECT_TRUE(AddForeignEvent(t_.program, foreign_.Paths(), c.rows, c.from, 1).empty());
+    EXPECT_TRUE(AddForeignEvents(t_.program, foreign_.Paths(), c.rows, c.from, 1).empty());
     EXPECT_EQ(dialogs().Shown(), std::vector<std::string>{c.shown});
   }
   EXPECT_EQ(Files(), before);
@@ -172,8 +174,9 @@ TEST_F(EventImportTest, DamagedForeignRecordLeavesTheCurrentFilesAsTheyWere) {
   // Record 5 claims to be event 9.
   testing::Patch(foreign_.Paths().events, 4 * kEventRecordLength + kSlotNumberOffset,
                  std::string("\x09\x00", 2));
-  const int targets[] = {3, 5};
-  EXPECT_THROW(CopyForeignEvent(store(), foreign_.Paths(), 5, targets), ProgramError);
+  // Event 7 is sound and read first: nothing of it may be written either.
+  const EventCopy copies[] = {{7, 3}, {5, 5}};
+  EXPECT_THROW(CopyForeignEvents(store(), foreign_.Paths(), copies), ProgramError);
   EXPECT_EQ(Files(), before);
 }
 
