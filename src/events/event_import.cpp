@@ -113,6 +113,15 @@ std::optional<fs::path> SelectForeignFolder(Program& program) {
   return fs::path(chosen);
 }
 
+std::optional<fs::path> ChooseImportFile(Program& program, const std::string& filter) {
+  const std::string chosen =
+      program.dialogs.ChooseOpenFile(filter, ReadSetting(program.settings, kImportFileFolder));
+  if (chosen.empty()) return std::nullopt;
+  const fs::path file = chosen;
+  WriteSetting(program.settings, kImportFileFolder, file.parent_path().string());
+  return file;
+}
+
 std::vector<ImportListRow> ListCurrentEvents(const StorePaths& files) {
   return ListEvents(files, true);
 }

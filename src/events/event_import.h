@@ -12,6 +12,7 @@
 namespace pontaro {
 
 inline constexpr StoredSetting kImportEventsFolder{"TS", "ImportEvent", "InitDirE", ""};
+inline constexpr StoredSetting kImportFileFolder{"TS", "ImportEvent", "InitDir", ""};
 inline constexpr const char* kNoForeignEventsText = "No Events found in imported file(s)?";
 
 // The names of the three files of a set of event files, "TSEvents.dat" first.
@@ -27,6 +28,10 @@ bool HoldsEventFiles(const std::filesystem::path& folder);
 // where the last one was), remembers it and returns it; none when the choice was empty
 // or refused with the message naming the files.
 std::optional<std::filesystem::path> SelectForeignFolder(Program& program);
+
+// A file to import (a results file, a unit database) through the open dialog, starting
+// where the last one was, which it remembers; none when cancelled.
+std::optional<std::filesystem::path> ChooseImportFile(Program& program, const std::string& filter);
 
 // One line of the import screen's lists.
 struct ImportListRow {
