@@ -188,6 +188,11 @@ void CopyForeignEvents(EventStore& store, const StorePaths& foreign,
   WriteRecordsWhole(paths, writes);
 }
 
+void MoveEvent(EventStore& store, const StorePaths& foreign, int from, int to) {
+  const EventCopy copy[] = {{from, to}};
+  CopyForeignEvents(store, foreign, copy);
+}
+
 std::vector<int> AddForeignEvents(Program& program, const StorePaths& foreign,
                                   std::span<const ImportListRow> foreign_rows,
                                   std::span<const int> from, int copies) {
@@ -244,9 +249,9 @@ bool ReplaceWithForeignEvent(Program& program, const StorePaths& foreign,
                           true, Icon::Warning) != Answer::Yes) {
     return false;
   }
-  const EventCopy copy[] = {{*from, *to}};
   const bool replaced =
-      ErrorTrap(program.dialogs, kSite, [&] { CopyForeignEvents(program.store, foreign, copy); });
+      ErrorTrap(program.dialogs, kSite, [&] { MoveEvent(program.store, foreign, *from, *to); });
+  const EventCopy copy[] = {{*from, *to}};
   if (replaced) TellCopied(program, copy);
   return replaced;
 }

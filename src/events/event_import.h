@@ -68,6 +68,9 @@ struct EventCopy {
 void CopyForeignEvents(EventStore& store, const StorePaths& foreign,
                        std::span<const EventCopy> copies);
 
+// Foreign event `from` copied in as current event `to`: CopyForeignEvents of one.
+void MoveEvent(EventStore& store, const StorePaths& foreign, int from, int to);
+
 // "Add Event": asks for each foreign event, copies each `copies` times into free numbers
 // (all in one save) and tells each copy. The numbers made, in order (none when refused or
 // a question was answered No).
