@@ -106,6 +106,9 @@ int RunMatchReportCommand(Program& program, const Arguments& args);
 // report N ranks|crosstable|clubprint|history|lineup: the reports screen's run, written to a
 // file; report N history --find TEXT: its "Find Player".
 int RunResultsReportCommand(Program& program, const Arguments& args);
+// import events FOLDER N ..., export events FOLDER, backup, restore FOLDER: the event
+// files as a whole.
+int RunEventFilesCommand(Program& program, const Arguments& args);
 // The stored events, one line per event, with the event list's columns.
 int ListEventsAsShown(Program& program);
 

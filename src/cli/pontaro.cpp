@@ -174,6 +174,17 @@ constexpr const char* kUsage =
     "                               file's path\n"
     "  report N history --find TEXT the history of every team with a player whose name\n"
     "                               holds TEXT, in Player.txt; prints the file's path\n"
+    "  import events FOLDER N [N ...] [--copies K] [--replace M]\n"
+    "                               copy events N of the event files in FOLDER in as new\n"
+    "                               events (K copies of each, in the first free numbers),\n"
+    "                               or let the one event N replace event M; written in one\n"
+    "                               save (asks: needs --yes); prints the numbers made\n"
+    "  export events FOLDER         copy the three event files into FOLDER; prints FOLDER\n"
+    "  backup                       copy the event files, the player database and the\n"
+    "                               day's log into a new folder of Backups; prints it\n"
+    "  restore FOLDER               back up the event files, then put those of FOLDER (a\n"
+    "                               backup) in their place (asks: needs --yes); prints the\n"
+    "                               backup of the files replaced\n"
     "  demo                         create a scored demo event (8 teams, 32 boards); prints\n"
     "                               its number\n"
     "\n"
@@ -250,6 +261,10 @@ int Run(int argc, char** argv) {
   if (words[0] == "deals") return RunDealsCommand(program, args);
   if (words[0] == "pdf") return RunReportCommand(program, args);
   if (words[0] == "demo") return RunDemoCommand(program, args);
+  if (words[0] == "import" || words[0] == "export" || words[0] == "backup" ||
+      words[0] == "restore") {
+    return RunEventFilesCommand(program, args);
+  }
   if (words[0] == "members") return RunMemberCommand(program, args);
   if (words[0] == "details") return RunDetailsCommand(program, args);
   if (words[0] == "names") return RunNamesCommand(program, args);

@@ -24,8 +24,11 @@ void CopyWhenPresent(const fs::path& from, const fs::path& to) {
 fs::path BackupData(Program& program) {
   const LocalDateTime now = program.clock.Now();
   fs::create_directories(program.paths.backups_folder);
-  const fs::path folder = program.paths.backups_folder / BackupFolderName(now);
-  fs::create_directories(folder);
+  // A second backup within the same second must not overwrite the first.
+  fs::path folder = program.paths.backups_folder / BackupFolderName(now);
+  for (int copy = 2; !fs::create_directory(folder); ++copy) {
+    folder = program.paths.backups_folder / (BackupFolderName(now) + "-" + std::to_string(copy));
+  }
 
   const StorePaths& store = program.store.Paths();
   const std::string prefix = kFilePrefix;

@@ -58,9 +58,7 @@ frmMainMenu::frmMainMenu(Program& program, QWidget* parent)
                       cmdExit_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   cmdTeamEvents_->setFocus();
-  for (QPushButton* not_built : {cmdMovementLibrary_, cmdImportExport_, cmdAdministration_}) {
-    MarkNotAvailable(*not_built);
-  }
+  MarkNotAvailable(*cmdMovementLibrary_);
 
   connect(cmdTeamEvents_, &QPushButton::clicked, this, &frmMainMenu::teamEventsRequested);
   connect(cmdPlayerDatabase_, &QPushButton::clicked, this, &frmMainMenu::playerDatabaseRequested);

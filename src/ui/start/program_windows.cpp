@@ -6,6 +6,8 @@
 #include "app/start_up.h"
 #include "base/current_event.h"
 #include "platform/error_trap.h"
+#include "ui/admin/frm_admin.h"
+#include "ui/events/frm_import_event.h"
 #include "ui/masterpoints/frm_masterpoints.h"
 #include "ui/names/frm_members.h"
 #include "ui/names/frm_names.h"
@@ -91,6 +93,10 @@ void ProgramWindows::ShowMainMenu() {
             [this] { ShowMembers(main_menu_.get()); });
     connect(main_menu_.get(), &frmMainMenu::masterpointsRequested, this,
             &ProgramWindows::ShowMasterpoints);
+    connect(main_menu_.get(), &frmMainMenu::importExportRequested, this,
+            &ProgramWindows::ShowImportEvent);
+    connect(main_menu_.get(), &frmMainMenu::administrationRequested, this,
+            &ProgramWindows::ShowAdmin);
   }
   ShowOnly(main_menu_.get());
 }
@@ -285,6 +291,27 @@ void ProgramWindows::ShowMembers(QWidget* return_to) {
   members_return_ = return_to;
   members_->Open();
   ShowOnly(members_.get());
+}
+
+void ProgramWindows::ShowImportEvent() {
+  if (!import_event_) {
+    import_event_ = std::make_unique<frmImportEvent>(program_);
+    Adopt(import_event_.get());
+    connect(import_event_.get(), &frmImportEvent::returnToMainMenu, this,
+            &ProgramWindows::ShowMainMenu);
+  }
+  import_event_->Open();
+  ShowOnly(import_event_.get());
+}
+
+void ProgramWindows::ShowAdmin() {
+  if (!admin_) {
+    admin_ = std::make_unique<frmAdmin>(program_);
+    Adopt(admin_.get());
+    connect(admin_.get(), &frmAdmin::returnToMainMenu, this, &ProgramWindows::ShowMainMenu);
+  }
+  admin_->Open();
+  ShowOnly(admin_.get());
 }
 
 void ProgramWindows::ShowMasterpoints() {

@@ -11,11 +11,13 @@
 
 namespace pontaro {
 
+class frmAdmin;
 class frmBridgeUnit;
 class frmCreateMove;
 class frmDetails;
 class frmEventList;
 class frmEventMenu;
+class frmImportEvent;
 class frmLink;
 class frmMainMenu;
 class frmMasterpoints;
@@ -76,6 +78,10 @@ class ProgramWindows : public QObject {
   void ShowMembers(QWidget* return_to);
   // "Electronic Masterpoints", from the main menu.
   void ShowMasterpoints();
+  // "Import/Export Event", from the main menu.
+  void ShowImportEvent();
+  // "Administration", from the main menu.
+  void ShowAdmin();
   // Closes every window; the program ends.
   void ExitProgram();
 
@@ -119,6 +125,8 @@ class ProgramWindows : public QObject {
   std::unique_ptr<frmNames> names_;
   std::unique_ptr<frmMembers> members_;
   std::unique_ptr<frmMasterpoints> masterpoints_;
+  std::unique_ptr<frmImportEvent> import_event_;
+  std::unique_ptr<frmAdmin> admin_;
   QPointer<QWidget> members_return_;
   // Holds the unit database in use for the whole run.
   std::unique_ptr<frmUnitSettings> unit_settings_;

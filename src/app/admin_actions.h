@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "base/program.h"
+#include "base/settings_table.h"
+
+namespace pontaro {
+
+// Stored as soon as the scorer clicks them.
+inline constexpr StoredSetting kUseMailProgram{"KVR", "Admin", "chkMAPI", "1"};
+inline constexpr StoredSetting kUseSystemBrowser{"KVR", "Admin", "PC Browser", "1"};
+inline constexpr StoredSetting kFaultReportRecipient{"KVR", "Admin", "ClubEmailAddress",
+                                                     "support@pontaro.example"};
+
+// "Backup Data": asks, backs up and tells where. The backup folder, or none.
+std::optional<std::filesystem::path> BackupDataAsked(Program& program);
+
+// "Reset Reg Defaults": asks, then deletes the program's settings (those of the program
+// folder, "TS" and "KVR"), each ignoring failures. True when reset.
+bool ResetSettings(Program& program);
+
+// "Print Log": the day's unit log in the text window, or the message that there is none.
+void ShowDailyLog(Program& program);
+
+}  // namespace pontaro
