@@ -49,12 +49,32 @@ std::vector<LibraryRow> ListLibraryMovements(const ProgramPaths& paths, int tabl
   return rows;
 }
 
+GridModel MovementListGrid(const std::vector<LibraryRow>& rows) {
+  GridModel grid;
+  grid.alignments = {GridAlign::Right, GridAlign::Right, GridAlign::Right,
+                     GridAlign::Left,  GridAlign::Left,  GridAlign::Left};
+  grid.AddRow({"Tables", "Boards", "Rounds", "Std", "Ref", kLibraryDescriptionHeading});
+  for (const LibraryRow& row : rows) {
+    grid.AddRow({TablesCell(row), std::to_string(row.boards), std::to_string(row.rounds),
+                 row.supplied ? "Y" : "N", row.ref, row.description});
+  }
+  return grid;
+}
+
 std::string TablesCell(const LibraryRow& row) {
   return RightAligned(row.tables, 2);
 }
 
 std::string IndexCell(const LibraryRow& row) {
   return RightAligned(row.index, 3);
+}
+
+std::string ReadLibraryCards(const ProgramPaths& paths, const LibraryRow& row, Movement& movement) {
+  LibraryMovement read;
+  const std::string message = ReadMoveFile(row.index, row.supplied, paths, read);
+  if (!message.empty()) return message;
+  movement = {read.kind, read.tables, read.boards, read.rounds, read.set_size, 1, read.cards};
+  return "";
 }
 
 void AppendUserMovement(const ProgramPaths& paths, const std::string& name,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/program.h"
+#include "output/grid_model.h"
 #include "setup/movement.h"
 
 namespace pontaro {
@@ -23,9 +24,20 @@ struct LibraryRow {
 // Every movement counts towards its file's index; a missing file is created empty.
 std::vector<LibraryRow> ListLibraryMovements(const ProgramPaths& paths, int tables);
 
+// The heading of the list's description column: what the supplied references' letters mean.
+inline constexpr const char* kLibraryDescriptionHeading =
+    "Description (Ref: R round robin, X two sections crossed, K knockout)";
+
+// "Print List of Movements": the rows as listed, without their index.
+GridModel MovementListGrid(const std::vector<LibraryRow>& rows);
+
 // The list's "Tables" and "Index" cells: right-aligned in 2 and 3 characters.
 std::string TablesCell(const LibraryRow& row);
 std::string IndexCell(const LibraryRow& row);
+
+// The row's movement as the table cards print it; the message of ReadMoveFile when it
+// cannot be read.
+std::string ReadLibraryCards(const ProgramPaths& paths, const LibraryRow& row, Movement& movement);
 
 // Appends a movement to the club's library: an empty line, the name, the header line
 // and one line per table of (NS, EW, set) for every round.
