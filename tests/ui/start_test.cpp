@@ -151,7 +151,7 @@ class StartTest : public QObject {
   void UnbuiltScreensAreDisabledWithTheirReason() {
     StartToMainMenu();
     QWidget* menu = TopLevel("frmMainMenu");
-    for (const char* name : {"cmdMovementLibrary", "cmdImportExport", "cmdAdministration"}) {
+    for (const char* name : {"cmdImportExport", "cmdAdministration"}) {
       QVERIFY2(!Button(menu, name)->isEnabled(), name);
       QCOMPARE(Button(menu, name)->toolTip(), QStringLiteral("Not available in this version"));
     }

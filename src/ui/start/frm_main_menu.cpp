@@ -58,7 +58,7 @@ frmMainMenu::frmMainMenu(Program& program, QWidget* parent)
                       cmdExit_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   cmdTeamEvents_->setFocus();
-  for (QPushButton* not_built : {cmdMovementLibrary_, cmdImportExport_, cmdAdministration_}) {
+  for (QPushButton* not_built : {cmdImportExport_, cmdAdministration_}) {
     MarkNotAvailable(*not_built);
   }
 

@@ -27,6 +27,7 @@ class frmScores;
 class frmSeating;
 class frmSplash;
 class frmUnitSettings;
+class frmUpdateMovements;
 class ProgramScreen;
 
 inline constexpr const char* kProgramFileName = "pontaro-teams";
@@ -76,6 +77,8 @@ class ProgramWindows : public QObject {
   void ShowMembers(QWidget* return_to);
   // "Electronic Masterpoints", from the main menu.
   void ShowMasterpoints();
+  // "Movement Library", from the main menu.
+  void ShowMovementLibrary();
   // Closes every window; the program ends.
   void ExitProgram();
 
@@ -119,6 +122,7 @@ class ProgramWindows : public QObject {
   std::unique_ptr<frmNames> names_;
   std::unique_ptr<frmMembers> members_;
   std::unique_ptr<frmMasterpoints> masterpoints_;
+  std::unique_ptr<frmUpdateMovements> movement_library_;
   QPointer<QWidget> members_return_;
   // Holds the unit database in use for the whole run.
   std::unique_ptr<frmUnitSettings> unit_settings_;
