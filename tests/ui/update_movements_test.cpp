@@ -85,9 +85,10 @@ class UpdateMovementsTest : public QObject {
  private:
   std::unique_ptr<testing::UiFixture> f_;
 
-  QWidget* OpenLibrary() {
+  QWidget* OpenLibrary(const std::string& club_library = "") {
     QWidget* menu = testing::StartToMainMenu(*f_);
     if (menu == nullptr) return nullptr;
+    testing::WriteFileBytes(f_->program.paths.user_movements_file, club_library);
     Click(menu, "cmdMovementLibrary");
     return TopLevel("frmUpdateMovements");
   }
@@ -110,10 +111,22 @@ class UpdateMovementsTest : public QObject {
   void cleanup() { f_.reset(); }
 
   void CardsFillTheirLaterRounds() {
-    QWidget* screen = OpenLibrary();
+    // Fewer boards than any supplied movement: listed first, not after "39".
+    QWidget* screen = OpenLibrary("Short\r\n5,2,4,2,1\r\n1,2,1\r\n2,1,1\r\n");
     QVERIFY(screen != nullptr);
-    QVERIFY(Movements(screen)->topLevelItemCount() > 0);
-    QVERIFY(Movements(screen)->selectedItems().isEmpty());
+    QTreeWidget* list = Movements(screen);
+    QVERIFY(list->topLevelItemCount() > 2);
+    QVERIFY(list->selectedItems().isEmpty());
+    // A click on a heading sorts by its numbers, each click reversing the order.
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+      list->sortByColumn(2, order);
+      for (int k = 1; k < list->topLevelItemCount(); ++k) {
+        const int before = list->topLevelItem(k - 1)->text(2).toInt();
+        const int after = list->topLevelItem(k)->text(2).toInt();
+        QVERIFY(order == Qt::AscendingOrder ? before <= after : before >= after);
+      }
+    }
+    QCOMPARE(list->topLevelItem(list->topLevelItemCount() - 1)->text(6), QStringLiteral("Short"));
 
     Click(screen, "cmdNext");
     QCOMPARE(f_->dialogs.LastShown(), std::string("Tables/Boards/Sets/Rounds must be specified"));

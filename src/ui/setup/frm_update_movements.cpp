@@ -91,6 +91,21 @@ void SetCellText(QTableWidget* grid, int row, int column, const QString& text) {
   grid->item(row, column)->setText(text);
 }
 
+// A list row that sorts its number columns by value: 8 boards before 24.
+class MovementItem : public QTreeWidgetItem {
+ public:
+  using QTreeWidgetItem::QTreeWidgetItem;
+
+  bool operator<(const QTreeWidgetItem& other) const override {
+    const int column = treeWidget() == nullptr ? 0 : treeWidget()->sortColumn();
+    if (column > kLastNumberColumn) return QTreeWidgetItem::operator<(other);
+    return text(column).trimmed().toInt() < other.text(column).trimmed().toInt();
+  }
+
+ private:
+  static constexpr int kLastNumberColumn = 3;  // "Tables", "Index", "Boards", "Rounds"
+};
+
 }  // namespace
 
 frmUpdateMovements::frmUpdateMovements(Program& program, QWidget* parent)
@@ -311,7 +326,7 @@ void frmUpdateMovements::ListMovements() {
   QList<QTreeWidgetItem*> items;
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     const LibraryRow& row = rows_[k];
-    auto* item = new QTreeWidgetItem;
+    auto* item = new MovementItem;
     const QString cells[] = {ToQString(TablesCell(row)),
                              ToQString(IndexCell(row)),
                              QString::number(row.boards),
@@ -457,6 +472,8 @@ bool frmUpdateMovements::SetupMoveCard() {
 }
 
 void frmUpdateMovements::DisplayMoveCard(int table) {
+  // Filling the card is no scorer leaving a cell.
+  const QSignalBlocker quiet(grdCard_);
   editor_.DisplayTable(table);
   lblTable_->setText(QStringLiteral("Table ") + QString::number(table));
   const std::vector<CardRow> card = editor_.DisplayMoveCard(chkSets_->isChecked());
@@ -478,7 +495,6 @@ void frmUpdateMovements::DisplayMoveCard(int table) {
   grdCard_->show();
   grdSets_->show();
   fraAutoNumber_->show();
-  const QSignalBlocker quiet(grdCard_);
   grdCard_->SetCurrent(1, kNsColumn);
   grdCard_->setFocus();
 }
