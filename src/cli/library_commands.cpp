@@ -101,6 +101,10 @@ void CheckRanges(const MovementFile& movement) {
   NumberIn(std::to_string(setup.sets), 1, kMaxSets, "sets");
   NumberIn(std::to_string(setup.set_size), 1, kMaxSetSize, "boards-per-set");
   NumberIn(std::to_string(setup.rounds), 1, kMaxRounds, "rounds");
+  if (movement.cards.size() > static_cast<std::size_t>(setup.tables)) {
+    throw UsageError{"a card is given for table " + std::to_string(movement.cards.size()) + " of " +
+                     std::to_string(setup.tables)};
+  }
   for (const std::vector<int>& sets : movement.sets) {
     if (sets.size() > static_cast<std::size_t>(setup.rounds)) {
       throw UsageError{"a card has more rounds than " + std::to_string(setup.rounds)};

@@ -39,6 +39,7 @@ TEST_F(LibraryCommand, RefusedMovementsLeaveTheLibraryAlone) {
       {"table 3: 3 9 2\ntable 4: 4 3 2\n", 1, "Too Large Team 9 at Table 3 Round 1"},
       {"table 3: 3 4 2\ntable 4: 4 3 3\n", 2, "each set must be a number from 0 to 2"},
       {"table 3: 3 4 2\ntable 3: 3 4 2\n", 2, "table 3 is given twice"},
+      {"table 3: 3 4 2\ntable 5: 4 3 2\n", 2, "a card is given for table 5 of 4"},
       {"table 3: 3 4 2\ntable 4: 4 3 2\n", 3, "Confirm you want to add this Movement?"},
   };
   for (const Case& c : cases) {
