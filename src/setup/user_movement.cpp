@@ -4,6 +4,23 @@
 #include "setup/movement_library.h"
 
 namespace pontaro {
+namespace {
+
+// The club row's movement and its manual section go, when the file still holds that
+// movement at the row's index: another window or the command line may have changed the
+// file since it was listed, and the index would then name a different movement.
+void DeleteClubRow(Program& program, const LibraryRow& row) {
+  LibraryMovement movement;
+  if (!ReadMoveFile(row.index, false, program.paths, movement).empty() || movement.ref != row.ref ||
+      movement.description != row.description) {
+    program.dialogs.Message("Movement Not Found");
+    return;
+  }
+  DeleteMovement(program.paths, row.index);
+  DeleteReference(program.paths, row.ref);
+}
+
+}  // namespace
 
 bool AddNewUserMovement(Program& program, MovementEditor& editor, const NewMovementText& text,
                         const std::vector<CardRow>& displayed_card,
@@ -26,8 +43,7 @@ bool AddNewUserMovement(Program& program, MovementEditor& editor, const NewMovem
   if (retrieved && !retrieved->supplied &&
       dialogs.Ask("Delete previously retrieved movement (" + retrieved->description + ") ?",
                   true) == Answer::Yes) {
-    DeleteMovement(program.paths, retrieved->index);
-    DeleteReference(program.paths, retrieved->ref);
+    DeleteClubRow(program, *retrieved);
   }
   return true;
 }
@@ -64,8 +80,7 @@ bool DeleteLibraryMovement(Program& program, const LibraryRow& row) {
   if (program.dialogs.Ask("Confirm you want to delete this Movement?", true) != Answer::Yes) {
     return false;
   }
-  DeleteMovement(program.paths, row.index);
-  DeleteReference(program.paths, row.ref);
+  DeleteClubRow(program, row);
   return true;
 }
 

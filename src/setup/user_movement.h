@@ -39,7 +39,8 @@ std::optional<EditedMovement> EditLibraryMovement(Program& program, MovementEdit
                                                   const LibraryRow& row);
 
 // "Delete  Movement": supplied rows are refused; a club row goes, with its manual
-// section, after the question. True when deleted.
+// section, after the question ("Movement Not Found" when the file no longer holds it
+// there). True when the scorer confirmed: the list is to be built again.
 bool DeleteLibraryMovement(Program& program, const LibraryRow& row);
 
 }  // namespace pontaro

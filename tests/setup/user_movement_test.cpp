@@ -82,6 +82,16 @@ TEST_F(UserMovement, DeletingAReferencedMovementKeepsEverythingElse) {
   EXPECT_EQ(Manual(), "[C3]\r\nlast\r\n");
 }
 
+TEST_F(UserMovement, ARowListedBeforeTheFileChangedIsNotDeleted) {
+  const LibraryRow second = Row(false, 2);
+  DeleteMovement(paths(), 1);  // meanwhile, elsewhere: "Second" is now movement 1
+  test.dialogs.QueueAnswer(Answer::Yes);
+  DeleteLibraryMovement(test.program, second);
+  EXPECT_EQ(test.dialogs.LastShown(), "Movement Not Found");
+  EXPECT_EQ(ListLibraryMovements(paths(), 2).size(), 3u);
+  EXPECT_EQ(Manual(), kClubManual);
+}
+
 TEST_F(UserMovement, DeletionIsRefusedOrDeclinedWithoutChange) {
   EXPECT_FALSE(DeleteLibraryMovement(test.program, Row(true, 1)));
   EXPECT_EQ(test.dialogs.Shown(),
