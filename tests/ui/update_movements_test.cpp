@@ -170,6 +170,17 @@ class UpdateMovementsTest : public QObject {
     QVERIFY(SelectRef(screen, "R04"));
     Click(screen, "cmdDelete");
     QCOMPARE(f_->dialogs.LastShown(), std::string("Supplied System Movement may not be deleted"));
+    Click(screen, "cmdPrintDescription");
+    QCOMPARE(f_->shell.shown_files.size(), std::size_t{1});
+    QVERIFY(testing::ReadFileBytes(f_->shell.shown_files[0]).find("Round Robin, 4 Teams") !=
+            std::string::npos);
+    Click(screen, "cmdPrintCards");
+    QWidget* cards = TopLevel("frmFlex");
+    QVERIFY(cards != nullptr);
+    QCOMPARE(
+        cards->windowTitle(),
+        QStringLiteral("Move Cards 4 Tables:Round Robin, 4 Teams, 3 Matches, Duplicated Boards"));
+    cards->close();
 
     SetUpCards(screen, "2", "1", "1", "2");
     TypeTeam(screen, 1, 1, "1");
