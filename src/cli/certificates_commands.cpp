@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "base/file_helpers.h"
+#include "base/whole_file.h"
 #include "cli/command_line.h"
-#include "masterpoints/whole_file.h"
 #include "output/pagination.h"
 #include "output/text_to_pdf.h"
 #include "platform/error_trap.h"

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "base/text.h"
+#include "base/whole_file.h"
 #include "cli/command_line.h"
-#include "masterpoints/whole_file.h"
 #include "platform/error_trap.h"
 #include "reports/dc_awards.h"
 

@@ -57,6 +57,22 @@ constexpr const char* kUsage =
     "                               (asks: needs --yes). INDEX counts movements in the\n"
     "                               supplied (or club) library file from 1\n"
     "  movement-cards N             the event's table cards as text\n"
+    "  library list [--tables N]    the supplied and club movements: Tables, Index, Boards,\n"
+    "                               Rounds, Std (Y supplied, N club), Ref, Description\n"
+    "                               (tab-separated)\n"
+    "  library add FILE             add a movement to the club's library (and its manual\n"
+    "                               text to the club's manual), checked as the library\n"
+    "                               screen checks it (asks: needs --yes); prints its index.\n"
+    "                               FILE holds KEY: VALUE lines (# starts a comment):\n"
+    "                                 name: [REF] Description   (the reference is optional)\n"
+    "                                 tables: T   sets: N   boards-per-set: S   rounds: R\n"
+    "                                 xsection: yes   (each pairing played one way only)\n"
+    "                                 description: a line of manual text (repeatable)\n"
+    "                                 table T: NS EW SET, NS EW SET, ...  (a card: one\n"
+    "                                 entry per round, SET 0 for no boards)\n"
+    "  library delete INDEX [--supplied]\n"
+    "                               delete club movement INDEX and its manual text (asks:\n"
+    "                               needs --yes); supplied movements are refused\n"
     "  details N [--club TEXT] [--name TEXT] [--date DD/MM/YYYY] [--session N|Multi]\n"
     "           [--section TEXT] [--method CODE] [--vp-scale CODE]\n"
     "           [--convert-vps|--no-convert-vps] [--boards-per-match N] [--cap-max N]\n"
@@ -286,6 +302,7 @@ int Run(int argc, char** argv) {
   if (words[0] == "movement" || words[0] == "movement-cards") {
     return RunMovementCommand(program, args);
   }
+  if (words[0] == "library") return RunLibraryCommand(program, args);
   if (words[0] == "combine" || (words.size() > 1 && words[0] == "event" && words[1] == "delete")) {
     return RunEventListCommand(program, args);
   }
@@ -371,7 +388,8 @@ bool IsFlagOption(const std::string& name) {
                                                "not-stratified",
                                                "round-up-quarter",
                                                "no-round-up-quarter",
-                                               "all-players"};
+                                               "all-players",
+                                               "supplied"};
   return kFlags.contains(name);
 }
 

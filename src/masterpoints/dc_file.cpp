@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "base/text.h"
+#include "base/whole_file.h"
 #include "events/event_list.h"
 #include "events/event_list_fields.h"
-#include "masterpoints/whole_file.h"
 #include "names/combined_names.h"
 #include "scoring/rounding.h"
 

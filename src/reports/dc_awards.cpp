@@ -1,8 +1,8 @@
 #include "reports/dc_awards.h"
 
 #include "base/text.h"
+#include "base/whole_file.h"
 #include "masterpoints/masterpoints.h"
-#include "masterpoints/whole_file.h"
 #include "names/combined_names.h"
 #include "reports/ranks_awards.h"
 

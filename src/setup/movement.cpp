@@ -1,7 +1,6 @@
 #include "setup/movement.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "base/file_helpers.h"
 #include "base/text.h"
@@ -17,12 +16,6 @@ constexpr const char* kOptionKeys[] = {"optStandard", "optStandardClub", "optClu
 
 std::string N(int value) {
   return std::to_string(value);
-}
-
-void CreateEmptyWhenMissing(const fs::path& file) {
-  if (FileExists(file)) return;
-  std::ofstream out(file, std::ios::binary);
-  if (!out) throw ProgramError(kErrorFileAccess, "Path/File access error");
 }
 
 // Boards of the standard movement: small fields play more boards per team.

@@ -103,6 +103,12 @@ std::vector<LibraryMovement> ReadMovementLibrary(const fs::path& file) {
   return movements;
 }
 
+void CreateEmptyWhenMissing(const fs::path& file) {
+  if (FileExists(file)) return;
+  std::ofstream out(file, std::ios::binary);
+  if (!out) throw ProgramError(kErrorFileAccess, "Path/File access error");
+}
+
 const fs::path& LibraryFile(const ProgramPaths& paths, bool supplied) {
   return supplied ? paths.movements_file : paths.user_movements_file;
 }

@@ -27,6 +27,9 @@ struct LibraryMovement {
 // file has none. A damaged movement throws ProgramError.
 std::vector<LibraryMovement> ReadMovementLibrary(const std::filesystem::path& file);
 
+// Library files are made empty when first listed.
+void CreateEmptyWhenMissing(const std::filesystem::path& file);
+
 // The library file of a row: the supplied one or the club's.
 const std::filesystem::path& LibraryFile(const ProgramPaths& paths, bool supplied);
 

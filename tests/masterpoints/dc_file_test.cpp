@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/whole_file.h"
 #include "masterpoints/dc_file.h"
-#include "masterpoints/whole_file.h"
 #include "support/test_support.h"
 
 namespace pontaro {

@@ -147,13 +147,13 @@ class StartTest : public QObject {
     }
   }
 
-  // What this build lacks is disabled and says so, rather than doing nothing.
-  void UnbuiltScreensAreDisabledWithTheirReason() {
+  // Every screen of the main menu is built: none carries the not-available mark.
+  void MenuScreensAreEnabled() {
     StartToMainMenu();
     QWidget* menu = TopLevel("frmMainMenu");
-    for (const char* name : {"cmdMovementLibrary"}) {
-      QVERIFY2(!Button(menu, name)->isEnabled(), name);
-      QCOMPARE(Button(menu, name)->toolTip(), QStringLiteral("Not available in this version"));
+    for (const char* name : {"cmdMovementLibrary", "cmdImportExport", "cmdAdministration"}) {
+      QVERIFY2(Button(menu, name)->isEnabled(), name);
+      QVERIFY2(Button(menu, name)->toolTip().isEmpty(), name);
     }
     QVERIFY(Button(menu, "cmdTeamEvents")->toolTip().isEmpty());
 

@@ -9,7 +9,6 @@
 #include "app/start_up.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
-#include "ui/not_available.h"
 #include "ui/start/form_position.h"
 
 namespace pontaro {
@@ -58,7 +57,6 @@ frmMainMenu::frmMainMenu(Program& program, QWidget* parent)
                       cmdExit_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   cmdTeamEvents_->setFocus();
-  MarkNotAvailable(*cmdMovementLibrary_);
 
   connect(cmdTeamEvents_, &QPushButton::clicked, this, &frmMainMenu::teamEventsRequested);
   connect(cmdPlayerDatabase_, &QPushButton::clicked, this, &frmMainMenu::playerDatabaseRequested);

@@ -18,6 +18,7 @@
 #include "ui/setup/frm_details.h"
 #include "ui/setup/frm_link.h"
 #include "ui/setup/frm_properties.h"
+#include "ui/setup/frm_update_movements.h"
 #include "ui/start/frm_event_list.h"
 #include "ui/start/frm_event_menu.h"
 #include "ui/start/frm_main_menu.h"
@@ -97,6 +98,8 @@ void ProgramWindows::ShowMainMenu() {
             &ProgramWindows::ShowImportEvent);
     connect(main_menu_.get(), &frmMainMenu::administrationRequested, this,
             &ProgramWindows::ShowAdmin);
+    connect(main_menu_.get(), &frmMainMenu::movementLibraryRequested, this,
+            &ProgramWindows::ShowMovementLibrary);
   }
   ShowOnly(main_menu_.get());
 }
@@ -323,6 +326,17 @@ void ProgramWindows::ShowMasterpoints() {
   }
   masterpoints_->Open();
   ShowOnly(masterpoints_.get());
+}
+
+void ProgramWindows::ShowMovementLibrary() {
+  if (!movement_library_) {
+    movement_library_ = std::make_unique<frmUpdateMovements>(program_);
+    Adopt(movement_library_.get());
+    connect(movement_library_.get(), &frmUpdateMovements::returnToMainMenu, this,
+            &ProgramWindows::ShowMainMenu);
+  }
+  movement_library_->Open();
+  ShowOnly(movement_library_.get());
 }
 
 void ProgramWindows::ExitProgram() {

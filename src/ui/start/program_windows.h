@@ -29,6 +29,7 @@ class frmScores;
 class frmSeating;
 class frmSplash;
 class frmUnitSettings;
+class frmUpdateMovements;
 class ProgramScreen;
 
 inline constexpr const char* kProgramFileName = "pontaro-teams";
@@ -82,6 +83,8 @@ class ProgramWindows : public QObject {
   void ShowImportEvent();
   // "Administration", from the main menu.
   void ShowAdmin();
+  // "Movement Library", from the main menu.
+  void ShowMovementLibrary();
   // Closes every window; the program ends.
   void ExitProgram();
 
@@ -127,6 +130,7 @@ class ProgramWindows : public QObject {
   std::unique_ptr<frmMasterpoints> masterpoints_;
   std::unique_ptr<frmImportEvent> import_event_;
   std::unique_ptr<frmAdmin> admin_;
+  std::unique_ptr<frmUpdateMovements> movement_library_;
   QPointer<QWidget> members_return_;
   // Holds the unit database in use for the whole run.
   std::unique_ptr<frmUnitSettings> unit_settings_;

@@ -1,4 +1,4 @@
-#include "masterpoints/whole_file.h"
+#include "base/whole_file.h"
 
 #include <fstream>
 #include <sstream>
