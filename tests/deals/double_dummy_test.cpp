@@ -64,6 +64,45 @@ TEST(DoubleDummyTest, WholeSuitsMakeAllOrNothingAndParFollowsTheVulnerability) {
   }
 }
 
+// North's thirteen spades and East's thirteen hearts each make a grand slam; South
+// holds the top clubs and West the top diamonds. Worked by hand: at no-trumps East
+// takes only West's six diamonds after South cashes seven clubs, so 7NT doubled by
+// East goes seven down: 1700 not vulnerable, 2000 vulnerable. That beats North-South's
+// 7S only when it costs less: 2210 with them vulnerable, 1510 without.
+HandRecord SacrificeBoard(int board) {
+  HandRecord record;
+  const std::array<std::string, 16> holdings = {
+      kWholeSuit, "-",        "-",       "-",        // North
+      "-",        kWholeSuit, "-",       "-",        // East
+      "-",        "-",        "765432",  "AKQJT98",  // South
+      "-",        "-",        "AKQJT98", "765432"};  // West
+  std::copy(holdings.begin(), holdings.end(),
+            record.deals[static_cast<std::size_t>(board)].begin());
+  record.present[static_cast<std::size_t>(board)] = true;
+  return record;
+}
+
+TEST(DoubleDummyTest, ParIsTheSacrificeWhenItCostsLessThanTheGrand) {
+  const struct {
+    int board;
+    int par;
+    const char* contract;
+  } cases[] = {
+      {1, 1510, "7S-NS"},     // none vulnerable: the sacrifice would cost 1700
+      {2, 1700, "7NT*-E-7"},  // North-South vulnerable
+      {3, 1510, "7S-NS"},     // East-West vulnerable: it would cost 2000
+      {4, 2000, "7NT*-E-7"},  // both vulnerable
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "board " << c.board);
+    const BoardAnalysis made = AnalyseDeals(SacrificeBoard(c.board)).at(c.board);
+    EXPECT_EQ(made.tricks[kEast][0], 6);
+    EXPECT_EQ(made.tricks[kSouth][4], 7);
+    EXPECT_EQ(made.par_score, c.par);
+    EXPECT_EQ(made.par_contracts, std::vector<std::string>{c.contract});
+  }
+}
+
 TEST(DoubleDummyTest, BoardsWithoutFourWholeHandsAreLeftOut) {
   HandRecord record = OneSuitEach(1, kNorth);
   record.deals[2] = record.deals[1];
