@@ -19,15 +19,11 @@ struct Union {
   std::string office;
 };
 
-Union UnionOf(const std::string& country, const std::string& address) {
-  if (country == "Wales") return {"WELSH BRIDGE UNION MPs", "WBU", "    " + address};
-  if (country == "Scotland") {
-    return {"SCOTTISH BRIDGE UNION MPs", "SBU", " MASTER POINTS OFFICE,SBU"};
-  }
-  if (country == "Ireland") {
-    return {"IRISH BRIDGE UNION MPs", "Irish BU", "    MASTER POINTS OFFICE,Irish BU"};
-  }
-  return {"TAVIAN BRIDGE UNION MPs", "TAV", "  MASTER POINTS OFFICE,TAV," + address};
+Union UnionOf(const std::string& country, const MPOffices& offices) {
+  if (country == "Wales") return {"WELSH BRIDGE UNION MPs", "WBU", "    " + offices.wales};
+  if (country == "Scotland") return {"SCOTTISH BRIDGE UNION MPs", "SBU", " " + offices.scotland};
+  if (country == "Ireland") return {"IRISH BRIDGE UNION MPs", "Irish BU", "    " + offices.ireland};
+  return {"TAVIAN BRIDGE UNION MPs", "TAV", "  " + offices.tav};
 }
 
 std::string Right(const std::string& text, std::size_t width) {
@@ -38,7 +34,7 @@ std::string Right(const std::string& text, std::size_t width) {
 std::vector<std::string> Certificate(const EventRecord& event, const TeamAwards& awards,
                                      const std::string& name, const CertificateRun& run, int number,
                                      std::size_t& long_from) {
-  const Union nbo = UnionOf(event.Country, run.office_address);
+  const Union nbo = UnionOf(event.Country, run.offices);
   char numbered[16];
   std::snprintf(numbered, sizeof numbered, "%06d", number);
   std::string club = event.ClubName;
@@ -68,6 +64,12 @@ std::vector<std::string> Certificate(const EventRecord& event, const TeamAwards&
 }
 
 }  // namespace
+
+PrintFont CertificatePrintFont() {
+  PrintFont font{"Courier New", 12, 1};
+  font.line_sizes = {12, 12, 12, 12, 12, 12, 6, 6, 6, 6, 6, 12};
+  return font;
+}
 
 Certificates WriteMasterPoints(const EventRecord& event, const DCAwards& awards,
                                const CertificateRun& run) {
