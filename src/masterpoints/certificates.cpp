@@ -41,12 +41,17 @@ std::vector<std::string> Certificate(const EventRecord& event, const TeamAwards&
   club.resize(30, ' ');
   std::vector<std::string> lines = {std::string(34, '_'),
                                     Right(nbo.heading, 26) + run.prefix + numbered, club, name};
+  std::vector<std::string> points;
   if (awards.green > 0) {
     char green[16];
     std::snprintf(green, sizeof green, "%.2f", static_cast<double>(awards.green));
-    lines.push_back("Green Points " + Right(green, 5));
+    points.push_back("Green Points " + Right(green, 5));
   }
-  if (awards.local > 0) lines.push_back("Local Points " + Right(std::to_string(awards.local), 5));
+  if (awards.local > 0) points.push_back("Local Points " + Right(std::to_string(awards.local), 5));
+  // The printer counts its small print by twelve-line rows, so a printed certificate
+  // keeps to twelve lines: both awards share one.
+  if (run.printer && points.size() == 2) points = {points[0] + " " + points[1]};
+  lines.insert(lines.end(), points.begin(), points.end());
   lines.push_back(Right(Trim(event.EventDate), 10));
   long_from = lines.size();
   if (run.printer) {

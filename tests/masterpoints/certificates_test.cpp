@@ -100,6 +100,7 @@ TEST(Certificates, SmallPrintIsTheFiveLongLinesOfEveryRow) {
   DCAwards awards = Awards(players);
   awards.teams[0].awards.local = 0;
   awards.teams.push_back(awards.teams[0]);
+  awards.teams[2].awards.local = 30;  // both awards: still twelve lines
   CertificateRun run;
   run.printer = true;
   const std::vector<std::string> small_print = {
@@ -146,10 +147,11 @@ TEST(Certificates, OfficeLineFollowsTheCountryAndItsSetting) {
     EventRecord event = Event();
     event.Country = c.country;
     const Certificates one = WriteMasterPoints(event, Awards({{0, "", "", "", "Ann Able"}}), run);
-    ASSERT_GE(one.lines.size(), 11u);
-    EXPECT_EQ(one.lines[9], c.office) << c.country;
-    EXPECT_EQ(one.lines[10], "Provided you are an individual member of the " +
-                                 std::string(c.member_of) + ",these points will")
+    ASSERT_EQ(one.lines.size(), 12u);
+    EXPECT_EQ(one.lines[4], "Green Points  1.25 Local Points    30");
+    EXPECT_EQ(one.lines[8], c.office) << c.country;
+    EXPECT_EQ(one.lines[9], "Provided you are an individual member of the " +
+                                std::string(c.member_of) + ",these points will")
         << c.country;
   }
   MemorySettingsStore defaults;
