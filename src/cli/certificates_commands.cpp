@@ -30,7 +30,6 @@ int RunCertificatesCommand(Program& program, const Arguments& args) {
         run.prefix = program.settings.Get("TS", "MasterPoints", "Prefix", "PS").substr(0, 3);
         run.non_tav = !args.Flag("all-players");
         run.printer = pdf.has_value();
-        run.office_address = program.settings.Get("TS", "MasterPoints", "OfficeAddress", "");
         const std::optional<CertificateFile> written = WriteCertificateFile(program, n, run);
         if (!written) return;
         if (pdf) {
@@ -41,7 +40,13 @@ int RunCertificatesCommand(Program& program, const Arguments& args) {
           }
           const std::filesystem::path source = written->file.parent_path() / "MasterPoints.pdf.txt";
           ReplaceWholeFile(source, sheets);
-          const bool made = TextToPdf(source, *pdf, {72, 0, "Courier-Bold", 12}, program.dialogs);
+          const PrintFont font = CertificatePrintFont();
+          PdfOptions options;
+          options.lines_per_page = 72;
+          options.font = "Courier-Bold";
+          options.font_size = font.size;
+          options.line_sizes = font.line_sizes;
+          const bool made = TextToPdf(source, *pdf, options, program.dialogs);
           std::filesystem::remove(source);
           if (!made) return;
           // Printed numbers are used up; the screen's copy leaves the counter alone.

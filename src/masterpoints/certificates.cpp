@@ -19,15 +19,11 @@ struct Union {
   std::string office;
 };
 
-Union UnionOf(const std::string& country, const std::string& address) {
-  if (country == "Wales") return {"WELSH BRIDGE UNION MPs", "WBU", "    " + address};
-  if (country == "Scotland") {
-    return {"SCOTTISH BRIDGE UNION MPs", "SBU", " MASTER POINTS OFFICE,SBU"};
-  }
-  if (country == "Ireland") {
-    return {"IRISH BRIDGE UNION MPs", "Irish BU", "    MASTER POINTS OFFICE,Irish BU"};
-  }
-  return {"TAVIAN BRIDGE UNION MPs", "TAV", "  MASTER POINTS OFFICE,TAV," + address};
+Union UnionOf(const std::string& country, const MPOffices& offices) {
+  if (country == "Wales") return {"WELSH BRIDGE UNION MPs", "WBU", "    " + offices.wales};
+  if (country == "Scotland") return {"SCOTTISH BRIDGE UNION MPs", "SBU", " " + offices.scotland};
+  if (country == "Ireland") return {"IRISH BRIDGE UNION MPs", "Irish BU", "    " + offices.ireland};
+  return {"TAVIAN BRIDGE UNION MPs", "TAV", "  " + offices.tav};
 }
 
 std::string Right(const std::string& text, std::size_t width) {
@@ -38,19 +34,24 @@ std::string Right(const std::string& text, std::size_t width) {
 std::vector<std::string> Certificate(const EventRecord& event, const TeamAwards& awards,
                                      const std::string& name, const CertificateRun& run, int number,
                                      std::size_t& long_from) {
-  const Union nbo = UnionOf(event.Country, run.office_address);
+  const Union nbo = UnionOf(event.Country, run.offices);
   char numbered[16];
   std::snprintf(numbered, sizeof numbered, "%06d", number);
   std::string club = event.ClubName;
   club.resize(30, ' ');
   std::vector<std::string> lines = {std::string(34, '_'),
                                     Right(nbo.heading, 26) + run.prefix + numbered, club, name};
+  std::vector<std::string> points;
   if (awards.green > 0) {
     char green[16];
     std::snprintf(green, sizeof green, "%.2f", static_cast<double>(awards.green));
-    lines.push_back("Green Points " + Right(green, 5));
+    points.push_back("Green Points " + Right(green, 5));
   }
-  if (awards.local > 0) lines.push_back("Local Points " + Right(std::to_string(awards.local), 5));
+  if (awards.local > 0) points.push_back("Local Points " + Right(std::to_string(awards.local), 5));
+  // The printer counts its small print by twelve-line rows, so a printed certificate
+  // keeps to twelve lines: both awards share one.
+  if (run.printer && points.size() == 2) points = {points[0] + " " + points[1]};
+  lines.insert(lines.end(), points.begin(), points.end());
   lines.push_back(Right(Trim(event.EventDate), 10));
   long_from = lines.size();
   if (run.printer) {
@@ -68,6 +69,12 @@ std::vector<std::string> Certificate(const EventRecord& event, const TeamAwards&
 }
 
 }  // namespace
+
+PrintFont CertificatePrintFont() {
+  PrintFont font{"Courier New", 12, 1};
+  font.line_sizes = {12, 12, 12, 12, 12, 12, 6, 6, 6, 6, 6, 12};
+  return font;
+}
 
 Certificates WriteMasterPoints(const EventRecord& event, const DCAwards& awards,
                                const CertificateRun& run) {

@@ -53,6 +53,14 @@ std::string Digits(const std::string& text, int width) {
   return digits;
 }
 
+// A text as its field: trimmed, each comma a blank, since the file's readers split at every
+// comma and a comma in a name would shift the fields after it.
+std::string FieldText(const std::string& text) {
+  std::string field = Trim(text);
+  std::replace(field.begin(), field.end(), ',', ' ');
+  return field;
+}
+
 bool IsEventLine(const std::vector<std::string>& fields, const std::string& date,
                  const std::string& name) {
   return Field(fields, 0) == "E" && Field(fields, 1) == date && Field(fields, 2) == name;
@@ -66,8 +74,8 @@ struct Block {
 };
 
 Block EventBlock(const EventRecord& event, const DCAwards& awards) {
-  const std::string date = Trim(event.EventDate);
-  const std::string name = Trim(event.EventName);
+  const std::string date = FieldText(event.EventDate);
+  const std::string name = FieldText(event.EventName);
   const std::string year = date.size() >= 10 ? date.substr(6, 4) : std::string();
   const bool blue = event.BluePointed != kFalse;
   Block block;
@@ -82,8 +90,8 @@ Block EventBlock(const EventRecord& event, const DCAwards& awards) {
       if (!awards.tav) continue;
       const int green = static_cast<int>(RoundUpTo(team.awards.green * 100, 1));
       block.text += "A," + date + "," + name + "," + std::to_string(player.id) + "," +
-                    Trim(player.nbo_number) + "," + Trim(player.first_name) + "," +
-                    Trim(player.surname) + "," + std::to_string(blue ? 0 : team.awards.local) +
+                    FieldText(player.nbo_number) + "," + FieldText(player.first_name) + "," +
+                    FieldText(player.surname) + "," + std::to_string(blue ? 0 : team.awards.local) +
                     "," + std::to_string(blue ? team.awards.local : 0) + "," +
                     std::to_string(green) + "," +
                     std::to_string(static_cast<int>(team.awards.gold)) + ",0," + year + kEnd;
@@ -93,7 +101,7 @@ Block EventBlock(const EventRecord& event, const DCAwards& awards) {
   block.text += std::string(kEventHeading) + kEnd;
   block.text += "E," + date + "," + name + "," + std::to_string(block.sent + block.printed) + "," +
                 std::to_string(block.sent) + "," + std::to_string(block.printed) + "," +
-                std::to_string(event.Teams) + ",1," + Trim(event.MPScale) + ",P" + kEnd;
+                std::to_string(event.Teams) + ",1," + FieldText(event.MPScale) + ",P" + kEnd;
   return block;
 }
 
@@ -194,8 +202,8 @@ bool AddToDCFile(Program& program, const fs::path& file, int n, const DCAwardsOf
     program.dialogs.Message("Please set Masterpoint Scale on the Event Details screen");
     return false;
   }
-  const std::string date = Trim(event.EventDate);
-  const std::string name = Trim(event.EventName);
+  const std::string date = FieldText(event.EventDate);
+  const std::string name = FieldText(event.EventName);
   const std::vector<std::string> lines = Lines(file);
   for (const std::string& line : lines) {
     const std::vector<std::string> fields = Fields(line);

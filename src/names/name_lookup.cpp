@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "base/file_helpers.h"
 #include "base/name_text.h"
@@ -9,6 +10,8 @@
 #include "base/text.h"
 #include "members/member_file.h"
 #include "members/player_update.h"
+#include "platform/national_names_file.h"
+#include "platform/national_names_folder.h"
 
 namespace pontaro {
 namespace {
@@ -185,6 +188,17 @@ DecodedName NameLookup::DecodeName(const std::string& entry, bool proper_case, b
         found = nbo->first_name + " " + nbo->surname;
         result.id = key;
         if (add_found) AddFoundPlayer(nbo->first_name, nbo->surname, key);
+      }
+    }
+    // Where the units' maker keeps the national names, its file knows the numbers too.
+    if (!found && program_.nbo == "ACBL") {
+      if (auto name = NationalNameOf(NationalNamesFile(program_.settings), key)) {
+        found = std::move(name);
+        result.id = key;
+        if (add_found) {
+          const SplitNameParts parts = SplitName(*found);
+          AddFoundPlayer(parts.first_name, parts.surname, key);
+        }
       }
     }
     if (!found) found = entry.substr(0, 10) + "...???";

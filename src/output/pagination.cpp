@@ -28,6 +28,10 @@ const std::string& BreakCandidateLine() {
   return line;
 }
 
+int LineSize(const std::vector<int>& line_sizes, int size, std::size_t line_in_page) {
+  return line_sizes.empty() ? size : line_sizes[line_in_page % line_sizes.size()];
+}
+
 void FilePaginate(const std::filesystem::path& file, const std::filesystem::path& reports_folder,
                   const PrintFont& font, PrinterMetrics& printer) {
   const std::vector<std::string> lines = SetFileLines(file, false);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace pontaro {
 
@@ -11,12 +12,16 @@ const std::string& ForcedBreakLine();
 // A line of 80 full stops: the page may break here (between blocks not to be split).
 const std::string& BreakCandidateLine();
 
-// How a text report is printed: font, size in points, orientation 1 portrait, 2 landscape.
+// How a text report is printed: font, size in points, orientation 1 portrait, 2 landscape;
+// line_sizes, when given, are the sizes of a page's lines in turn, repeated down the page.
 struct PrintFont {
   std::string name = "Courier New";
   int size = 10;
   int orientation = 1;
+  std::vector<int> line_sizes{};
 };
+// The size of a page's line (counted from 0): its entry of line_sizes, else size.
+int LineSize(const std::vector<int>& line_sizes, int size, std::size_t line_in_page);
 
 // The printer's page height in lines of a font; the screens answer from the real
 // printer, tests with a fixed number.

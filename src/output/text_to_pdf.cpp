@@ -9,6 +9,7 @@
 
 #include "base/file_helpers.h"
 #include "base/program.h"
+#include "output/pagination.h"
 #include "platform/error_trap.h"
 
 namespace pontaro {
@@ -87,6 +88,28 @@ int FittedFontSize(int asked, const std::vector<std::string>& lines) {
   return std::max(1, std::min(asked, fits));
 }
 
+// Each line's size on its page, all shrunk alike when the widest line would run off it.
+std::vector<double> SizedLines(const std::vector<std::string>& lines, const PdfOptions& options,
+                               std::size_t per_page) {
+  std::vector<double> sizes;
+  double widest = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int size = LineSize(options.line_sizes, options.font_size, i % per_page);
+    sizes.push_back(size);
+    widest = std::max(widest, kCharWidthEm * size * static_cast<double>(lines[i].size()));
+  }
+  if (widest > kTextWidthPoints) {
+    for (double& size : sizes) size *= kTextWidthPoints / widest;
+  }
+  return sizes;
+}
+
+std::string Points(double size) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", size);
+  return text;
+}
+
 }  // namespace
 
 std::filesystem::path PdfNameFor(const std::filesystem::path& text_file) {
@@ -112,6 +135,8 @@ bool TextToPdf(const std::filesystem::path& source, const std::filesystem::path&
   const std::size_t per_page = static_cast<std::size_t>(std::max(options.lines_per_page, 1));
   const std::size_t pages = lines.size() / per_page + 1;
   const int font_size = FittedFontSize(options.font_size, lines);
+  const std::vector<double> sizes =
+      options.line_sizes.empty() ? std::vector<double>() : SizedLines(lines, options, per_page);
 
   PdfBuilder pdf;
   pdf.Line("%PDF-1.2 ");
@@ -136,11 +161,16 @@ bool TextToPdf(const std::filesystem::path& source, const std::filesystem::path&
     pdf.Line("stream");
     const std::size_t start = pdf.size();
     pdf.Line("BT");
-    pdf.Line("/F1 " + std::to_string(font_size) + " Tf");
-    pdf.Line("1 0 0 1 50 802 Tm");
-    pdf.Line("12 TL");
     const std::size_t first = page * per_page;
+    const bool one_size = options.line_sizes.empty();
+    if (one_size) pdf.Line("/F1 " + std::to_string(font_size) + " Tf");
+    pdf.Line("1 0 0 1 50 802 Tm");
+    if (one_size) pdf.Line("12 TL");
     for (std::size_t i = first; i < lines.size() && i < first + per_page; ++i) {
+      // Each line moves down by its own size.
+      if (!one_size && (i == first || sizes[i] != sizes[i - 1])) {
+        pdf.Line("/F1 " + Points(sizes[i]) + " Tf " + Points(sizes[i]) + " TL");
+      }
       pdf.Line("T* (" + PdfString(lines[i]) + ") Tj");
     }
     pdf.bytes() += "ET";

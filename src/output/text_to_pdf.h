@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/user_dialogs.h"
 
@@ -12,6 +13,7 @@ struct PdfOptions {
   int width = 0;  // lines padded with blanks to this width; 0 leaves them as they are
   std::string font = "Courier";
   int font_size = 10;
+  std::vector<int> line_sizes{};  // sizes of a page's lines in turn, as PrintFont's
 };
 
 // The PDF beside a text report: the last three characters of the name become "pdf".

@@ -70,6 +70,7 @@ std::optional<CertificateFile> WriteCertificateFile(Program& program, int n, Cer
   CertificateFile out;
   out.counter = CertNoFile(MasterpointFolder(program));
   run.first_number = NextCertificate(program, out.counter);
+  run.offices = LoadMPOffices(program.settings);
   const Certificates certificates = WriteMasterPoints(event, *awards, run);
   std::string text;
   for (const std::string& line : certificates.lines) text += line + "\r\n";

@@ -5,7 +5,7 @@
 #include "base/settings_table.h"
 #include "base/text.h"
 #include "platform/error_trap.h"
-#include "platform/program_path.h"
+#include "platform/unit_control_program_file.h"
 #include "units/unit_log.h"
 #include "units/unit_settings.h"
 
@@ -63,20 +63,6 @@ class HintDialogs : public UserDialogs {
 };
 
 }  // namespace
-
-std::string DefaultBcsProgramFile() {
-#ifdef _WIN32
-  std::error_code error;
-  const std::string folder = std::filesystem::exists("c:\\Program Files (x86)", error)
-                                 ? "c:\\Program Files (x86)"
-                                 : "c:\\Program Files";
-  return (std::filesystem::path(folder) / "Bridgemate Pro" / "BMPro.exe").string();
-#else
-  const std::filesystem::path self = RunningProgramPath();
-  if (self.empty()) return "pontaro-unit-sim";
-  return (self.parent_path() / "pontaro-unit-sim").string();
-#endif
-}
 
 std::string BcsProgramFile(Program& program) {
   return ReadSetting(program.settings, kBcsProgramFile, DefaultBcsProgramFile());

@@ -14,7 +14,6 @@ inline constexpr const char* kUnitKinds[] = {"Bridgemate", "BridgePad", "BridgeS
 // The units' control program as stored ("KVR" "Bridgemate" "BMFile"). The default on
 // Linux is the stand-in built beside this program; elsewhere the maker's usual folder.
 std::string BcsProgramFile(Program& program);
-std::string DefaultBcsProgramFile();
 void StoreBcsProgramFile(Program& program, const std::string& file);
 
 // The unit kind ("KVR" "Bridgemate" "BridgeUnit"), "Bridgemate" when none is stored.

@@ -1,13 +1,12 @@
 #include "units/unit_name_import.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "base/file_helpers.h"
 #include "base/name_text.h"
-#include "base/settings_table.h"
 #include "base/text.h"
 #include "platform/error_trap.h"
+#include "platform/national_names_folder.h"
 #include "units/unit_log.h"
 #include "units/unit_setup.h"
 
@@ -16,9 +15,6 @@ namespace pontaro {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The national names file's folder, shared with the units' control program.
-constexpr StoredSetting kNationalNamesFolder{"RFCM", "Settings", "BMPlayerDBLocation", ""};
 
 ErrorSite Site(const char* procedure) {
   return ErrorSite{procedure, OwnerKind::Module, "UnitDatabase"};
@@ -66,20 +62,6 @@ bool ImportNamesTable(Program& program, UnitDatabase& database, const fs::path& 
 }
 
 }  // namespace
-
-std::string NationalNamesFolder(Program& program) {
-#ifdef _WIN32
-  const char* drive = std::getenv("SystemDrive");
-  const std::string fallback = std::string(drive != nullptr ? drive : "C:") + "\\Pontaro";
-#else
-  const std::string fallback = "/Pontaro";
-#endif
-  return ReadSetting(program.settings, kNationalNamesFolder, fallback);
-}
-
-fs::path NationalNamesFile(Program& program) {
-  return fs::path(NationalNamesFolder(program)) / "BMPlayerDB.mdb";
-}
 
 std::string NamesTableCsv(UnitDatabase& database, const fs::path& file, const std::string& table) {
   std::string csv = "TAV,Firstname,Surname\r\n";
@@ -131,7 +113,7 @@ bool CopyUnitPlayerNames(Program& program, UnitDatabase& database, const fs::pat
 
 bool CopyNationalPlayerNames(Program& program, UnitDatabase& database, ImportProgress& progress) {
   UserDialogs& dialogs = program.dialogs;
-  const fs::path file = NationalNamesFile(program);
+  const fs::path file = NationalNamesFile(program.settings);
   const fs::path backup = MembersBackupPath(program);
   if (dialogs.Ask("Import " + program.nbo +
                   " Database into Scorer's Player Database?\n"
@@ -149,10 +131,11 @@ bool CopyNationalPlayerNames(Program& program, UnitDatabase& database, ImportPro
 }
 
 std::string BrowseNationalNamesFile(Program& program) {
-  const std::string chosen = program.dialogs.ChooseOpenFile(
-      "MDB Files (*.mdb)|*.mdb|All Files (*.*)|*.*", NationalNamesFolder(program));
+  const std::string chosen =
+      program.dialogs.ChooseOpenFile("MDB Files (*.mdb)|*.mdb|All Files (*.*)|*.*",
+                                     NationalNamesFolder(program.settings).string());
   if (chosen.empty()) return {};
-  WriteSetting(program.settings, kNationalNamesFolder, fs::path(chosen).parent_path().string());
+  SetNationalNamesFolder(program.settings, fs::path(chosen).parent_path());
   return chosen;
 }
 

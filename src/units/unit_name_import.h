@@ -12,11 +12,6 @@ namespace pontaro {
 // Filling the player database from the names the units' control program keeps: the
 // PlayerNames table of the unit database, or the national names file.
 
-// The national names file: "RFCM" "Settings" "BMPlayerDBLocation" (default the system
-// drive's "Pontaro" folder) / "BMPlayerDB.mdb".
-std::string NationalNamesFolder(Program& program);
-std::filesystem::path NationalNamesFile(Program& program);
-
 // The names of a names table as CSV text for ImportCSV: the header
 // "TAV,Firstname,Surname" and one line for every row whose Id is a number, control
 // characters left out of the names. The table

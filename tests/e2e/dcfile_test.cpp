@@ -89,7 +89,10 @@ TEST_F(DcFileCommand, CertificatesForPlayersWithoutNumbers) {
   const testing::ProcessOutcome printed = Run({"certificates", "1", "--all-players", "--pdf", pdf});
   ASSERT_EQ(printed.exit_code, 0) << printed.err;
   EXPECT_EQ(printed.out, pdf + "\n");
-  EXPECT_TRUE(testing::ReadFileBytes(pdf).starts_with("%PDF"));
+  const std::string sheets = testing::ReadFileBytes(pdf);
+  EXPECT_TRUE(sheets.starts_with("%PDF"));
+  // The small print starts in its own, smaller size.
+  EXPECT_NE(sheets.find(" TL\r\nT* (This certificate is valid"), std::string::npos);
   EXPECT_EQ(testing::ReadFileBytes(Folder() + "MPCertNo.txt"), "12\r\n");
 }
 

@@ -115,6 +115,27 @@ TEST_F(DirectCreditFile, FinalisedFileTakesNothingMoreAndTheSerialMovesOn) {
   EXPECT_EQ(ReadFileIfPresent(file_.parent_path() / "MPSerialNo.txt"), "2\r\n");
 }
 
+// A comma in a name would shift the fields after it: the totals would add the wrong
+// fields and the same event would not be known again.
+TEST_F(DirectCreditFile, CommasInNamesKeepEveryFieldInItsPlace) {
+  Named("Spring,Teams", "07/03/2024");
+  test_.dialogs.QueueAnswer(Answer::Yes);
+  ASSERT_TRUE(AddToDCFile(test_.program, file_, 1, [] {
+    DCAwards awards = Awards();
+    awards.teams[0].players[0].surname = "Able, Jr";
+    return std::optional(awards);
+  }));
+  EXPECT_NE(Text().find("A,07/03/2024,Spring Teams,7,1001,Ann,Able  Jr,0,0,125,0,0,2024\r\n"),
+            std::string::npos)
+      << Text();
+  EXPECT_FALSE(AddToDCFile(test_.program, file_, 1, [] { return std::optional(Awards()); }));
+  EXPECT_EQ(test_.dialogs.LastShown(),
+            "Direct Credit File already includes an Event with this Date and Name?");
+  test_.dialogs.QueueAnswer(Answer::Yes);
+  ASSERT_TRUE(FinaliseDCFile(test_.program, file_, club_));
+  EXPECT_TRUE(Text().ends_with("T,4,2,2\r\n")) << Text();
+}
+
 TEST_F(DirectCreditFile, DeletingTheMiddleEventRemovesExactlyItsBlock) {
   const std::vector<std::pair<std::string, std::string>> events = {
       {"First", "01/01/2024"}, {"Second", "02/02/2024"}, {"Third", "03/03/2024"}};

@@ -1,10 +1,14 @@
 // Decoding typed and stored player entries through the player file and national list.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
 
 #include "members/member_file.h"
 #include "names/name_lookup.h"
 #include "names/names_fixture.h"
 #include "platform/memory_settings_store.h"
+#include "platform/national_names_folder.h"
 
 namespace pontaro {
 namespace {
@@ -96,6 +100,63 @@ TEST_F(NameLookupTest, MissingFilesFindNothing) {
   EXPECT_EQ(lookup.DecodeName("12345", true, false).name, "12345...???");
   EXPECT_EQ(lookup.DecodeNumber("12345"), "12345");
   EXPECT_EQ(lookup.GetNameDetails("Ann Able").PlayerID, 0);
+}
+
+// The units' maker's names file, an SQLite file here, consulted last for a number.
+class UnitMakerNamesTest : public NameLookupTest {
+ protected:
+  UnitMakerNamesTest() {
+    const std::filesystem::path folder = program().paths.program_folder / "Maker";
+    std::filesystem::create_directories(folder);
+    SetNationalNamesFolder(program().settings, folder);
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "BMPlayerDB.mdb").string().c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE PlayerNameDatabase (ID TEXT, Name TEXT);"
+                 "INSERT INTO PlayerNameDatabase VALUES ('4444', 'mary o''neill');"
+                 "INSERT INTO PlayerNameDatabase VALUES ('12345', 'Not Ann');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    program().nbo = "ACBL";
+  }
+};
+
+TEST_F(UnitMakerNamesTest, FindsNumbersNothingElseKnows) {
+  const struct {
+    const char* nbo;
+    const char* typed;
+    const char* name;
+    const char* id;
+  } cases[] = {
+      {"ACBL", "4444", "Mary O'Neill", "4444"},
+      {"ACBL", "12345", "Ann Able", "12345"},  // the player database comes first
+      {"ACBL", "4445", "4445...???", ""},
+      {"TAV", "4444", "4444...???", ""},  // only where the maker keeps the names
+  };
+  for (const auto& c : cases) {
+    program().nbo = c.nbo;
+    NameLookup lookup(program());
+    const DecodedName decoded = lookup.DecodeName(c.typed, true, false);
+    EXPECT_EQ(decoded.name, c.name) << c.nbo << " " << c.typed;
+    EXPECT_EQ(decoded.id, c.id) << c.nbo << " " << c.typed;
+  }
+  EXPECT_EQ(MemberRecordCount(program().paths.members_file), 2);
+}
+
+TEST_F(UnitMakerNamesTest, FindsNothingWithoutTheFileAndAddsTheFoundPlayer) {
+  const std::filesystem::path folder = NationalNamesFolder(program().settings);
+  SetNationalNamesFolder(program().settings, program().paths.program_folder / "Gone");
+  EXPECT_EQ(NameLookup(program()).DecodeName("4444", true, true).name, "4444...???");
+  EXPECT_EQ(MemberRecordCount(program().paths.members_file), 2);
+
+  SetNationalNamesFolder(program().settings, folder);
+  NameLookup lookup(program());
+  EXPECT_EQ(lookup.DecodeName("4444", true, true).name, "Mary O'Neill");
+  const auto live = LiveMembers(program().paths.members_file);
+  ASSERT_EQ(live.size(), 3u);
+  EXPECT_EQ(live[2].FirstName, "mary");
+  EXPECT_EQ(live[2].Surname, "o'neill");
+  EXPECT_EQ(live[2].NBONumber, "4444");
 }
 
 // The screen's three check boxes come back; the PID check and the import folder are kept

@@ -129,6 +129,29 @@ TEST_F(Pdf, WideLinesGetASmallerFontThatKeepsThemOnThePage) {
   }
 }
 
+// Lines sized in turn down each page: the size changes where the turn changes it, starts
+// again on every page, and shrinks alike when the widest line would run off the page.
+TEST_F(Pdf, LinesTakeTheirSizesInTurnOnEveryPage) {
+  PdfOptions options;
+  options.lines_per_page = 4;
+  options.font_size = 12;
+  options.line_sizes = {12, 12, 6};
+  const std::string big = "/F1 12.00 Tf 12.00 TL\r\n";
+  const std::string small = "/F1 6.00 Tf 6.00 TL\r\n";
+  const std::string pdf = Convert(Lines(5), options);
+  EXPECT_NE(pdf.find("Tm\r\n" + big + "T* (line 1) Tj\r\nT* (line 2) Tj\r\n" + small +
+                     "T* (line 3) Tj\r\n" + big + "T* (line 4) Tj\r\nET"),
+            std::string::npos)
+      << pdf;
+  EXPECT_NE(pdf.find("Tm\r\n" + big + "T* (line 5) Tj\r\nET"), std::string::npos) << pdf;
+
+  // 110 characters at 6 points fit; 90 at 12 points (648 points) do not: 495/648 of each.
+  const std::string wide =
+      Convert("x\r\n" + std::string(90, 'x') + "\r\n" + std::string(110, 'y') + "\r\n", options);
+  EXPECT_NE(wide.find("/F1 9.17 Tf 9.17 TL\r\nT* (x) Tj"), std::string::npos) << wide;
+  EXPECT_NE(wide.find("/F1 4.58 Tf 4.58 TL\r\nT* (yyy"), std::string::npos) << wide;
+}
+
 TEST_F(Pdf, MissingSourceWritesNothing) {
   EXPECT_FALSE(TextToPdf(source(), target(), {}, dialogs_));
   EXPECT_EQ(dialogs_.Shown(), std::vector<std::string>{source().string() + " File does not exist"});

@@ -1,6 +1,7 @@
 // "Electronic Masterpoints" from the main menu: a direct credit file set, an event added and
 // the file finalised, and certificates shown for the players without numbers.
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "app/demo_event.h"
+#include "masterpoints/certificates.h"
 #include "support/print_file_recording.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
@@ -82,6 +84,7 @@ class MasterpointsScreenTest : public QObject {
     Click(screen, "cmdPrintCertificates");
     QCOMPARE(windows_.requests.size(), std::size_t{1});
     QCOMPARE(windows_.requests[0].channel, std::string("print"));
+    QVERIFY(windows_.requests[0].font.line_sizes == CertificatePrintFont().line_sizes);
     QCOMPARE(Child<QLineEdit>(screen, "txtStartNo")->text(), QStringLiteral("12"));
     QCOMPARE(
         testing::ReadFileBytes(f_->program.paths.program_folder / "Masterpoints" / "MPCertNo.txt"),
@@ -97,6 +100,55 @@ class MasterpointsScreenTest : public QObject {
     QVERIFY(TopLevel("frmMainMenu") != nullptr);
     QCOMPARE(f_->settings.Get(f_->program.FolderApp(), "MasterPoints", "ClubName"),
              std::string("Kings Bridge Club"));
+  }
+
+  // The current events list starts in number order; a heading click sorts on its column
+  // ("Date" on the sortable date, an invalid date first), the next click turns it round.
+  void EventsListSortsOnTheClickedColumn() {
+    QWidget* menu = testing::StartToMainMenu(*f_);
+    QVERIFY(menu != nullptr);
+    const struct {
+      int number;
+      const char* name;
+      const char* date;
+    } events[] = {
+        {10, "Cup", "01/12/2023"}, {2, "Pairs", "15/01/2024"}, {3, "Swiss", "31/02/2024"}};
+    for (const auto& e : events) {
+      EventRecord& event = f_->program.store.Events(e.number);
+      event.SlotNumber = e.number;
+      event.Session = 1;
+      event.EventName = e.name;
+      event.EventDate = e.date;
+      f_->program.store.BackupEvent(e.number);
+    }
+    Click(menu, "cmdMasterpoints");
+    auto* screen = TopLevel("frmMasterpoints");
+    QVERIFY(screen != nullptr);
+    auto* list = Child<QTreeWidget>(screen, "lstEvents");
+    const auto order = [list] {
+      QStringList names;
+      for (int i = 0; i < list->topLevelItemCount(); ++i) names << list->topLevelItem(i)->text(2);
+      return names.join(',');
+    };
+    const auto click_heading = [list](int column) {
+      QHeaderView* header = list->header();
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                        QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    QCOMPARE(order(), QStringLiteral("Pairs,Swiss,Cup"));
+    QCOMPARE(list->topLevelItem(1)->text(5), QString());
+    QCOMPARE(list->topLevelItem(2)->text(5), QStringLiteral("20231201"));
+    const struct {
+      int column;
+      const char* expected;
+    } clicks[] = {
+        {1, "Swiss,Cup,Pairs"}, {1, "Pairs,Cup,Swiss"}, {2, "Cup,Pairs,Swiss"},
+        {2, "Swiss,Pairs,Cup"}, {0, "Pairs,Swiss,Cup"},
+    };
+    for (const auto& c : clicks) {
+      click_heading(c.column);
+      QCOMPARE(order(), QString::fromLatin1(c.expected));
+    }
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include "base/daily_log.h"
 #include "members/member_file.h"
+#include "platform/national_names_folder.h"
 #include "support/test_support.h"
 #include "units/unit_database_sqlite.h"
 
@@ -95,7 +96,7 @@ TEST_F(UnitNameImportTest, UnitNamesReplaceThePlayerFileKeepingTheOldOne) {
 TEST_F(UnitNameImportTest, NationalNamesImportAndARefusedImportRestoresThePlayerFile) {
   // Only numeric ids are taken: nothing to import leaves the old file in place.
   const fs::path file = NationalFile({{"A12", "Ann Able"}, {"", "Bob Baker"}});
-  EXPECT_EQ(NationalNamesFile(program()), file);
+  EXPECT_EQ(NationalNamesFile(program().settings), file);
   EXPECT_FALSE(BMImportBMPlayerDB(program(), database_, file, Backup(), progress_));
   EXPECT_EQ(dialogs().LastShown(), "Import File has no Member Entries?");
   EXPECT_EQ(ReadFileBytes(program().paths.members_file), old_file_);
@@ -162,10 +163,10 @@ TEST_F(UnitNameImportTest, BrowseStoresTheChosenFolder) {
   dialogs().QueueText(chosen);
   EXPECT_EQ(BrowseNationalNamesFile(program()), chosen);
   EXPECT_EQ(dialogs().LastShown(), "MDB Files (*.mdb)|*.mdb|All Files (*.*)|*.*");
-  EXPECT_EQ(NationalNamesFile(program()).string(), chosen);
+  EXPECT_EQ(NationalNamesFile(program().settings).string(), chosen);
   dialogs().QueueText("");
   EXPECT_EQ(BrowseNationalNamesFile(program()), "");
-  EXPECT_EQ(NationalNamesFile(program()).string(), chosen);
+  EXPECT_EQ(NationalNamesFile(program().settings).string(), chosen);
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ frmMasterpoints::frmMasterpoints(Program& program, QWidget* parent)
       AddTree(this, "lstEvents",
               {QStringLiteral("No"), QStringLiteral("Date"), QStringLiteral("Event"),
                QStringLiteral("Sess"), QStringLiteral("Section"), QStringLiteral("RevDate")});
+  lstEvents_->header()->setSectionsClickable(true);
   layout->addWidget(lstEvents_, 1, 0);
   auto* players = new QHBoxLayout;
   lstMembers_ = AddTree(this, "lstMembers", {QStringLiteral("Member"), QStringLiteral("Number")});
@@ -145,14 +146,11 @@ frmMasterpoints::frmMasterpoints(Program& program, QWidget* parent)
   txtStartNo_->installEventFilter(this);
   connect(lstEvents_, &QTreeWidget::itemSelectionChanged, this, &frmMasterpoints::EventChosen);
   connect(lstEvents_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-    // "Date" sorts on the sortable "RevDate"; each click turns the order round.
+    // The heading's click has turned its order round already (a new column starts
+    // ascending). "Date" sorts on the sortable "RevDate" through the model, which leaves
+    // the heading's order with "Date" for the next click.
     const int key = column == 1 ? 5 : column;
-    const Qt::SortOrder order =
-        lstEvents_->sortColumn() == key &&
-                lstEvents_->header()->sortIndicatorOrder() == Qt::AscendingOrder
-            ? Qt::DescendingOrder
-            : Qt::AscendingOrder;
-    lstEvents_->sortItems(key, order);
+    lstEvents_->model()->sort(key, lstEvents_->header()->sortIndicatorOrder());
   });
   connect(lstDCFiles_, &QListWidget::currentRowChanged, this, [this] { ListDCFileEvents(); });
   connect(cmdSetDCFileName_, &QPushButton::clicked, this, &frmMasterpoints::SetDCFileNameClick);
@@ -332,7 +330,6 @@ void frmMasterpoints::PrintCertificatesClick() {
     run.prefix = ToAnsi(txtPrefix_->text());
     run.non_tav = chkNonTAV_->isChecked();
     run.printer = optPrinter_->isChecked();
-    run.office_address = program().settings.Get("TS", "MasterPoints", "OfficeAddress", "");
     const std::optional<CertificateFile> written = WriteCertificateFile(program(), n, run);
     if (!written) return;
     if (!run.printer) {
@@ -345,7 +342,7 @@ void frmMasterpoints::PrintCertificatesClick() {
     }
     // Printed numbers are used up; the screen's copy leaves the counter alone.
     if (PrintTXTFile(program(), *windows_, written->file, PrintMode::Printer,
-                     {"Courier New", 12, 1})) {
+                     CertificatePrintFont())) {
       WriteCounter(written->counter, written->next_number);
       txtStartNo_->setText(QString::number(written->next_number));
     }

@@ -38,21 +38,22 @@ void QtOutputWindows::PrintPages(const std::vector<std::vector<std::string>>& pa
   if (!painter.begin(&printer)) throw ProgramError(482, "Printer error");
   QFont qfont = PrintQFont(font);
   qfont.setBold(true);
-  painter.setFont(qfont);
   const QRect area = printer.pageRect(QPrinter::DevicePixel).toRect();
   const int left = static_cast<int>(left_margin * printer.resolution());
-  const int line_height = painter.fontMetrics().height();
   for (std::size_t page = 0; page < pages.size(); ++page) {
     if (page > 0) printer.newPage();
-    int y = painter.fontMetrics().ascent();
-    for (const std::string& line : pages[page]) {
+    int top = 0;
+    for (std::size_t i = 0; i < pages[page].size(); ++i) {
+      if (!font.line_sizes.empty()) qfont.setPointSize(LineSize(font.line_sizes, font.size, i));
+      painter.setFont(qfont);
+      const QFontMetrics metrics = painter.fontMetrics();
       // A page longer than the paper goes on to the next sheet, as a line printer would.
-      if (y > area.height()) {
+      if (top + metrics.ascent() > area.height()) {
         printer.newPage();
-        y = painter.fontMetrics().ascent();
+        top = 0;
       }
-      painter.drawText(left, y, ToQString(line));
-      y += line_height;
+      painter.drawText(left, top + metrics.ascent(), ToQString(pages[page][i]));
+      top += metrics.height();
     }
   }
   painter.end();

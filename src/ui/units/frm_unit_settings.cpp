@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "members/member_codes.h"
 #include "platform/error_trap.h"
+#include "platform/national_names_folder.h"
 #include "settings/ansi_text.h"
 #include "store/component_list.h"
 #include "ui/units/import_progress_bar.h"
@@ -260,7 +261,7 @@ void frmUnitSettings::Open() {
   cboUpdateRound_->setCurrentIndex(1);
   cmdCopyNationalNames_->setText(
       ToQString("Copy " + program().nbo + " BCS-Database to Scorer Database"));
-  txtNationalNames_->setText(ToQString(NationalNamesFile(program()).string()));
+  txtNationalNames_->setText(ToQString(NationalNamesFile(program().settings).string()));
   ShowKind();
   ShowDatabaseButtons();
   show();
