@@ -2,11 +2,13 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <array>
 
 #include "settings/ansi_text.h"
 #include "setup/move_cards.h"
+#include "ui/reports/grid_window.h"
 
 namespace pontaro {
 namespace {
@@ -87,6 +89,18 @@ void MoveCardsPrint(QPrinter& printer, const Movement& movement) {
     const QRectF area(place * (card_width + gap), 0, card_width, page.height());
     DrawCard(painter, area, movement, instructions, table);
   }
+}
+
+void ShowOrPrintMoveCards(Program& program, QWidget* parent, const Movement& movement,
+                          const std::string& description, bool line_printer) {
+  if (!line_printer) {
+    ShowGrid(program, MoveCardsGrid(movement), MoveCardsTitle(movement, description), "Movement");
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  MoveCardsPrint(printer, movement);
 }
 
 }  // namespace pontaro

@@ -7,8 +7,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -18,9 +16,7 @@
 
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
-#include "setup/move_cards.h"
 #include "setup/movement_library.h"
-#include "ui/reports/grid_window.h"
 #include "ui/reports/move_cards_print.h"
 
 namespace pontaro {
@@ -395,15 +391,7 @@ void frmCreateMove::ShowTableCards(bool line_printer) {
       return;
     }
     const MovementRow& row = rows_[static_cast<std::size_t>(choices_.selected_row - 1)];
-    if (!line_printer) {
-      ShowGrid(program(), MoveCardsGrid(movement), MoveCardsTitle(movement, row.description),
-               "Movement");
-      return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;  // cancelled: nothing printed
-    MoveCardsPrint(printer, movement);
+    ShowOrPrintMoveCards(program(), this, movement, row.description, line_printer);
   });
 }
 

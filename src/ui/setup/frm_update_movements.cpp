@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -22,7 +20,6 @@
 #include "base/settings_table.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
-#include "setup/move_cards.h"
 #include "setup/movement_library.h"
 #include "setup/user_movement.h"
 #include "ui/editable_grid.h"
@@ -391,15 +388,7 @@ void frmUpdateMovements::PrintTableCards(bool line_printer) {
       program().dialogs.Message(message);
       return;
     }
-    if (!line_printer) {
-      ShowGrid(program(), MoveCardsGrid(movement), MoveCardsTitle(movement, row->description),
-               "Movement");
-      return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;  // cancelled: nothing printed
-    MoveCardsPrint(printer, movement);
+    ShowOrPrintMoveCards(program(), this, movement, row->description, line_printer);
   });
 }
 
