@@ -11,7 +11,7 @@
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
 #include "ui/reports/qt_output_windows.h"
-#include "units/ftp_upload.h"
+#include "net/ftp_upload.h"
 
 namespace pontaro {
 namespace {
