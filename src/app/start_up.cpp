@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/event_codes.h"
+#include "app/internet_screen.h"
 #include "app/launch.h"
 #include "app/mp_ranks.h"
 #include "app/nbo_defaults.h"
@@ -124,7 +125,7 @@ void SetFolders(Program& program) {
 void SetFilePaths(Program& program) {
   ProgramPaths& paths = program.paths;
   const fs::path& folder = paths.program_folder;
-  const std::string xml = program.settings.Get("TS", "XMLFolder", "InitDirX", "");
+  const std::string xml = ReadSetting(program.settings, kXmlFolderSetting);
   paths.xml_folder = xml.empty() ? folder / "VQX" : fs::path(xml);
   paths.movements_file = folder / Prefixed("Movements.txt");
   const std::string user_movements =

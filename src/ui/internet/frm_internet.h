@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+
+#include "reports/report_run.h"
+#include "ui/start/program_screen.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+
+namespace pontaro {
+
+struct MailDraft;
+class frmSendMailCDO;
+
+// The publishing buttons of the current event: its organisation's and club's web sites,
+// the e-mails, the connection check. The results-file and web-service buttons wait for
+// their own screens.
+class frmInternet : public ProgramScreen {
+  Q_OBJECT
+
+ public:
+  explicit frmInternet(Program& program, QWidget* parent = nullptr);
+
+  // Captions from the organisation's code and the current event; the results e-mail is
+  // written with the reports screen's choices and writers.
+  void Open(const ReportRun& run, const ReportHooks& hooks);
+
+ signals:
+  void returned();
+
+ private:
+  void CheckConnectionClick();
+  void ChangeXmlFolderClick();
+  // Each button's work inside the error trap, named for the message.
+  void Run(const char* procedure, const std::function<void()>& work);
+  void ShowSendMail(const MailDraft& draft);
+  void ShowXmlFolder();
+
+  QGroupBox* fraNBO_;
+  QGroupBox* fraBridgeWebs_;
+  QPushButton* cmdCreateXML_;
+  QPushButton* cmdNBOWebsite_;
+  QPushButton* cmdEmailEventData_;
+  QPushButton* cmdEmailMempad_;
+  QPushButton* cmdCheckInternet_;
+  QComboBox* cboSession_;
+  QLabel* lblXMLFolder_;
+  frmSendMailCDO* send_mail_ = nullptr;
+  ReportRun run_;
+  ReportHooks hooks_;
+};
+
+}  // namespace pontaro
