@@ -84,7 +84,7 @@ MailOutcome SendSmtpMail(const SmtpServer& server, const MailMessage& message) {
 
   const std::string address = ServerAddress(server);
   curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(handle, CURLOPT_USE_SSL, server.ssl ? CURLUSESSL_ALL : CURLUSESSL_NONE);
+  curl_easy_setopt(handle, CURLOPT_USE_SSL, server.ssl ? CURLUSESSL_ALL : CURLUSESSL_TRY);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
   if (server.authenticate) {

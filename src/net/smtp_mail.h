@@ -14,6 +14,7 @@ struct SmtpServer {
   std::string user_name;
   std::string password;  // used for the login only, never shown or logged
   // Port 465 speaks TLS from the start; any other port must switch to it (STARTTLS).
+  // Without it the switch is still made whenever the server offers it.
   bool ssl = false;
   long timeout_seconds = 60;
 };
