@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "net/python_server.h"
+#include "support/cli_fixture.h"
 
 namespace pontaro {
 namespace {
@@ -66,13 +67,12 @@ TEST_F(SmtpServerTest, ToBlindCopiesAndAttachmentsArriveAsSent) {
       "p=[x for x in m.walk() if x.get_filename()][0];"
       "print(p.get_filename());open(sys.argv[2],'wb').write(p.get_payload(decode=True))";
   const auto decoded = files_.path() / "decoded";
-  ASSERT_EQ(
-      std::system(("/usr/bin/python3 -c \"" + check + "\" " + (kept_.path() / "1.eml").string() +
-                   " " + decoded.string() + " > " + (files_.path() / "name").string())
-                      .c_str()),
-      0);
-  EXPECT_EQ(ReadFileBytes(decoded), bytes);
-  EXPECT_EQ(ReadFileBytes(files_.path() / "name"), "Results1-Dec-14-2026.htm\n");
+  const testing::ProcessOutcome named = testing::RunProcess(
+      {"/usr/bin/python3", "-c", check, (kept_.path() / "1.eml").string(), decoded.string()},
+      {"PATH=/usr/bin:/bin"}, files_.path());
+  ASSERT_EQ(named.exit_code, 0) << named.err;
+  EXPECT_EQ(named.out, "Results1-Dec-14-2026.htm\n");
+  EXPECT_TRUE(ReadFileBytes(decoded) == bytes);
 }
 
 TEST_F(SmtpServerTest, FailuresSayWhyAndSendNothing) {

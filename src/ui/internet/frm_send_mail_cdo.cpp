@@ -138,8 +138,8 @@ void frmSendMailCDO::AddAttachment(const std::filesystem::path& file) {
 }
 
 void frmSendMailCDO::AddAttachmentClick() {
-  const std::string chosen =
-      program().dialogs.ChooseOpenFile("All Files (*.*)", program().paths.reports_folder.string());
+  const std::string chosen = program().dialogs.ChooseOpenFile(
+      "All Files (*.*)|*.*", program().paths.reports_folder.string());
   if (!Trim(chosen).empty()) AddAttachment(chosen);
 }
 
