@@ -11,11 +11,10 @@
 #include "app/internet_screen.h"
 #include "app/web_sites.h"
 #include "members/member_codes.h"
-#include "net/email_settings.h"
 #include "net/internet_connected.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
-#include "ui/internet/frm_send_mail_cdo.h"
+#include "ui/internet/send_mail_window.h"
 #include "ui/not_available.h"
 
 namespace pontaro {
@@ -71,7 +70,7 @@ frmInternet::frmInternet(Program& program, QWidget* parent)
   buttons->addStretch();
   auto* ret = AddButton(buttons, "cmdReturn", QStringLiteral("Return"));
 
-  const SendMailScreen send_mail = [this](const MailDraft& draft) { ShowSendMail(draft); };
+  const SendMailScreen send_mail = SendMailWindow(program, *this);
   connect(cmdNBOWebsite_, &QPushButton::clicked, this,
           [this] { Run("cmdNBOWebsite_Click", [this] { WebSiteNBO(this->program()); }); });
   connect(cmdEmailEventData_, &QPushButton::clicked, this, [this, send_mail] {
@@ -137,16 +136,6 @@ void frmInternet::ChangeXmlFolderClick() {
   Run("cmdChangeXMLFolder_Click", [this] {
     if (ChangeXmlFolder(program())) ShowXmlFolder();
   });
-}
-
-void frmInternet::ShowSendMail(const MailDraft& draft) {
-  if (send_mail_ == nullptr) {
-    send_mail_ = new frmSendMailCDO(program());
-    connect(this, &QObject::destroyed, send_mail_, &QObject::deleteLater);
-  }
-  const EmailSettings settings = ReadEmailSettings(program().settings, *program().secrets);
-  send_mail_->Open(FormFor(draft, settings.from_address));
-  send_mail_->show();
 }
 
 }  // namespace pontaro

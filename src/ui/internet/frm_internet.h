@@ -11,9 +11,6 @@ class QLabel;
 
 namespace pontaro {
 
-struct MailDraft;
-class frmSendMailCDO;
-
 // The publishing buttons of the current event: its organisation's and club's web sites,
 // the e-mails, the connection check. The results-file and web-service buttons wait for
 // their own screens.
@@ -35,7 +32,6 @@ class frmInternet : public ProgramScreen {
   void ChangeXmlFolderClick();
   // Each button's work inside the error trap, named for the message.
   void Run(const char* procedure, const std::function<void()>& work);
-  void ShowSendMail(const MailDraft& draft);
   void ShowXmlFolder();
 
   QGroupBox* fraNBO_;
@@ -47,7 +43,6 @@ class frmInternet : public ProgramScreen {
   QPushButton* cmdCheckInternet_;
   QComboBox* cboSession_;
   QLabel* lblXMLFolder_;
-  frmSendMailCDO* send_mail_ = nullptr;
   ReportRun run_;
   ReportHooks hooks_;
 };
