@@ -61,6 +61,10 @@ DesktopMailCommand DesktopMailCommandFor(const DesktopMail& mail) {
 }
 
 bool OpenDesktopMail(Shell& shell, const DesktopMail& mail) {
+  // The mail program would read such an address as one of its options.
+  for (const std::string& recipient : mail.recipients) {
+    if (recipient.starts_with('-')) return false;
+  }
   const DesktopMailCommand command = CommandFor(mail);
   if (command.program.empty()) return shell.OpenDocument(command.arguments.front());
   return shell.StartProgram(command.program, command.arguments);

@@ -24,7 +24,7 @@ struct DesktopMailCommand {
 };
 DesktopMailCommand DesktopMailCommandFor(const DesktopMail& mail);
 
-// False when the mail program could not be started.
+// False when the mail program could not be started, or a recipient begins with "-".
 bool OpenDesktopMail(Shell& shell, const DesktopMail& mail);
 
 }  // namespace pontaro

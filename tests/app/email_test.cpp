@@ -105,6 +105,10 @@ TEST(EmailSendTest, TheSettingChoosesTheDesktopMailProgramOrTheScreen) {
   EXPECT_THAT(test.shell.started, ElementsAre("xdg-email"));
   EXPECT_THAT(screened, IsEmpty());
 
+  // An address the mail program would take for an option starts nothing.
+  EXPECT_FALSE(OpenDesktopMail(test.shell, {{"--attach@x.y"}, "Results", {}}));
+  EXPECT_EQ(test.shell.started.size(), 1u);
+
   test.settings.Set("KVR", "Admin", "chkMAPI", "0");
   EmailSend(test.program, draft, screen);
   ASSERT_EQ(screened.size(), 1u);
