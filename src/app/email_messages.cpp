@@ -1,5 +1,7 @@
 #include "app/email_messages.h"
 
+#include <algorithm>
+
 #include "app/nbo_addresses.h"
 #include "base/daily_log.h"
 #include "base/file_helpers.h"
@@ -11,6 +13,7 @@
 #include "store/record_codec.h"
 #include "store/record_file.h"
 #include "store/single_event_file.h"
+#include "units/unit_setup.h"
 
 namespace pontaro {
 namespace {
@@ -20,6 +23,33 @@ void WriteSingleRecord(const std::filesystem::path& file, int length,
   RecordFile out(file, length, RecordFile::Mode::kCreate);
   out.Write(1, bytes);
   out.Close();
+}
+
+// Where the units' control program keeps its own log.
+constexpr StoredSetting kControlProgramLogFolder{"RFCM", "Settings", "LogFileLocation", ""};
+
+// The files a fault report may carry, whether they exist or not: the player database, the
+// event files, the day's unit log, the current event's unit databases and the control
+// program's log.
+std::vector<std::filesystem::path> FaultReportFiles(Program& program) {
+  const StorePaths& store = program.store.Paths();
+  std::vector<std::filesystem::path> files = {
+      program.paths.members_file, store.events, store.boards, store.contracts,
+      DailyLogPath(program.paths.reports_folder, program.clock.Now())};
+  const int n = program.store.CurrentEvent();
+  if (n > 0) {
+    const int sessions = std::max<int>(program.store.Events(n).Sessions, 1);
+    for (int s = 1; s <= sessions; ++s) {
+      UnitDatabaseState state;
+      BMGetDBName(program, state, std::to_string(s));
+      if (std::find(files.begin(), files.end(), state.database_path) == files.end()) {
+        files.push_back(state.database_path);
+      }
+    }
+  }
+  const std::string log_folder = Trim(ReadSetting(program.settings, kControlProgramLogFolder));
+  if (!log_folder.empty()) files.push_back(std::filesystem::path(log_folder) / "bmprolog.log");
+  return files;
 }
 
 }  // namespace
@@ -74,11 +104,8 @@ void EmailFaultReport(Program& program, const std::string& recipient,
                             std::string(kFaultReportRecipient.default_value) + ")");
     return;
   }
-  const StorePaths& store = program.store.Paths();
   MailDraft draft{{recipient}, "TS" + program.version + " Fault Report", {}};
-  for (const std::filesystem::path& file :
-       {program.paths.members_file, store.events, store.boards, store.contracts,
-        DailyLogPath(program.paths.reports_folder, program.clock.Now())}) {
+  for (const std::filesystem::path& file : FaultReportFiles(program)) {
     if (!file.empty() && FileExists(file)) draft.attachments.push_back(file);
   }
   EmailSend(program, draft, screen);

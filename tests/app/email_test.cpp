@@ -153,12 +153,20 @@ TEST(EmailFaultReportTest, NeedsAValidRecipientAndSendsTheFilesThatExist) {
   EXPECT_THAT(sent, IsEmpty());
 
   test.program.store.BackupEvent(1);
+  const fs::path database = test.folder.path() / "Databases" / "Event1-Mar05-2016.bws";
+  const fs::path control_log = test.folder.path() / "RFCM" / "bmprolog.log";
+  fs::create_directories(database.parent_path());
+  fs::create_directories(control_log.parent_path());
+  testing::WriteFileBytes(database, "db");
+  testing::WriteFileBytes(control_log, "log");
+  test.settings.Set("RFCM", "Settings", "LogFileLocation", control_log.parent_path().string());
   EmailFaultReport(test.program, "help@club.org", screen);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].subject, "TS" + test.program.version + " Fault Report");
   EXPECT_THAT(sent[0].attachments,
               ElementsAre(test.program.paths.members_file, test.program.store.Paths().events,
-                          test.program.store.Paths().boards, test.program.store.Paths().contracts));
+                          test.program.store.Paths().boards, test.program.store.Paths().contracts,
+                          database, control_log));
 }
 
 TEST(PCBrowserTest, FailuresAreReportedWithTheirReason) {
