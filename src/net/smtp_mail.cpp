@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "base/text.h"
 #include "net/curl_easy.h"
 #include "platform/ansi.h"
 
