@@ -14,6 +14,7 @@ LAYERS = [
     ["store"],     # the three record files, their layout, journal and lock
     ["base"],      # the program context, the current event, text, dates, files, log
     ["output"],    # report writer, print file, grids, pagination, PDF, scrolling page
+    ["net"],       # HTTP, FTP and SMTP clients, the connection check
     ["scoring"],   # contracts, board scoring, VPs, score entry
     ["deals"],     # hand records: the four readers and the diagrams
     ["setup"],     # details, movements, links, prizes

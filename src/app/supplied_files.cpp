@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/nbo_addresses.h"
 #include "platform/program_path.h"
 
 namespace pontaro {
@@ -23,7 +24,9 @@ fs::path SuppliedFolder() {
 
 void InstallSuppliedFiles(const ProgramPaths& paths) {
   const fs::path folder = SuppliedFolder();
-  for (const fs::path& target : {paths.movements_file, paths.move_manual_file}) {
+  for (const fs::path& target :
+       {paths.movements_file, paths.move_manual_file,
+        paths.program_folder.empty() ? fs::path() : paths.program_folder / kNboAddressesFile}) {
     std::error_code error;
     if (target.empty() || fs::exists(target, error)) continue;
     const fs::path source = folder / target.filename();

@@ -76,6 +76,9 @@ int RunMasterpointsCommand(Program& program, const Arguments& args);
 // dcfile add N | delete N | finalise | show [--club-name TEXT] [--club-number N]: the
 // direct credit file of master-point awards.
 int RunDcFileCommand(Program& program, const Arguments& args);
+// email results N --smtp HOST:PORT [--from ADDR] [--user U] [--ssl]: the results e-mail
+// to the players, through the mail server given.
+int RunEmailCommand(Program& program, const Arguments& args);
 // certificates N [--all-players] [--pdf FILE]: the master-point certificates.
 int RunCertificatesCommand(Program& program, const Arguments& args);
 // totals N [--sessions LOW-HIGH] [--exclude-adjustments] [--pairs butler|ximp]: ranking and

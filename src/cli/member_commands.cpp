@@ -1,5 +1,6 @@
 // members add, members list, members show.
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
@@ -63,6 +64,17 @@ int AddCommand(Program& program, const Arguments& args) {
   };
   for (const auto& field : optional_fields) {
     if (auto value = Field(args, field.option, field.width)) *field.cell = *value;
+  }
+  if (const auto choice = args.Optional("email-results")) {
+    const std::map<std::string, EmailResultsChoice> choices = {
+        {"only-if-player", EmailResultsChoice::kOnlyIfPlayer},
+        {"never", EmailResultsChoice::kNever},
+        {"always", EmailResultsChoice::kAlways}};
+    const auto found = choices.find(*choice);
+    if (found == choices.end()) {
+      throw UsageError{"--email-results must be only-if-player, never or always"};
+    }
+    details.email_results = static_cast<int>(found->second);
   }
   if (details.strat.find_first_not_of("ABCD") != std::string::npos || details.strat.empty()) {
     throw UsageError{"--strat must be A, B, C or D"};

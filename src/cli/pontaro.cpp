@@ -83,6 +83,7 @@ constexpr const char* kUsage =
     "           [--county TEXT] [--house TEXT] [--postcode TEXT] [--tel-home TEXT]\n"
     "           [--tel-mobile TEXT] [--partner TEXT] [--notes TEXT] [--handicap N]\n"
     "           [--strat A|B|C|D] [--club-member]\n"
+    "           [--email-results only-if-player|never|always]\n"
     "                               add a player to the player database; prints the id\n"
     "  units create N [--session S]\n"
     "                               create the event's scoring-unit database (asks when it\n"
@@ -120,6 +121,11 @@ constexpr const char* kUsage =
     "                               add event N's awards to the current direct credit file,\n"
     "                               take them out, or finalise the file (each asks: needs\n"
     "                               --yes); all print the file's path, show then its lines\n"
+    "  email results N --smtp HOST:PORT [--from ADDR] [--user U] [--ssl]\n"
+    "                               send the event's results page to its players as \"Email\n"
+    "                               Results to Players\" does (asks: needs --yes); the login's\n"
+    "                               password comes from PONTARO_SMTP_PASSWORD; prints each\n"
+    "                               recipient\n"
     "  certificates N [--all-players] [--pdf FILE]\n"
     "                               the master-point certificates of the awarded players\n"
     "                               without a membership number (every one with\n"
@@ -293,6 +299,7 @@ int Run(int argc, char** argv) {
   if (words[0] == "xml") return RunXmlCommand(program, args);
   if (words[0] == "masterpoints") return RunMasterpointsCommand(program, args);
   if (words[0] == "dcfile") return RunDcFileCommand(program, args);
+  if (words[0] == "email") return RunEmailCommand(program, args);
   if (words[0] == "certificates") return RunCertificatesCommand(program, args);
   if (words[0] == "units" && words.size() > 1 && (words[1] == "receive" || words[1] == "import")) {
     return RunUnitsReadCommand(program, args);
@@ -391,7 +398,8 @@ bool IsFlagOption(const std::string& name) {
                                                "round-up-quarter",
                                                "no-round-up-quarter",
                                                "all-players",
-                                               "supplied"};
+                                               "supplied",
+                                               "ssl"};
   return kFlags.contains(name);
 }
 

@@ -115,7 +115,7 @@ std::vector<std::string> ResultsSessionChoices(const EventRecord& event) {
 bool ChangeXmlFolder(Program& program) {
   const std::string folder = program.dialogs.ChooseFolder("Select a Folder for storing XML Files",
                                                           program.paths.xml_folder.string());
-  if (folder.empty()) return false;
+  if (Trim(folder).empty()) return false;
   WriteSetting(program.settings, kXmlFolderSetting, folder);
   program.paths.xml_folder = folder;
   return true;

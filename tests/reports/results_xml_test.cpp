@@ -1,5 +1,6 @@
 #include "reports/results_xml.h"
 
+#include <gmock/gmock.h>
 #include <functional>
 #include <pugixml.hpp>
 
@@ -207,6 +208,30 @@ TEST_F(ResultsXml, FileNames) {
     EXPECT_EQ(ResultsFileName(program(), event, 3, c.session), c.name);
   }
   EXPECT_EQ(SummaryFileName(event, 3), "TSJan05-2010-3.txt");
+}
+
+TEST(ResultsXmlChoices, SessionsOnlyForAMultiSessionEvent) {
+  EventRecord event;
+  event.Sessions = 2;
+  EXPECT_THAT(ResultsSessionChoices(event), ::testing::IsEmpty());
+  event.EventKind = kKindMultiSession;
+  EXPECT_THAT(ResultsSessionChoices(event),
+              ::testing::ElementsAre("All (Not used for Pianola)", "Session 1", "Session 2",
+                                     "Results Only (No DRF charge)"));
+}
+
+TEST(ResultsXmlChoices, AChosenXmlFolderIsKeptAndACancelChangesNothing) {
+  TestProgram test;
+  test.program.paths.xml_folder = "/old";
+  test.dialogs.QueueText("");
+  EXPECT_FALSE(ChangeXmlFolder(test.program));
+  test.dialogs.QueueText("/club/xml");
+  EXPECT_TRUE(ChangeXmlFolder(test.program));
+  EXPECT_EQ(test.program.paths.xml_folder, "/club/xml");
+  EXPECT_EQ(test.settings.Get("TS", "XMLFolder", "InitDirX"), "/club/xml");
+  EXPECT_THAT(test.dialogs.Shown(),
+              ::testing::ElementsAre("Select a Folder for storing XML Files",
+                                     "Select a Folder for storing XML Files"));
 }
 
 }  // namespace

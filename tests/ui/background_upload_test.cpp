@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "net/ftp_upload.h"
+#include "net/loopback_ftp_server.h"
 #include "support/test_support.h"
 #include "ui/units/background_upload.h"
-#include "units/ftp_upload.h"
-#include "units/loopback_ftp_server.h"
 
 namespace pontaro {
 

@@ -42,7 +42,7 @@ QByteArray ScreensConfig() {
 constexpr std::pair<const char*, const char*> kInnerWindows[] = {
     {"frmDetails", "cmdSetPrizes"},  {"frmDetails", "cmdMasterpoints"},
     {"frmDetails", "cmdImportDeal"}, {"frmNames", "cmdPlayerDatabase"},
-    {"frmScores", "cmdHelp"},
+    {"frmScores", "cmdHelp"},        {"frmReports", "cmdInternet"},
 };
 
 // A visible window of the program other than those already open, or none.

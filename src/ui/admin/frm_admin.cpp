@@ -10,7 +10,7 @@
 
 #include "app/admin_actions.h"
 #include "app/clear_folders.h"
-#include "app/text_download.h"
+#include "net/text_download.h"
 #include "app/version_check.h"
 #include "events/compress_event_data.h"
 #include "events/restore.h"

@@ -20,6 +20,7 @@
 #include "reports/report_hooks.h"
 #include "reports/report_options.h"
 #include "settings/ansi_text.h"
+#include "ui/internet/frm_internet.h"
 #include "ui/not_available.h"
 #include "ui/reports/qt_output_windows.h"
 #include "ui/reports/qt_printer_metrics.h"
@@ -234,6 +235,8 @@ void frmReports::BuildLayout() {
           this, [this] { cmdDisplay_Click(false, true, false); });
   connect(AddButton(buttons, "cmdPreview", QStringLiteral("Printer Preview")),
           &QPushButton::clicked, this, [this] { cmdDisplay_Click(false, false, true); });
+  connect(AddButton(buttons, "cmdInternet", QStringLiteral("Internet")), &QPushButton::clicked,
+          this, &frmReports::InternetClick);
   connect(AddButton(buttons, "cmdReturn", QStringLiteral("Return")), &QPushButton::clicked, this,
           &frmReports::ReturnClick);
   buttons->addStretch();
@@ -467,6 +470,15 @@ void frmReports::cmdFindPlayer_Click() {
   });
   if (file) saved_->ShowSaved(*file, true);
   cmdFindPlayer_->setEnabled(true);
+}
+
+void frmReports::InternetClick() {
+  if (internet_ == nullptr) {
+    internet_ = new frmInternet(program());
+    connect(this, &QObject::destroyed, internet_, &QObject::deleteLater);
+  }
+  internet_->Open(Choices(), hooks_);
+  internet_->show();
 }
 
 void frmReports::ReturnClick() {

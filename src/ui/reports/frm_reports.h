@@ -19,6 +19,7 @@ class QButtonGroup;
 namespace pontaro {
 
 class SavedFileNotice;
+class frmInternet;
 
 // The reports screen: the scorer picks a report, where it goes and its options, and one
 // of the four run buttons. The run itself (checks, file, writers) is DispatchReport's;
@@ -57,6 +58,8 @@ class frmReports : public ProgramScreen {
   void ShowOptions();
   void FromSessionChosen();
   void ReturnClick();
+  // "Internet": the publishing screen, with the choices as they stand.
+  void InternetClick();
   // "Find Player": the history of every team the typed player belongs to.
   void cmdFindPlayer_Click();
   ReportMenu Menu() const;
@@ -89,6 +92,7 @@ class frmReports : public ProgramScreen {
   QPushButton* cmdDisplay_;
   QPushButton* cmdFindPlayer_;
   SavedFileNotice* saved_ = nullptr;
+  frmInternet* internet_ = nullptr;
 
   // Choices kept for the rest of the program run; empty until the first Return.
   std::unique_ptr<ReportRun> remembered_;

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "base/program.h"
-#include "units/ftp_upload.h"
+#include "net/ftp_upload.h"
 #include "units/unit_process.h"
 
 namespace pontaro {

@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "net/ftp_upload.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
 #include "ui/reports/qt_output_windows.h"
-#include "units/ftp_upload.h"
 
 namespace pontaro {
 namespace {

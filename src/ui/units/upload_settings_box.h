@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "base/program.h"
-#include "units/ftp_upload.h"
+#include "net/ftp_upload.h"
 
 namespace pontaro {
 

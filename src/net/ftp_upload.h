@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/program.h"
+#include "net/ftp_client.h"
 #include "platform/secret_store.h"
 #include "platform/settings_store.h"
-#include "units/unit_process.h"
 
 namespace pontaro {
 
@@ -34,23 +35,22 @@ FtpUploadSettings ReadFtpUploadSettings(Program& program);
 bool SaveFtpUploadSettings(SettingsStore& settings, SecretStore& secrets,
                            const FtpUploadSettings& values);
 
-// "ftp://" + host (unless it already starts with it) + "/" + the remote name, escaped so
-// that a name with blanks or "#" stays one file name.
-std::string FtpUploadUrl(const std::string& host_name, const std::string& remote_name);
-
 // Seconds as "###,##0.00" (1234.5 -> "1,234.50").
 std::string FormatUploadSeconds(double seconds);
 
 // An error text cut into pieces of 80 characters, as the upload log shows it.
 std::vector<std::string> SplitLogPieces(const std::string& text);
 
+// Where the upload writes its lines.
+using UploadLogWriter = std::function<void(const std::string&)>;
+
 // Uploads the local file (binary, active mode) to the host of the settings under the
 // "WebPage" name (the local file's name when empty). Logs "Connected" after the login,
 // then "CL: Uploaded in " + seconds + " seconds." or the client's error text. True when
 // the file arrived.
 bool BMFTPUploadCL(Program& program, const std::filesystem::path& local_file,
-                   const UnitLogWriter& log);
+                   const UploadLogWriter& log);
 bool BMFTPUploadCL(const FtpUploadSettings& settings, const std::filesystem::path& local_file,
-                   const UnitLogWriter& log);
+                   const UploadLogWriter& log);
 
 }  // namespace pontaro

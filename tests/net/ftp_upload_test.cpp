@@ -1,4 +1,4 @@
-#include "units/ftp_upload.h"
+#include "net/ftp_upload.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "net/loopback_ftp_server.h"
 #include "platform/memory_settings_store.h"
 #include "platform/secret_store.h"
 #include "support/test_support.h"
-#include "units/loopback_ftp_server.h"
 
 namespace pontaro {
 namespace {
