@@ -8,12 +8,6 @@
 
 namespace pontaro {
 
-// Stored as soon as the scorer clicks them.
-inline constexpr StoredSetting kUseMailProgram{"KVR", "Admin", "chkMAPI", "1"};
-inline constexpr StoredSetting kUseSystemBrowser{"KVR", "Admin", "PC Browser", "1"};
-inline constexpr StoredSetting kFaultReportRecipient{"KVR", "Admin", "ClubEmailAddress",
-                                                     "support@pontaro.example"};
-
 // "Backup Data": asks, backs up and tells where. The backup folder, or none.
 std::optional<std::filesystem::path> BackupDataAsked(Program& program);
 

@@ -11,7 +11,8 @@
 namespace pontaro {
 
 // Where fault reports go; the scorer sets it on the administration screen.
-inline constexpr StoredSetting kFaultReportRecipient{"KVR", "Admin", "ClubEmailAddress", ""};
+inline constexpr StoredSetting kFaultReportRecipient{"KVR", "Admin", "ClubEmailAddress",
+                                                     "support@pontaro.example"};
 
 // "Email Results to Players" without sending: the recipients, and the current event's
 // default results page written as HTML to the reports folder. Nothing when there is no

@@ -138,7 +138,8 @@ PrinterSettings LoadPrinterSettings(SettingsStore& settings) {
   }
   values.left_margin_tenths =
       MarginTenths(settings.Get("KVR", "Printer", kLeftMarginKey, kDefaultLeftMargin));
-  values.pc_browser = IntSetting(settings, "KVR", "Admin", "PC Browser", 1) != 0;
+  values.pc_browser = IntSetting(settings, kUseSystemBrowser.app, kUseSystemBrowser.section,
+                                 kUseSystemBrowser.key, 1) != 0;
   values.scorecards_per_page =
       IntSetting(settings, "TS", "Printer", "ScorecardsPerPage", 0) == 1 ? 1 : 0;
   for (int i = 0; i < kStoredPrintKinds; ++i) {
@@ -155,7 +156,7 @@ void SavePrinterSettings(SettingsStore& settings, const PrinterSettings& values)
     settings.Set("KVR", "Printer", field.key, std::to_string(values.*field.member));
   }
   settings.Set("KVR", "Printer", kLeftMarginKey, MarginText(values.left_margin_tenths));
-  settings.Set("KVR", "Admin", "PC Browser", values.pc_browser ? "1" : "0");
+  WriteSetting(settings, kUseSystemBrowser, values.pc_browser ? "1" : "0");
   settings.Set("TS", "Printer", "ScorecardsPerPage", std::to_string(values.scorecards_per_page));
   for (int i = 0; i < kStoredPrintKinds; ++i) {
     const std::string key = PrintKindKey(PrintKind(i));

@@ -3,10 +3,14 @@
 #include <array>
 #include <string>
 
+#include "base/settings_table.h"
 #include "output/pagination.h"
 #include "platform/settings_store.h"
 
 namespace pontaro {
+
+// Reports open in the system's browser (non-zero) or the program's own window.
+inline constexpr StoredSetting kUseSystemBrowser{"KVR", "Admin", "PC Browser", "1"};
 
 // Report kinds with printer settings of their own; the first eight are stored under
 // TS/Printer/<key>Font, <key>FontSize and <key>Ort, in the order the default buttons set them.

@@ -48,7 +48,11 @@ class AdminScreenTest : public QObject {
     QCOMPARE(Child<QLineEdit>(screen, "txtEventsFile")->text(),
              QString::fromStdString(old_files.events.string()));
     QVERIFY(Button(screen, "cmdChangeNamesFile")->isHidden());
-    QVERIFY(!Button(screen, "cmdEmailFault")->isEnabled());
+    // The fault report wants a recipient before anything is sent.
+    Child<QLineEdit>(screen, "txtRecipient")->clear();
+    Click(screen, "cmdEmailFault");
+    QCOMPARE(f_->dialogs.LastShown(),
+             std::string("Please set Recipient Email Address (Normally support@pontaro.example)"));
     auto* mapi = Child<QCheckBox>(screen, "chkMAPI");
     QVERIFY(mapi->isChecked());
     QTest::mouseClick(mapi, Qt::LeftButton, {}, QPoint(4, mapi->height() / 2));

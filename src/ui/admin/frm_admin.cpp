@@ -10,12 +10,16 @@
 
 #include "app/admin_actions.h"
 #include "app/clear_folders.h"
-#include "net/text_download.h"
+#include "app/email_messages.h"
+#include "app/email_send.h"
 #include "app/version_check.h"
 #include "events/compress_event_data.h"
 #include "events/restore.h"
+#include "net/text_download.h"
+#include "output/print_file_settings.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
+#include "ui/internet/send_mail_window.h"
 #include "ui/not_available.h"
 
 namespace pontaro {
@@ -123,11 +127,10 @@ frmAdmin::frmAdmin(Program& program, QWidget* parent)
   auto* cancel = AddButton(bottom, "cmdCancel", QStringLiteral("Cancel"));
   layout->addLayout(bottom);
 
-  // The release pages and the fault report need the mail and web work not in this build;
-  // the update check reads only the version text.
+  // The release pages have no address to read from; the update check reads only the
+  // version text.
   MarkNotAvailable(*buttons[6]);
   MarkNotAvailable(*buttons[7]);
-  MarkNotAvailable(*buttons[9]);
 
   connect(change_movements, &QPushButton::clicked, this,
           [this] { ChangeFile(&DataFiles::user_movements); });
@@ -148,8 +151,14 @@ frmAdmin::frmAdmin(Program& program, QWidget* parent)
               [this] { ShowDailyLog(this->program()); });
   });
   connect(buttons[8], &QPushButton::clicked, this, &frmAdmin::CheckForUpdatesClick);
+  connect(buttons[9], &QPushButton::clicked, this, [this] {
+    ErrorTrap(this->program().dialogs, {"cmdEmailFault_Click", OwnerKind::Form, kScreen}, [this] {
+      EmailFaultReport(this->program(), ToAnsi(txtRecipient_->text()),
+                       SendMailWindow(this->program(), *this));
+    });
+  });
   connect(chkMAPI_, &QCheckBox::clicked, this, [this](bool checked) {
-    WriteSetting(this->program().settings, kUseMailProgram, checked ? "1" : "0");
+    WriteSetting(this->program().settings, kUseDesktopMail, checked ? "1" : "0");
   });
   connect(chkBrowser_, &QCheckBox::clicked, this, [this](bool checked) {
     WriteSetting(this->program().settings, kUseSystemBrowser, checked ? "1" : "0");
@@ -159,7 +168,7 @@ frmAdmin::frmAdmin(Program& program, QWidget* parent)
 }
 
 void frmAdmin::Open() {
-  chkMAPI_->setChecked(ReadSetting(program().settings, kUseMailProgram) != "0");
+  chkMAPI_->setChecked(ReadSetting(program().settings, kUseDesktopMail) != "0");
   chkBrowser_->setChecked(ReadSetting(program().settings, kUseSystemBrowser) != "0");
   txtRecipient_->setText(ToQString(ReadSetting(program().settings, kFaultReportRecipient)));
   txtPrefix_->setText(QString::fromLatin1(kFilePrefix));
