@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 HOME_DIR  ?=
 JOBS      ?= $(shell nproc)
 
-.PHONY: run demo test build deps bench clean format fuzz
+.PHONY: run demo test build deps bench clean format fuzz package
 
 deps:
 	@./scripts/install-deps
@@ -26,6 +26,13 @@ demo: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package (in $(BUILD_DIR)/package), checked by scripts/check-package.
+package: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target pontaro-teams pontaro pontaro-unit-sim package_files
+	rm -rf $(BUILD_DIR)/package
+	cd $(BUILD_DIR) && cpack
+	./scripts/check-package $(BUILD_DIR)/package/*.deb
 
 bench: build
 	for program in $(BUILD_DIR)/bench/*_bench; do $$program; done
