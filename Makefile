@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 HOME_DIR  ?=
 JOBS      ?= $(shell nproc)
 
-.PHONY: run demo test build deps bench clean format fuzz
+.PHONY: run demo test build deps bench clean format fuzz package sanitize
 
 deps:
 	@./scripts/install-deps
@@ -27,6 +27,21 @@ demo: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The Debian package (in $(BUILD_DIR)/package), checked by scripts/check-package.
+package: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target pontaro-teams pontaro pontaro-unit-sim package_files
+	rm -rf $(BUILD_DIR)/package
+	cd $(BUILD_DIR) && cpack
+	./scripts/check-package $(BUILD_DIR)/package/*.deb
+
+# The core and its tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a
+# folder of their own; a fault stops the test that meets it.
+SANITIZE_DIR ?= build-sanitize
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONTARO_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target core_tests
+	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS) -L core
+
 bench: build
 	for program in $(BUILD_DIR)/bench/*_bench; do $$program; done
 
@@ -34,7 +49,7 @@ format:
 	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
 
 # Each reader of outside files fuzzed for a minute (FUZZ_SECONDS), built by clang in a
 # folder of its own so the normal build is untouched; findings land in $(FUZZ_DIR)/fuzz.

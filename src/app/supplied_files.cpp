@@ -7,23 +7,21 @@
 
 namespace pontaro {
 namespace fs = std::filesystem;
-namespace {
 
-// The supplied files: beside the installed program, else in the source tree.
-fs::path SuppliedFolder() {
-  std::error_code error;
-  const fs::path program = RunningProgramPath();
-  if (!program.empty()) {
-    const fs::path beside = program.parent_path() / "data";
-    if (fs::is_directory(beside, error)) return beside;
+fs::path SuppliedFolder(const fs::path& program_file) {
+  if (!program_file.empty()) {
+    const fs::path folder = program_file.parent_path();
+    for (const fs::path& candidate :
+         {folder / "data", folder.parent_path() / "share" / "pontaro-teams"}) {
+      std::error_code error;
+      if (fs::is_directory(candidate, error)) return candidate;
+    }
   }
   return fs::path(PONTARO_SOURCE_DIR) / "data";
 }
 
-}  // namespace
-
 void InstallSuppliedFiles(const ProgramPaths& paths) {
-  const fs::path folder = SuppliedFolder();
+  const fs::path folder = SuppliedFolder(RunningProgramPath());
   for (const fs::path& target :
        {paths.movements_file, paths.move_manual_file,
         paths.program_folder.empty() ? fs::path() : paths.program_folder / kNboAddressesFile}) {

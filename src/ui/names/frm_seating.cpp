@@ -350,8 +350,7 @@ void frmSeating::CopyRound1Click() {
 
 void frmSeating::CopyTeamClick() {
   UserDialogs& dialogs = program().dialogs;
-  if (dialogs.Ask(std::string("Copy Displayed Team Lineup up to End of Session ") + "?") !=
-      Answer::Yes) {
+  if (dialogs.Ask("Copy Displayed Team Lineup up to End of Session ?") != Answer::Yes) {
     return;
   }
   ErrorTrap(dialogs, kSeatingSite, [&] {

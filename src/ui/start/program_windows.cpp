@@ -40,8 +40,8 @@ ProgramWindows::~ProgramWindows() {
 bool ProgramWindows::Start() {
   lock_ = std::make_unique<InstanceLock>(program_.paths.program_folder);
   if (!lock_->acquired()) {
-    const std::string question =
-        std::string(kProgramFileName) + " is already running on this PC - Do you wish to continue?";
+    std::string question = kProgramFileName;
+    question += " is already running on this PC - Do you wish to continue?";
     if (program_.dialogs.Ask(question, false) != Answer::Yes) return false;
   }
   splash_ = new frmSplash(program_, start_window_milliseconds_);
