@@ -149,7 +149,8 @@ TEST(EmailFaultReportTest, NeedsAValidRecipientAndSendsTheFilesThatExist) {
   test.settings.Set("KVR", "Admin", "chkMAPI", "0");
   const SendMailScreen screen = [&](const MailDraft& draft) { sent.push_back(draft); };
   EmailFaultReport(test.program, "support", screen);
-  EXPECT_THAT(test.dialogs.Shown(), ElementsAre("Please set Recipient Email Address (Normally )"));
+  EXPECT_THAT(test.dialogs.Shown(), ElementsAre("Please set Recipient Email Address (Normally "
+                                                "support@pontaro.example)"));
   EXPECT_THAT(sent, IsEmpty());
 
   test.program.store.BackupEvent(1);
