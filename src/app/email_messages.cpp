@@ -10,6 +10,7 @@
 #include "net/email_settings.h"
 #include "net/internet_connected.h"
 #include "reports/report_default.h"
+#include "reports/results_xml.h"
 #include "store/record_codec.h"
 #include "store/record_file.h"
 #include "store/single_event_file.h"
@@ -109,6 +110,17 @@ void EmailFaultReport(Program& program, const std::string& recipient,
     if (!file.empty() && FileExists(file)) draft.attachments.push_back(file);
   }
   EmailSend(program, draft, screen);
+}
+
+void EmailMempadFile(Program& program, int n, const SendMailScreen& screen) {
+  const std::filesystem::path file =
+      program.paths.xml_folder / ResultsFileName(program, program.store.Events(n), n, 0);
+  if (!FileExists(file)) {
+    program.dialogs.Message("Masterpoint File does not exist?");
+    return;
+  }
+  const std::string address = NboAddressesOf(program, program.nbo).masterpoints_email;
+  EmailSend(program, {{address}, "TS" + program.version + " MEMPAD File", {file}}, screen);
 }
 
 void EmailDCFile(Program& program, const std::filesystem::path& file, const std::string& club_name,

@@ -30,6 +30,10 @@ void EmailEventData(Program& program, int n, const SendMailScreen& screen);
 // The program's data files that exist, to the recipient (checked first).
 void EmailFaultReport(Program& program, const std::string& recipient, const SendMailScreen& screen);
 
+// "Email MEMPAD File": event n's results file, as the results-file button names it, to
+// the organisation's master-points address.
+void EmailMempadFile(Program& program, int n, const SendMailScreen& screen);
+
 // The direct credit file to the organisation's master-points address, after the
 // scorer's Yes and when connected.
 void EmailDCFile(Program& program, const std::filesystem::path& file, const std::string& club_name,

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app/email_messages.h"
+#include "app/nbo_addresses.h"
 #include "members/member_file.h"
 #include "net/pc_browser.h"
 #include "platform/desktop_mail.h"
+#include "reports/results_xml.h"
 #include "store/single_event_file.h"
 #include "support/test_support.h"
 
@@ -168,6 +170,30 @@ TEST(EmailFaultReportTest, NeedsAValidRecipientAndSendsTheFilesThatExist) {
               ElementsAre(test.program.paths.members_file, test.program.store.Paths().events,
                           test.program.store.Paths().boards, test.program.store.Paths().contracts,
                           database, control_log));
+}
+
+TEST(EmailMempadFileTest, TheResultsFileToTheMasterpointsAddressOnceItExists) {
+  EmailProgram test;
+  std::vector<MailDraft> sent;
+  test.settings.Set("KVR", "Admin", "chkMAPI", "0");
+  test.program.nbo = "SBU";
+  test.program.paths.xml_folder = test.folder.path() / "VQX";
+  testing::WriteFileBytes(
+      test.program.paths.program_folder / kNboAddressesFile,
+      "NBO,WebSite,MasterpointsEmail\nSBU,https://sbu.example.org/,mp@sbu.example.org\n");
+  const SendMailScreen screen = [&](const MailDraft& draft) { sent.push_back(draft); };
+  EmailMempadFile(test.program, 1, screen);
+  EXPECT_THAT(test.dialogs.Shown(), ElementsAre("Masterpoint File does not exist?"));
+
+  const fs::path file = test.program.paths.xml_folder /
+                        ResultsFileName(test.program, test.program.store.Events(1), 1, 0);
+  fs::create_directories(file.parent_path());
+  testing::WriteFileBytes(file, "<USEBIO/>");
+  EmailMempadFile(test.program, 1, screen);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_THAT(sent[0].recipients, ElementsAre("mp@sbu.example.org"));
+  EXPECT_EQ(sent[0].subject, "TS" + test.program.version + " MEMPAD File");
+  EXPECT_THAT(sent[0].attachments, ElementsAre(file));
 }
 
 TEST(PCBrowserTest, FailuresAreReportedWithTheirReason) {

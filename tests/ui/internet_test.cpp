@@ -70,7 +70,7 @@ class InternetScreenTest : public QObject {
                   .startsWith(QStringLiteral("XML files stored in folder ")));
       // What waits for its own screen says so.
       QVERIFY(Button(&screen, "cmdCreateXML")->isEnabled());
-      for (const char* waiting : {"cmdEmailMempad", "cmdCreateBridgeWebs"}) {
+      for (const char* waiting : {"cmdCreateBridgeWebs"}) {
         QVERIFY(!Button(&screen, waiting)->isEnabled());
         QCOMPARE(Button(&screen, waiting)->toolTip(), QLatin1String(kNotAvailableText));
       }

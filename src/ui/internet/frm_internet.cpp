@@ -34,8 +34,6 @@ frmInternet::frmInternet(Program& program, QWidget* parent)
   nbo->addWidget(cmdNBOWebsite_, 2, 0);
   nbo->addWidget(cmdEmailEventData_, 2, 1);
   layout->addWidget(fraNBO_);
-  // Mailing the results file comes with its own issue.
-  MarkNotAvailable(*cmdEmailMempad_);
 
   fraBridgeWebs_ = new QGroupBox(this);
   fraBridgeWebs_->setObjectName(QStringLiteral("fraBridgeWebs"));
@@ -65,6 +63,11 @@ frmInternet::frmInternet(Program& program, QWidget* parent)
   connect(cmdEmailEventData_, &QPushButton::clicked, this, [this, send_mail] {
     Run("cmdEmailEventData_Click", [this, send_mail] {
       EmailEventData(this->program(), this->program().store.CurrentEvent(), send_mail);
+    });
+  });
+  connect(cmdEmailMempad_, &QPushButton::clicked, this, [this, send_mail] {
+    Run("cmdEmailMempad_Click", [this, send_mail] {
+      EmailMempadFile(this->program(), this->program().store.CurrentEvent(), send_mail);
     });
   });
   connect(service_site, &QPushButton::clicked, this, [this] {
