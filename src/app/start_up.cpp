@@ -17,6 +17,7 @@
 #include "events/event_files_repair.h"
 #include "members/member_codes.h"
 #include "members/player_database.h"
+#include "net/text_download.h"
 #include "platform/error_trap.h"
 #include "reports/results_xml.h"
 #include "scoring/bridge_score.h"
@@ -168,6 +169,10 @@ bool CommonInitialise(Program& program) {
     if (paths.shared_data_folder.empty()) paths.shared_data_folder = DefaultSharedDataFolder();
 
     InitialiseScores();  // the contract, result, lead and score tables are built once, here
+    const std::string event_codes = Trim(ReadSetting(program.settings, kScottishEventCodesAddress));
+    if (!event_codes.empty()) {  // silent when it fails: the earlier copy stays
+      DownloadFile(event_codes, paths.shared_data_folder / kScottishEventCodesFile);
+    }
     InitialiseEventCodes(program.codes, paths.shared_data_folder);
     InitialiseMPRanks(program.codes);
 

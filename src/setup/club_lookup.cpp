@@ -2,14 +2,18 @@
 
 #include "base/file_helpers.h"
 #include "base/text.h"
+#include "net/text_download.h"
 
 namespace pontaro {
 std::optional<std::vector<ClubEntry>> ClubList(Program& program, const std::string& country) {
   std::string file;
+  std::string address;
   if (country == "England") {
     file = "ClubsTAV.csv";
+    address = ReadSetting(program.settings, kEnglishClubListAddress);
   } else if (country == "Scotland") {
     file = "ClubsSBU.csv";
+    address = ReadSetting(program.settings, kScottishClubListAddress);
   } else if (country == "Wales") {
     file = "ClubsWBU.csv";
   } else {
@@ -18,6 +22,8 @@ std::optional<std::vector<ClubEntry>> ClubList(Program& program, const std::stri
   }
   std::vector<ClubEntry> clubs;
   const std::filesystem::path path = program.paths.shared_data_folder / file;
+  // A failed fetch is silent: the earlier copy, if any, stays in use.
+  if (!Trim(address).empty()) DownloadFile(Trim(address), path);
   if (!FileExists(path)) return clubs;
   for (const std::string& line : SetFileLines(path, false)) {
     if (Trim(line).empty()) continue;

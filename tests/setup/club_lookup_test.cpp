@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "net/python_server.h"
 #include "setup/club_lookup.h"
 #include "setup/details_fixture.h"
 
@@ -29,6 +30,27 @@ TEST_F(Details, ClubLookup) {
   ASSERT_EQ(scottish.size(), 1u);
   EXPECT_EQ(scottish[0].name, "Glen BC");
   EXPECT_EQ(scottish[0].number, "0099");
+}
+
+// The list is fetched afresh before each look-up when an address is set; a failed fetch
+// keeps the copy already there.
+TEST_F(Details, ClubListsFetchedFromTheirAddressKeepTheOldCopyOnFailure) {
+  testing::PythonServer server("http_server.py", {});
+  ASSERT_NE(server.port(), 0);
+  const std::string host = "http://127.0.0.1:" + std::to_string(server.port());
+  testing::WriteFileBytes(folder() / "KVR" / "ClubsTAV.csv", "Old BC,x,000001\n");
+
+  t_.settings.Set("TS", "Downloads", "ClubsTAV", host + "/missing");
+  std::vector<ClubEntry> clubs = *ClubList(program(), "England");
+  ASSERT_EQ(clubs.size(), 1u);
+  EXPECT_EQ(clubs[0].name, "Old BC");
+
+  // The test server answers with the request, one line each: "GET", then the path.
+  t_.settings.Set("TS", "Downloads", "ClubsTAV", host + "/ClubsTAV.csv");
+  clubs = *ClubList(program(), "England");
+  ASSERT_GE(clubs.size(), 2u);
+  EXPECT_EQ(clubs[0].name, "GET");
+  EXPECT_EQ(clubs[1].name, "/ClubsTAV.csv");
 }
 
 }  // namespace
