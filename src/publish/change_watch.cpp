@@ -1,6 +1,16 @@
 #include "publish/change_watch.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace pontaro {
+
+namespace {
+
+// Longer than any file system's step in modification times.
+constexpr auto kSettle = std::chrono::seconds(1);
+
+}  // namespace
 
 ChangeWatch::ChangeWatch(StorePaths paths) : paths_(std::move(paths)) {}
 
@@ -20,7 +30,11 @@ std::vector<ChangeWatch::Stamp> ChangeWatch::Stamps() const {
 
 bool ChangeWatch::Changed() {
   std::vector<Stamp> now = Stamps();
-  if (!last_.empty() && now == last_) return false;
+  const auto newest = std::max_element(now.begin(), now.end(), [](const Stamp& a, const Stamp& b) {
+                        return a.modified < b.modified;
+                      })->modified;
+  const bool settling = std::filesystem::file_time_type::clock::now() - newest < kSettle;
+  if (!last_.empty() && now == last_ && !settling) return false;
   last_ = std::move(now);
   return true;
 }

@@ -8,11 +8,14 @@
 namespace pontaro {
 
 // Notices a save to the event files by any process: each save rewrites them through the
-// journal, changing the size or modification time of at least one of them.
+// journal, changing the size or modification time of at least one of them. Two saves
+// within the file system's time step leave the same stamp, so until the files have been
+// still for a second every look counts as a change.
 class ChangeWatch {
  public:
   explicit ChangeWatch(StorePaths paths);
-  // True the first time and whenever a file changed since the last call.
+  // True the first time, whenever a file changed since the last call, and while the
+  // last change is younger than a second.
   bool Changed();
 
  private:

@@ -11,12 +11,20 @@ LiveResults::LiveResults(Program& program, int event, ResultsServer& server)
 
 bool LiveResults::Refresh() {
   if (!watch_.Changed()) return false;
-  std::vector<ServedPage> pages;
+  std::vector<std::string> shown;
   for (const PageRoute& route : ResultsRoutes()) {
-    const std::string part =
-        PagePart(program_.clock.Now(), ResultsBody(program_, event_, route.page));
-    const std::string name = Trim(program_.store.Events(event_).EventName);
-    pages.push_back({FramePage(route, name, part), part});
+    shown.push_back(ResultsBody(program_, event_, route.page));
+  }
+  shown.push_back(Trim(program_.store.Events(event_).EventName));
+  if (shown == shown_) return false;
+  shown_ = std::move(shown);
+
+  const LocalDateTime now = program_.clock.Now();
+  std::vector<ServedPage> pages;
+  const auto routes = ResultsRoutes();
+  for (std::size_t i = 0; i < routes.size(); ++i) {
+    const std::string part = PagePart(now, shown_[i]);
+    pages.push_back({FramePage(routes[i], shown_.back(), part), part});
   }
   server_.Publish(std::move(pages));
   return true;

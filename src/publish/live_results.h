@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/program.h"
 #include "publish/change_watch.h"
 #include "publish/results_server.h"
@@ -12,8 +15,8 @@ namespace pontaro {
 class LiveResults {
  public:
   LiveResults(Program& program, int event, ResultsServer& server);
-  // Renders and publishes every page when the event files changed since the last call
-  // (always the first time); true when it did.
+  // When the event files may have changed since the last call, renders every page and
+  // publishes them if what they show changed (always the first time); true when it did.
   bool Refresh();
 
  private:
@@ -21,6 +24,7 @@ class LiveResults {
   int event_;
   ResultsServer& server_;
   ChangeWatch watch_;
+  std::vector<std::string> shown_;  // the event's name and each page's tables, as published
 };
 
 }  // namespace pontaro

@@ -5,8 +5,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "publish/live_results.h"
 #include "publish/qr_code.h"
@@ -204,6 +206,36 @@ TEST_F(ResultsServerTest, SavedChangeReachesStreamAndPages) {
   const std::string page = Body("/");
   EXPECT_NE(page.find("Club &lt;b&gt;Teams&lt;/b&gt; &amp; Co"), std::string::npos);
   EXPECT_EQ(page.find("<b>Teams"), std::string::npos);
+}
+
+TEST_F(ResultsServerTest, PollingClientsAreAllServedAndTheLastSaveIsShown) {
+  StartServer();
+  std::atomic<bool> saving{true};
+  std::atomic<int> served{0};
+  std::atomic<int> refused{0};
+  std::vector<std::thread> clients;
+  for (int c = 0; c < 20; ++c) {
+    clients.emplace_back([&] {
+      httplib::Client phone("127.0.0.1", port);
+      while (saving) {
+        const httplib::Result reply = phone.Get("/");
+        ++(reply && reply->status == 200 ? served : refused);
+      }
+    });
+  }
+  // Saves in quick succession, many within one step of the file system's clock.
+  std::string last;
+  for (int k = 0; k < 50; ++k) {
+    last = "Saved " + std::to_string(k);
+    RenameEventElsewhere(last);
+    live->Refresh();
+  }
+  saving = false;
+  for (std::thread& client : clients) client.join();
+  live->Refresh();
+  EXPECT_EQ(refused, 0);
+  EXPECT_GT(served, 0);
+  EXPECT_NE(Body("/").find(last), std::string::npos);
 }
 
 TEST_F(ResultsServerTest, StopEndsOpenStreams) {
