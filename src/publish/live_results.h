@@ -11,7 +11,8 @@ namespace pontaro {
 
 // Keeps a server's pages to the stored results of one event. The owner of the program
 // calls Refresh often (a few times a second) from its own thread: the program is never
-// touched from the server's threads.
+// touched from the server's threads. The event is read into a store of its own, so what a
+// screen holds in memory and its current event stay as they are.
 class LiveResults {
  public:
   LiveResults(Program& program, int event, ResultsServer& server);
@@ -20,7 +21,7 @@ class LiveResults {
   bool Refresh();
 
  private:
-  Program& program_;
+  Program reader_;
   int event_;
   ResultsServer& server_;
   ChangeWatch watch_;

@@ -238,6 +238,15 @@ TEST_F(ResultsServerTest, PollingClientsAreAllServedAndTheLastSaveIsShown) {
   EXPECT_NE(Body("/").find(last), std::string::npos);
 }
 
+TEST_F(ResultsServerTest, ReadingLeavesWhatTheScreenHoldsAlone) {
+  StartServer();
+  test.program.store.Events(1).EventName = "Typed, not saved";
+  RenameEventElsewhere("Saved elsewhere");
+  EXPECT_TRUE(live->Refresh());
+  EXPECT_EQ(test.program.store.Events(1).EventName, "Typed, not saved");
+  EXPECT_NE(Body("/").find("Saved elsewhere"), std::string::npos);
+}
+
 TEST_F(ResultsServerTest, StopEndsOpenStreams) {
   StartServer();
   RawConnection stream(port);
