@@ -24,6 +24,7 @@ LAYERS = [
     ["masterpoints"],  # master-point awards over a ranking handed in
     ["reports"],   # totals, ranking and every report
     ["units"],     # scoring units: database, reading, live outputs
+    ["publish"],   # the results server on the club's network
     ["app"],       # start-up, outside launch, demo event
     ["settings"],  # the Qt settings store and text seams shared by screens and command line
     ["ui", "cli"],

@@ -114,6 +114,8 @@ int RunResultsReportCommand(Program& program, const Arguments& args);
 // import events FOLDER N ..., export events FOLDER, backup, restore FOLDER: the event
 // files as a whole.
 int RunEventFilesCommand(Program& program, const Arguments& args);
+// serve N [--port P] [--bind ADDR]: the results pages on the network until interrupted.
+int RunServeCommand(Program& program, const Arguments& args);
 // The stored events, one line per event, with the event list's columns.
 int ListEventsAsShown(Program& program);
 

@@ -101,6 +101,11 @@ constexpr const char* kUsage =
     "                               total score, total, boards played, wins, draws, IMP\n"
     "                               quotient; then one line per match: team, opponent, boards,\n"
     "                               score, result (tab-separated)\n"
+    "  serve N [--port P] [--bind ADDR]\n"
+    "                               serve the event's live results (ranks at /, cross table,\n"
+    "                               match scores, travellers) to browsers on the network until\n"
+    "                               interrupted; prints the address and its QR code (--port 0:\n"
+    "                               a free port; defaults from the settings: 0.0.0.0, 8080)\n"
     "  xml N [--out FILE]           write the results file for the national organisation\n"
     "                               (and its summary) into the XML folder; prints its path\n"
     "  masterpoints N --scale CODE [--event-type K] [--tables T] [--boards-index K]\n"
@@ -270,7 +275,9 @@ int Run(int argc, char** argv) {
   std::optional<EventFilesHold> hold;
   const bool receiving = words[0] == "units" && words.size() > 1 && words[1] == "receive";
   const bool showing_deals = words[0] == "deals" && words.size() > 1 && words[1] == "show";
-  if (!receiving && !showing_deals && words[0] != "calc" && words[0] != "pdf")
+  // Serving reads the files under the lock for each look only, so others can save.
+  if (!receiving && !showing_deals && words[0] != "calc" && words[0] != "pdf" &&
+      words[0] != "serve")
     hold.emplace(program.store.Paths());
 
   // One line per command family.
@@ -296,6 +303,7 @@ int Run(int argc, char** argv) {
   if (words[0] == "boardpoints") return RunBoardCommand(program, args);
   if (words[0] == "score") return RunScoreCommand(program, args);
   if (words[0] == "totals") return RunTotalsCommand(program, args);
+  if (words[0] == "serve") return RunServeCommand(program, args);
   if (words[0] == "xml") return RunXmlCommand(program, args);
   if (words[0] == "masterpoints") return RunMasterpointsCommand(program, args);
   if (words[0] == "dcfile") return RunDcFileCommand(program, args);

@@ -1,4 +1,5 @@
 #include "ui/reports/frm_reports.h"
+#include "ui/reports/live_results_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -223,6 +224,7 @@ void frmReports::BuildLayout() {
   find->addWidget(txtFindPlayer_);
   cmdFindPlayer_ = AddButton(find, "cmdFindPlayer", QStringLiteral("Find Player"));
   connect(cmdFindPlayer_, &QPushButton::clicked, this, &frmReports::cmdFindPlayer_Click);
+  middle->addWidget(new LiveResultsBox(program(), this));
 
   auto* buttons = new QVBoxLayout;
   layout->addLayout(buttons);

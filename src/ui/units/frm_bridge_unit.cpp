@@ -1,4 +1,5 @@
 #include "ui/units/frm_bridge_unit.h"
+#include "ui/reports/live_results_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -155,6 +156,7 @@ frmBridgeUnit::frmBridgeUnit(Program& program, QWidget* parent)
   connect(pages_, &QTabWidget::currentChanged, this, [this] { ShowCurrentPage(); });
 
   layout->addWidget(live_->OptionsBox());
+  layout->addWidget(new LiveResultsBox(program, this));
   connect(live_, &LiveOutputs::busy, this, &frmBridgeUnit::SetOutputsBusy);
 
   auto* buttons = new QHBoxLayout;
