@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 HOME_DIR  ?=
 JOBS      ?= $(shell nproc)
 
-.PHONY: run demo test build deps bench clean format
+.PHONY: run demo test build deps bench clean format fuzz
 
 deps:
 	@./scripts/install-deps
@@ -31,7 +31,16 @@ bench: build
 	for program in $(BUILD_DIR)/bench/*_bench; do $$program; done
 
 format:
-	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Each reader of outside files fuzzed for a minute (FUZZ_SECONDS), built by clang in a
+# folder of its own so the normal build is untouched; findings land in $(FUZZ_DIR)/fuzz.
+FUZZ_DIR     ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DPONTARO_FUZZ=ON -DPONTARO_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build $(FUZZ_DIR) --target fuzz

@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "deals/deal_diagrams.h"
 #include "deals/deal_import.h"
+#include "deals/double_dummy_cache.h"
 #include "deals/hands_report.h"
 #include "deals/set_deal.h"
 #include "platform/ansi.h"
@@ -19,7 +20,7 @@ namespace pontaro {
 namespace {
 
 constexpr const char* kDealsUsage =
-    "usage: deals show FILE [--format text|json] | deals import N FILE [--session S] --yes";
+    "usage: deals show FILE [--format text|json] [--dd] | deals import N FILE [--session S] --yes";
 const ErrorSite kImportSite{"ImportDeal", OwnerKind::Form, "frmDeal"};
 
 std::string VulWord(int board) {
@@ -27,7 +28,7 @@ std::string VulWord(int board) {
   return vul == "-" ? "None" : vul;
 }
 
-nlohmann::ordered_json BoardsJson(const HandRecord& record) {
+nlohmann::ordered_json BoardsJson(const HandRecord& record, const DoubleDummySet* analysis) {
   nlohmann::ordered_json boards = nlohmann::ordered_json::array();
   for (int board = std::max(record.first, 1); board <= std::min(record.last, kDealBoards);
        ++board) {
@@ -36,10 +37,12 @@ nlohmann::ordered_json BoardsJson(const HandRecord& record) {
     for (int seat = kNorth; seat <= kWest; ++seat) {
       hands[std::string(1, "NESW"[seat])] = HandText(record, board, seat);
     }
-    boards.push_back({{"board", board},
-                      {"dealer", std::string(1, DealerOf(board))},
-                      {"vul", VulWord(board)},
-                      {"hands", hands}});
+    nlohmann::ordered_json entry = {{"board", board},
+                                    {"dealer", std::string(1, DealerOf(board))},
+                                    {"vul", VulWord(board)},
+                                    {"hands", hands}};
+    if (const BoardAnalysis* made = AnalysisOf(analysis, board)) entry.update(AnalysisJson(*made));
+    boards.push_back(entry);
   }
   return boards;
 }
@@ -55,11 +58,14 @@ int RunDealsShow(Program& program, const Arguments& args) {
   }
   HandRecord record;
   const bool read = ReadHandRecord(path, record, program.dialogs);
+  std::optional<DoubleDummySet> analysis;
+  if (args.Flag("dd")) analysis = DoubleDummyOf(path, record);
+  const DoubleDummySet* shown = analysis ? &*analysis : nullptr;
   if (format == "json") {
-    std::cout << BoardsJson(record).dump(2) << '\n';
+    std::cout << BoardsJson(record, shown).dump(2) << '\n';
   } else {
     ReportWriter writer(std::cout, ReportLayout::Text);
-    PrintDealTXT(writer, record, record.first, record.last, 3, false);
+    PrintDealTXT(writer, record, record.first, record.last, 3, false, shown);
   }
   return read ? kExitOk : kExitFailed;
 }
@@ -113,7 +119,7 @@ int RunHandsReportCommand(Program& program, const Arguments& args) {
   std::optional<std::filesystem::path> written;
   const bool ran = ErrorTrap(program.dialogs, site, [&] {
     written = WriteHands(program.paths.program_folder, Trim(event.HandRecordFile), format, event,
-                         program.dialogs);
+                         program.dialogs, args.Flag("dd"));
   });
   if (!ran || !written) return kExitFailed;
   std::cout << AnsiToUtf8(written->string()) << '\n';

@@ -129,6 +129,7 @@ int RunMatchReportCommand(Program& program, const Arguments& args) {
       traveller.suit_order = options.contains("suit-order");
       traveller.group_sections = options.contains("group-sections");
       traveller.hand_records = options.contains("hand-records");
+      traveller.analyse_deals = args.Flag("dd");
       ReportTravellers(program, writer, scope, traveller);
     }
   });

@@ -166,22 +166,23 @@ constexpr const char* kUsage =
     "                               LINE ENTRY with several sections); prints \"line L: \"\n"
     "                               and the score, or the message for a refused line\n"
     "  report N matchscores|imps|scorecards|travellers [--format text|html|csv|xls]\n"
-    "           [--out FILE] [--team T] [--boards LOW-HIGH] [--option NAME,NAME]\n"
+    "           [--out FILE] [--team T] [--boards LOW-HIGH] [--option NAME,NAME] [--dd]\n"
     "                               write the report; prints the file's path\n"
     "  report N ranks|crosstable|clubprint [--format text|html|csv|xls] [--out FILE]\n"
     "           [--section S] [--sessions LOW-HIGH] [--option NAME ...]\n"
     "                               write the report as the reports screen would (options:\n"
     "                               the screen's check boxes, e.g. wins-draws, prizes,\n"
     "                               team-order, club-crosstable); prints the file's path\n"
-    "  deals show FILE [--format text|json]\n"
+    "  deals show FILE [--format text|json] [--dd]\n"
     "                               the boards of a hand-record file (.pbn, .dlm, .dup,\n"
     "                               .bri): text diagrams, or JSON with board, dealer, vul\n"
-    "                               and the four hands (\"-\" for a void)\n"
+    "                               and the four hands (\"-\" for a void); --dd adds each\n"
+    "                               board's double-dummy tricks and par (\"dd\", \"par\")\n"
     "  deals import N FILE [--session S] --yes\n"
     "                               copy the file into the Deals folder under its name in\n"
     "                               lower case and record it for session S (1) of event N,\n"
     "                               as the Import Deal screen does; prints the name\n"
-    "  report N hands [--format text|html|xml]\n"
+    "  report N hands [--format text|html|xml] [--dd]\n"
     "                               the hands of the event's hand-record file into the\n"
     "                               Deals folder (Hands.txt, .htm, .xml); prints the path\n"
     "  report N history|lineup [--format text|html|csv|xls] [--sessions LOW-HIGH]\n"
@@ -356,6 +357,7 @@ int EventNotInUse(int n) {
 bool IsFlagOption(const std::string& name) {
   // Add each command family's flags here.
   static const std::set<std::string> kFlags = {"standard",
+                                               "dd",
                                                "club-library",
                                                "boards-down",
                                                "ew-down-two",

@@ -1,17 +1,20 @@
 #include "reports/travellers_report.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "base/file_helpers.h"
 #include "base/text.h"
 #include "deals/deal_diagrams.h"
+#include "deals/double_dummy_cache.h"
 #include "deals/set_deal.h"
 #include "reports/assigned_scores_report.h"
 #include "reports/match_report_cells.h"
 #include "reports/match_report_sessions.h"
 #include "scoring/bridge_score.h"
 #include "scoring/contract_codes.h"
+#include "scoring/line_points.h"
 
 namespace pontaro {
 namespace {
@@ -49,6 +52,17 @@ int DeclarerRank(char declarer) {
     default:
       return 4;
   }
+}
+
+// North-South's score less the board's par ("+" when they beat it); nothing for a
+// fouled, weighted, assigned or missing score, which par does not measure.
+std::string ParDifference(int score, const BoardAnalysis* analysis) {
+  if (analysis == nullptr || IsMissing(score) || IsSplit(score) || IsAssigned(score) ||
+      score <= -12400) {
+    return "";
+  }
+  const int difference = score - analysis->par_score;
+  return difference > 0 ? "+" + std::to_string(difference) : std::to_string(difference);
 }
 
 std::string CodeText(const std::vector<std::string>& codes, int code) {
@@ -92,8 +106,12 @@ class TravellerPrinter {
                    bool line_print)
       : program_(program), writer_(writer), options_(options), line_print_(line_print) {}
 
-  // The session's hand-record file in the Deals folder; empty: no diagrams.
-  void SetDealFile(std::string name) { deal_file_ = std::move(name); }
+  // The session's hand-record file in the Deals folder (empty: no diagrams) and its
+  // double-dummy analysis, when there is one.
+  void SetDealFile(std::string name, std::optional<DoubleDummySet> analysis) {
+    deal_file_ = std::move(name);
+    analysis_ = std::move(analysis);
+  }
 
   void Boards(const SessionPass& pass, int position, int low, int high) {
     const int per_row = options_.contract_info ? 2 : 3;
@@ -119,7 +137,10 @@ class TravellerPrinter {
 
  private:
   // As wide as the board's headings, one more than its rows.
-  int Width() const { return options_.contract_info ? 52 : 33; }
+  int Width() const { return (options_.contract_info ? 52 : 33) + (Analysed() ? 6 : 0); }
+
+  bool Analysed() const { return analysis_.has_value(); }
+  const DoubleDummySet* Analysis() const { return analysis_ ? &*analysis_ : nullptr; }
 
   std::string Cells(const SessionPass& pass, int position, const BoardColumn& column,
                     std::size_t row, bool html, std::vector<std::string>* cells) const {
@@ -161,6 +182,10 @@ class TravellerPrinter {
       out.push_back(Trim(score.substr(0, 6)));
       out.push_back(Trim(score.substr(6)));
     }
+    if (Analysed()) {
+      const std::string par = ParDifference(result.Score, AnalysisOf(Analysis(), column.board));
+      out.push_back(html ? par : RightAlign(par, 6));
+    }
     const LinePoints& points = column.scores->Points(position, line);
     if (points.Scored()) {
       out.push_back(RightAlign(Fixed2(points.ns), 7));
@@ -182,7 +207,7 @@ class TravellerPrinter {
     if (!deal_file_.empty()) {
       PrintDeal(writer_, program_.paths.program_folder, deal_file_, columns.front().board,
                 columns.back().board, options_.contract_info ? 2 : 3, options_.contract_info,
-                program_.dialogs);
+                program_.dialogs, Analysis());
     }
     std::string rule;
     std::string titles;
@@ -201,8 +226,8 @@ class TravellerPrinter {
       titles += LeftAlign(title, Width());
       std::string heading = " NS  EW";
       if (options_.contract_info) heading += "  Contract Dec Lead";
-      heading +=
-          std::string("    NS+  NS-") + ResultHeading(method, false) + ResultHeading(method, false);
+      heading += std::string("    NS+  NS-") + (Analysed() ? "   Par" : "") +
+                 ResultHeading(method, false) + ResultHeading(method, false);
       headings += LeftAlign(heading, Width());
     }
     writer_.Line(rule);
@@ -226,7 +251,7 @@ class TravellerPrinter {
 
   void HtmlRow(const SessionPass& pass, int position, const std::vector<BoardColumn>& columns) {
     const ScoringMethod method = pass.scope->method;
-    const int span = 9;
+    const int span = Analysed() ? 10 : 9;
     writer_.Markup("<TABLE><TR>");
     for (const BoardColumn& column : columns) {
       writer_.Markup("<TD WIDTH=33% VALIGN=TOP>");
@@ -247,7 +272,7 @@ class TravellerPrinter {
       } else {
         writer_.Markup("<TR><TH COLSPAN=" + std::to_string(span) + ">");
         PrintDeal(writer_, program_.paths.program_folder, deal_file_, column.board, column.board, 3,
-                  options_.contract_info, program_.dialogs);
+                  options_.contract_info, program_.dialogs, Analysis());
       }
       writer_.BeginHeadingRow();
       writer_.HeadingCell("NS");
@@ -259,6 +284,7 @@ class TravellerPrinter {
       }
       writer_.HeadingCell("NS+");
       writer_.HeadingCell("NS-");
+      if (Analysed()) writer_.HeadingCell("Par");
       writer_.HeadingCell(ResultHeading(method, true));
       writer_.HeadingCell(ResultHeading(method, true));
       writer_.EndRow();
@@ -285,6 +311,7 @@ class TravellerPrinter {
   const TravellerOptions& options_;
   bool line_print_;
   std::string deal_file_;
+  std::optional<DoubleDummySet> analysis_;
 };
 
 }  // namespace
@@ -344,6 +371,16 @@ std::string SessionDealFile(Program& program, const ScoringSections& sections, i
   return "";
 }
 
+// The kept analysis of the session's deals, or with `analyse` one made now.
+std::optional<DoubleDummySet> SessionAnalysis(Program& program, const std::string& name,
+                                              bool analyse) {
+  const std::filesystem::path path = DealsFolder(program.paths.program_folder) / name;
+  if (!analyse) return CachedDoubleDummy(path);
+  HandRecord record;
+  SetDeal(program.paths.program_folder, name, 0, 0, record, program.dialogs);
+  return DoubleDummyOf(path, record);
+}
+
 }  // namespace
 
 void ReportTravellers(Program& program, ReportWriter& writer, const MatchReportScope& scope,
@@ -364,8 +401,11 @@ void ReportTravellers(Program& program, ReportWriter& writer, const MatchReportS
     const int low = pass.low_board;
     const int high = pass.high_board;
     if (options.hand_records) {
-      printer.SetDealFile(SessionDealFile(program, *pass.sections,
-                                          pass.session > 0 ? pass.session : current.Session));
+      std::string name = SessionDealFile(program, *pass.sections,
+                                         pass.session > 0 ? pass.session : current.Session);
+      std::optional<DoubleDummySet> analysis;
+      if (!name.empty()) analysis = SessionAnalysis(program, name, options.analyse_deals);
+      printer.SetDealFile(std::move(name), std::move(analysis));
     }
     if (options.group_sections) {
       const int group = options.contract_info ? 2 : 3;

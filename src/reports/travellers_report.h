@@ -16,10 +16,14 @@ struct TravellerOptions {
   bool suit_order = false;      // "Travellers / Suit-Declarer Order"
   bool group_sections = false;  // "Travellers / Group Sections"
   bool hand_records = false;    // "Travellers + Hand Records"
+  // With hand records: analyse the deals double dummy when no analysis is kept. Screens
+  // leave it off and analyse on a worker beforehand, so a report never waits on it.
+  bool analyse_deals = false;
 };
 
 // Travellers: for each board every table's result and the board points of both sides,
-// then the section's assigned and weighted scores.
+// then the section's assigned and weighted scores. With hand records and their
+// double-dummy analysis, each line shows by how much North-South beat par ("Par").
 void ReportTravellers(Program& program, ReportWriter& writer, const MatchReportScope& scope,
                       const TravellerOptions& options);
 

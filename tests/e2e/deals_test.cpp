@@ -12,7 +12,18 @@ std::string Sample(const std::string& name) {
   return (fs::path(PONTARO_SOURCE_DIR) / "tests" / "data" / "deals" / name).string();
 }
 
-class DealsCommandTest : public testing::CliFixture {};
+class DealsCommandTest : public testing::CliFixture {
+ protected:
+  // Board 1, each seat one whole suit: North-South make 13 tricks in spades and
+  // diamonds, none elsewhere; par is their grand slam, 7S for 1510 (worked by hand).
+  fs::path OneSuitEach() {
+    const fs::path file = folder_.path() / "suits.pbn";
+    testing::WriteFileBytes(file,
+                            "[Board \"1\"]\n[Dealer \"N\"]\n[Deal \"N:AKQJT98765432... "
+                            ".AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"]\n");
+    return file;
+  }
+};
 
 TEST_F(DealsCommandTest, ShowGivesEveryBoardWithDealerVulnerabilityAndHands) {
   const testing::ProcessOutcome shown =
@@ -25,6 +36,47 @@ TEST_F(DealsCommandTest, ShowGivesEveryBoardWithDealerVulnerabilityAndHands) {
                 "W": "-.432.765432.5432"}})"));
   EXPECT_EQ(boards[0]["vul"], "None");
   EXPECT_EQ(boards[2]["vul"], "EW");
+}
+
+TEST_F(DealsCommandTest, ShowWithDoubleDummyAddsTricksAndPar) {
+  const testing::ProcessOutcome shown =
+      Run({"deals", "show", OneSuitEach().string(), "--format", "json", "--dd"});
+  ASSERT_EQ(shown.exit_code, 0) << shown.err;
+  const nlohmann::json boards = nlohmann::json::parse(shown.out);
+  ASSERT_EQ(boards.size(), 1u);
+  EXPECT_EQ(boards[0]["dd"], nlohmann::json::parse(R"({
+      "N": {"NT": 0, "S": 13, "H": 0, "D": 13, "C": 0},
+      "E": {"NT": 0, "S": 0, "H": 13, "D": 0, "C": 13},
+      "S": {"NT": 0, "S": 13, "H": 0, "D": 13, "C": 0},
+      "W": {"NT": 0, "S": 0, "H": 13, "D": 0, "C": 13}})"));
+  EXPECT_EQ(boards[0]["par"], nlohmann::json::parse(R"({"score": 1510, "contracts": ["7S-NS"]})"));
+}
+
+// The travellers show the par under the diagram and each table against it; once made,
+// the analysis is kept and the travellers show it without being asked again. The
+// hands on their own show it when asked.
+TEST_F(DealsCommandTest, TravellersAndHandsShowPar) {
+  CreateFourTeamEvent();
+  ASSERT_EQ(Run({"deals", "import", "1", OneSuitEach().string(), "--yes"}).exit_code, 0);
+  ASSERT_EQ(Run({"score", "1", "--board", "1", "--line", "1", "1440"}).exit_code, 0);
+  for (const bool analyse : {true, false}) {
+    std::vector<std::string> words = {"report", "1",        "travellers",  "--boards",
+                                      "1-1",    "--option", "hand-records"};
+    if (analyse) words.push_back("--dd");
+    const testing::ProcessOutcome travellers = Run(words);
+    ASSERT_EQ(travellers.exit_code, 0) << travellers.err;
+    const std::string printed =
+        testing::ReadFileBytes(travellers.out.substr(0, travellers.out.size() - 1));
+    EXPECT_NE(printed.find(" Par 1510: 7S-NS"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("NS+  NS-   Par"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("  1   2  1440        -70"), std::string::npos) << printed;
+  }
+  for (const auto& [format, file, par] : {std::tuple{"text", "Hands.txt", " Par 1510: 7S-NS"},
+                                          std::tuple{"html", "Hands.htm", "Par 1510<BR>7S-NS"}}) {
+    ASSERT_EQ(Run({"report", "1", "hands", "--format", format, "--dd"}).exit_code, 0);
+    const std::string hands = testing::ReadFileBytes(fs::path(home()) / "Deals" / file);
+    EXPECT_NE(hands.find(par), std::string::npos) << hands;
+  }
 }
 
 TEST_F(DealsCommandTest, ShowSaysWhatIsWrongWithAFile) {

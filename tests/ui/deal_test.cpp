@@ -1,5 +1,5 @@
 // "Import Deal": a hand-record file chosen for the session is copied, recorded on OK,
-// and its diagrams appear in the travellers.
+// and its diagrams and par appear in the travellers.
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -71,8 +71,11 @@ class DealScreenTest : public QObject {
     QCOMPARE(rows->topLevelItemCount(), 1);
     QVERIFY(Child<QRadioButton>(&deal, "optType0")->isChecked());
     f.dialogs.QueueText(chosen.string());
+    QSignalSpy analysed(&deal, &frmDeal::analysed);
     Click(&deal, "cmdImportDeal");
     QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("club night.pbn"));
+    // The analysis runs on a worker; the screen says when it has ended.
+    QVERIFY(analysed.count() == 1 || analysed.wait(60000));
     QVERIFY(fs::exists(ToPath(f.home.path()) / "Deals" / "club night.pbn"));
     Click(&deal, "cmdOK");
     QCOMPARE(Trim(f.program.store.ReadEventRecord(f.n).HandRecordFile),
@@ -87,8 +90,11 @@ class DealScreenTest : public QObject {
     Click(&reports, "cmdDisplay");
     QCOMPARE(f.shell.opened.size(), std::size_t{1});
     const std::string page = testing::ReadFileBytes(f.shell.opened.front());
-    // Board 1's North hand inside the board's table.
+    // Board 1's North hand inside the board's table, its par beside it and each table
+    // against par.
     QVERIFY2(page.find("&spades;AKQ<BR>") != std::string::npos, page.c_str());
+    QVERIFY2(page.find("Width='33%'>Par ") != std::string::npos, page.c_str());
+    QVERIFY2(page.find(">Par</") != std::string::npos, page.c_str());
     // The file dialog was offered PBN files first; nothing else was said.
     QCOMPARE(f.dialogs.Shown(),
              std::vector<std::string>{"PBN Files (*.pbn)|*.pbn|All Files (*.*)|*.*"});

@@ -5,11 +5,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "base/text.h"
 #include "deals/deal_import.h"
+#include "deals/double_dummy_cache.h"
 #include "deals/hands_report.h"
 #include "deals/set_deal.h"
 #include "platform/error_trap.h"
@@ -54,6 +57,9 @@ frmDeal::frmDeal(Program& program, QWidget* parent)
   layout->addWidget(new QLabel(
       QStringLiteral("Deals may be in pbn, dlm, dup or bri format (max filename length 34 chars)"),
       this));
+  lblAnalysis_ = new QLabel(this);
+  lblAnalysis_->setObjectName(QStringLiteral("lblAnalysis"));
+  layout->addWidget(lblAnalysis_);
 
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
@@ -109,8 +115,35 @@ void frmDeal::ImportClick() {
     SaveInitDir(program().settings, path.parent_path().string());
     const std::optional<std::string> name =
         ImportDeal(program().paths.program_folder, path, program().dialogs);
-    if (name) lstDeals_->topLevelItem(Row())->setText(1, ToQString(*name));
+    if (!name) return;
+    lstDeals_->topLevelItem(Row())->setText(1, ToQString(*name));
+    Analyse(DealsFolder(program().paths.program_folder) / *name);
   });
+}
+
+void frmDeal::Analyse(const std::filesystem::path& deal_file) {
+  // Reading is quick and may need to say what is wrong with the file; the solver's
+  // seconds go to a worker so the screen stays live, and the cache it leaves makes
+  // the travellers' par cost nothing.
+  HandRecord record;
+  ReadHandRecord(deal_file, record, program().dialogs);
+  lblAnalysis_->setText(QStringLiteral("Analysing the deals double dummy..."));
+  auto fault = std::make_shared<std::string>();
+  QThread* worker = QThread::create([deal_file, record = std::move(record), fault] {
+    try {
+      DoubleDummyOf(deal_file, record);
+    } catch (const std::exception& error) {
+      *fault = error.what();
+    }
+  });
+  connect(worker, &QThread::finished, this, [this, fault] {
+    lblAnalysis_->setText(fault->empty() ? QStringLiteral("Double-dummy analysis done")
+                                         : QString());
+    if (!fault->empty()) program().dialogs.Message(*fault);
+    emit analysed();
+  });
+  connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+  worker->start();
 }
 
 void frmDeal::DeleteClick() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ui/start/program_screen.h"
 
 class QButtonGroup;
+class QLabel;
 class QTreeWidget;
 
 namespace pontaro {
@@ -25,6 +27,8 @@ class frmDeal : public ProgramScreen {
  signals:
   // OK or Cancel: the Details screen comes back.
   void returned();
+  // The double-dummy analysis of an imported file is kept (or failed, and said so).
+  void analysed();
 
  private:
   void ImportClick();
@@ -32,12 +36,15 @@ class frmDeal : public ProgramScreen {
   void PrintClick();
   void OkClick();
   void CancelClick();
+  // Analyses the file's deals on a worker thread and keeps the result beside it.
+  void Analyse(const std::filesystem::path& deal_file);
   // The highlighted row's index, or the first row's.
   int Row() const;
   std::vector<std::string> Names() const;
 
   QTreeWidget* lstDeals_;
   QButtonGroup* optType_;
+  QLabel* lblAnalysis_;
 };
 
 }  // namespace pontaro
