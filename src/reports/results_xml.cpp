@@ -8,7 +8,7 @@
 #include "deals/deal_xml.h"
 #include "deals/set_deal.h"
 #include "masterpoints/masterpoints.h"
-#include "masterpoints/whole_file.h"
+#include "base/whole_file.h"
 #include "output/print_file.h"
 #include "reports/ranks_awards.h"
 #include "reports/results_xml_header.h"
