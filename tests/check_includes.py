@@ -22,6 +22,7 @@ LAYERS = [
     ["events"],    # the event list and its operations, backups
     ["masterpoints"],  # master-point awards over a ranking handed in
     ["reports"],   # totals, ranking and every report
+    ["swiss"],     # the Swiss draw and the Swiss event's rounds
     ["units"],     # scoring units: database, reading, live outputs
     ["app"],       # start-up, outside launch, demo event
     ["settings"],  # the Qt settings store and text seams shared by screens and command line
