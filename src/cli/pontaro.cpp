@@ -57,6 +57,12 @@ constexpr const char* kUsage =
     "                               (asks: needs --yes). INDEX counts movements in the\n"
     "                               supplied (or club) library file from 1\n"
     "  movement-cards N             the event's table cards as text\n"
+    "  swiss N --teams T --rounds R --boards B [--seed S]\n"
+    "                               a Swiss movement, round 1 drawn (asks: needs --yes)\n"
+    "  swiss N --draw-next | --redraw | --withdraw T\n"
+    "                               draw the next round, draw the last one again, leave a\n"
+    "                               team out of later rounds (asks: needs --yes); a draw\n"
+    "                               prints \"table, home team, away team\" and why they meet\n"
     "  library list [--tables N]    the supplied and club movements: Tables, Index, Boards,\n"
     "                               Rounds, Std (Y supplied, N club), Ref, Description\n"
     "                               (tab-separated)\n"
@@ -304,6 +310,7 @@ int Run(int argc, char** argv) {
     return RunMovementCommand(program, args);
   }
   if (words[0] == "library") return RunLibraryCommand(program, args);
+  if (words[0] == "swiss") return RunSwissCommand(program, args);
   if (words[0] == "combine" || (words.size() > 1 && words[0] == "event" && words[1] == "delete")) {
     return RunEventListCommand(program, args);
   }
@@ -391,7 +398,9 @@ bool IsFlagOption(const std::string& name) {
                                                "round-up-quarter",
                                                "no-round-up-quarter",
                                                "all-players",
-                                               "supplied"};
+                                               "supplied",
+                                               "draw-next",
+                                               "redraw"};
   return kFlags.contains(name);
 }
 

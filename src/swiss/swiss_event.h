@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "base/program.h"
+#include "swiss/swiss_standing.h"
+
+namespace pontaro {
+
+// A round as it was drawn, for the command line and the report.
+struct SwissRound {
+  int round = 0;
+  SwissDraw draw;
+};
+
+// Gives event n a Swiss movement of `rounds` rounds of `boards` boards for `teams`
+// teams and draws round 1 (by the team order, or shuffled by the seed). Asks first, as
+// every new movement does; none when refused (the reason shown) or not confirmed.
+std::optional<SwissRound> CreateSwissEvent(Program& program, int n, int teams, int rounds,
+                                           int boards, std::optional<std::uint32_t> seed);
+
+// Draws the round after the last one, once every result of that one is in.
+std::optional<SwissRound> DrawNextSwissRound(Program& program, int n);
+
+// Draws the last round again from the standing (after a corrected result), while it
+// has no results; asks first.
+std::optional<SwissRound> RedrawSwissRound(Program& program, int n);
+
+// Leaves the team out of the draws after the last round drawn; its matches stand.
+bool WithdrawSwissTeam(Program& program, int n, int team);
+
+}  // namespace pontaro
