@@ -63,6 +63,8 @@ constexpr const char* kUsage =
     "                               draw the next round, draw the last one again, leave a\n"
     "                               team out of later rounds (asks: needs --yes); a draw\n"
     "                               prints \"table, home team, away team\" and why they meet\n"
+    "  report N swissdraw --round R [--format text|html] [--out FILE]\n"
+    "                               the round's draw and why each match meets; prints the path\n"
     "  library list [--tables N]    the supplied and club movements: Tables, Index, Boards,\n"
     "                               Rounds, Std (Y supplied, N club), Ref, Description\n"
     "                               (tab-separated)\n"
@@ -276,6 +278,9 @@ int Run(int argc, char** argv) {
   // One line per command family.
   if (words[0] == "report" && words.size() > 2 && IsMatchReportKind(words[2])) {
     return RunMatchReportCommand(program, args);
+  }
+  if (words[0] == "report" && words.size() > 2 && words[2] == "swissdraw") {
+    return RunSwissReportCommand(program, args);
   }
   if (words[0] == "report" && words.size() > 2 && words[2] == "hands") {
     return RunHandsReportCommand(program, args);

@@ -1,8 +1,12 @@
 // swiss N ...: a Swiss event's movement, drawn a round at a time.
 #include <iostream>
 
+#include "base/text.h"
 #include "cli/command_line.h"
+#include "output/report_file.h"
+#include "platform/ansi.h"
 #include "platform/error_trap.h"
+#include "swiss/swiss_draw_report.h"
 #include "swiss/swiss_event.h"
 
 namespace pontaro {
@@ -17,6 +21,25 @@ void PrintRound(const SwissRound& drawn) {
 }
 
 }  // namespace
+
+int RunSwissReportCommand(Program& program, const Arguments& args) {
+  if (args.words.size() != 3) throw UsageError{"usage: report N swissdraw --round R"};
+  const int n = EventNumberArgument(args.words[1]);
+  const int round = NumberIn(args.Required("round", 10), 1, kMaxRounds, "--round");
+  const std::string format = ToLower(args.Optional("format").value_or("text"));
+  if (format != "text" && format != "html") throw UsageError{"--format must be text or html"};
+  const ReportLayout layout = format == "html" ? ReportLayout::HtmlTable : ReportLayout::Text;
+  const std::filesystem::path file =
+      args.Optional("out") ? std::filesystem::path(AnsiToUtf8(*args.Optional("out")))
+                           : ReportFilePath(program.paths.reports_folder,
+                                            "SwissDraw" + std::to_string(round) + "-", n, layout);
+  bool written = false;
+  ErrorTrap(program.dialogs, {"SwissDrawReport", OwnerKind::Module, "pontaro"},
+            [&] { written = WriteSwissDrawReport(program, n, round, layout, file); });
+  if (!written) return kExitFailed;
+  std::cout << file.string() << '\n';
+  return kExitOk;
+}
 
 int RunSwissCommand(Program& program, const Arguments& args) {
   if (args.words.size() != 2) {

@@ -85,6 +85,8 @@ SwissDraw DrawSwissRound(const std::vector<SwissTeam>& teams) {
     match.away = higher_home ? lower.number : higher.number;
     match.home_place = higher_home ? a + 1 : b + 1;
     match.away_place = higher_home ? b + 1 : a + 1;
+    match.home_vps = higher_home ? higher.vps : lower.vps;
+    match.away_vps = higher_home ? lower.vps : higher.vps;
     draw.matches.push_back(match);
   }
   ExplainDraw(standing, mate, fewest_byes, draw);

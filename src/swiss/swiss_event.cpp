@@ -73,6 +73,7 @@ SwissRound DrawAndWrite(Program& program, int n, SwissSetup& setup, int round) {
   }
   SwissRound drawn{round, DrawSwissRound(teams)};
   WriteSwissRound(drawn.draw, round, event, program.store.Boards(n));
+  setup.draws[round] = drawn.draw;
   WriteSwissSetup(program.store.Paths(), n, setup);
   program.store.BackupEvent(n);
   return drawn;

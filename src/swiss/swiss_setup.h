@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/store_paths.h"
+#include "swiss/swiss_standing.h"
 
 namespace pontaro {
 
@@ -19,6 +20,7 @@ struct SwissSetup {
   bool bye_average = false;           // ...the team's average over its matches
   std::map<int, int> withdrawn;       // team -> the round after which it withdrew
   std::map<int, double> bye_awards;   // round -> VPs the bye of that round was given
+  std::map<int, SwissDraw> draws;     // round -> its draw as made, for its report
 
   bool operator==(const SwissSetup&) const = default;
 };

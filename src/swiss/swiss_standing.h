@@ -27,7 +27,11 @@ struct SwissMatch {
   int away = 0;
   int home_place = 0;
   int away_place = 0;
+  double home_vps = 0;
+  double away_vps = 0;
   std::string why;
+
+  bool operator==(const SwissMatch&) const = default;
 };
 
 struct SwissDraw {
@@ -40,6 +44,8 @@ struct SwissDraw {
   long long top_down_cost = 0;     // the same for 1st v 2nd, 3rd v 4th, ... and the bye last
   int rematches = 0;
   std::vector<std::string> Explanation() const;
+
+  bool operator==(const SwissDraw&) const = default;
 };
 
 // "1st", "2nd", "3rd", "11th", "22nd".
