@@ -10,17 +10,6 @@
 #include "swiss/swiss_event.h"
 
 namespace pontaro {
-namespace {
-
-void PrintRound(const SwissRound& drawn) {
-  for (const SwissMatch& m : drawn.draw.matches) {
-    std::cout << m.table << ", " << m.home << ", " << m.away << '\n';
-  }
-  if (drawn.draw.bye != 0) std::cout << "bye, " << drawn.draw.bye << '\n';
-  for (const std::string& line : drawn.draw.Explanation()) std::cout << line << '\n';
-}
-
-}  // namespace
 
 int RunSwissReportCommand(Program& program, const Arguments& args) {
   if (args.words.size() != 3) throw UsageError{"usage: report N swissdraw --round R"};
@@ -80,7 +69,7 @@ int RunSwissCommand(Program& program, const Arguments& args) {
     return exit_code;
   }
   if (!drawn) return kExitFailed;
-  PrintRound(*drawn);
+  for (const std::string& line : SwissRoundLines(*drawn)) std::cout << line << '\n';
   return kExitOk;
 }
 

@@ -81,6 +81,16 @@ SwissRound DrawAndWrite(Program& program, int n, SwissSetup& setup, int round) {
 
 }  // namespace
 
+std::vector<std::string> SwissRoundLines(const SwissRound& drawn) {
+  std::vector<std::string> lines;
+  for (const SwissMatch& m : drawn.draw.matches) {
+    lines.push_back(N(m.table) + ", " + N(m.home) + ", " + N(m.away));
+  }
+  if (drawn.draw.bye != 0) lines.push_back("bye, " + N(drawn.draw.bye));
+  for (const std::string& line : drawn.draw.Explanation()) lines.push_back(line);
+  return lines;
+}
+
 std::optional<SwissRound> CreateSwissEvent(Program& program, int n, int teams, int rounds,
                                            int boards, std::optional<std::uint32_t> seed) {
   program.store.LoadEvent(n);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/program.h"
 #include "swiss/swiss_standing.h"
@@ -13,6 +15,10 @@ struct SwissRound {
   int round = 0;
   SwissDraw draw;
 };
+
+// The round's matches as "table, home team, away team" lines ("bye, team" last), then
+// why each was drawn.
+std::vector<std::string> SwissRoundLines(const SwissRound& drawn);
 
 // Gives event n a Swiss movement of `rounds` rounds of `boards` boards for `teams`
 // teams and draws round 1 (by the team order, or shuffled by the seed). Asks first, as

@@ -6,7 +6,10 @@
 #include <iterator>
 
 #include "events/event_menu.h"
+#include "platform/error_trap.h"
 #include "settings/ansi_text.h"
+#include "swiss/swiss_event.h"
+#include "swiss/swiss_rounds.h"
 
 namespace pontaro {
 
@@ -26,6 +29,7 @@ frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
   cmdBridgeUnit_ = AddButton(layout, "cmdBridgeUnit", QString());
   cmdProperties_ = AddButton(layout, "cmdProperties", QStringLiteral("&Properties"));
   cmdReports_ = AddButton(layout, "cmdReports", QStringLiteral("&Reports"));
+  cmdDrawNextRound_ = AddButton(layout, "cmdDrawNextRound", QStringLiteral("Draw Next R&ound"));
   // The menu has these two, but never shows them.
   cmdAssignments_ = AddButton(layout, "cmdAssignments", QStringLiteral("Assignments"));
   cmdAssignments_->hide();
@@ -34,9 +38,10 @@ frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
   layout->addSpacing(8);
   cmdExitEvent_ = AddButton(layout, "cmdExitEvent", QStringLiteral("E&xit Event"));
 
-  QWidget* order[] = {cmdEventDetails_,      cmdPlayerNames_, cmdSeatingLineup_, cmdSelectMovement_,
-                      cmdMultiSessionLinks_, cmdEnterScores_, cmdBridgeUnit_,    cmdProperties_,
-                      cmdReports_,           cmdExitEvent_};
+  QWidget* order[] = {cmdEventDetails_,   cmdPlayerNames_,       cmdSeatingLineup_,
+                      cmdSelectMovement_, cmdMultiSessionLinks_, cmdEnterScores_,
+                      cmdBridgeUnit_,     cmdProperties_,        cmdReports_,
+                      cmdDrawNextRound_,  cmdExitEvent_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   const std::pair<QPushButton*, void (frmEventMenu::*)()> requests[] = {
@@ -55,6 +60,7 @@ frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
   };
   for (const auto& [button, request] : requests)
     connect(button, &QPushButton::clicked, this, request);
+  connect(cmdDrawNextRound_, &QPushButton::clicked, this, &frmEventMenu::DrawNextRound);
 
   Refresh();
 }
@@ -78,11 +84,23 @@ void frmEventMenu::Refresh() {
   cmdProperties_->setEnabled(enabled.properties);
   cmdReports_->setEnabled(enabled.reports);
   cmdExitEvent_->setEnabled(enabled.exit_event);
+  cmdDrawNextRound_->setVisible(current != 0 &&
+                                program().store.Events(current).EventKind == kKindSwiss);
 }
 
 void frmEventMenu::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) Refresh();
   ProgramScreen::showEvent(event);
+}
+
+void frmEventMenu::DrawNextRound() {
+  std::optional<SwissRound> drawn;
+  ErrorTrap(program().dialogs, {"cmdDrawNextRound_Click", OwnerKind::Form, "frmEventMenu"},
+            [&] { drawn = DrawNextSwissRound(program(), program().store.CurrentEvent()); });
+  if (!drawn) return;
+  std::string shown = "Round " + std::to_string(drawn->round) + "\n";
+  for (const std::string& line : SwissRoundLines(*drawn)) shown += line + "\n";
+  program().dialogs.Message(shown);
 }
 
 }  // namespace pontaro

@@ -36,6 +36,9 @@ class frmEventMenu : public ProgramScreen {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // "Draw Next Round" of a Swiss event: the draw, or why not, in a message.
+  void DrawNextRound();
+
   QPushButton* cmdEventDetails_;
   QPushButton* cmdPlayerNames_;
   QPushButton* cmdSeatingLineup_;
@@ -45,6 +48,7 @@ class frmEventMenu : public ProgramScreen {
   QPushButton* cmdBridgeUnit_;
   QPushButton* cmdProperties_;
   QPushButton* cmdReports_;
+  QPushButton* cmdDrawNextRound_;
   QPushButton* cmdAssignments_;
   QPushButton* cmdMatchResults_;
   QPushButton* cmdExitEvent_;
