@@ -57,11 +57,12 @@ constexpr const char* kUsage =
     "                               (asks: needs --yes). INDEX counts movements in the\n"
     "                               supplied (or club) library file from 1\n"
     "  movement-cards N             the event's table cards as text\n"
-    "  swiss N --teams T --rounds R --boards B [--seed S]\n"
+    "  swiss N --teams T --rounds R --boards B [--seed S] [--bye VPS|average]\n"
     "                               a Swiss movement, round 1 drawn (asks: needs --yes)\n"
-    "  swiss N --draw-next | --redraw | --withdraw T\n"
+    "  swiss N --draw-next | --redraw | --withdraw T | --late\n"
     "                               draw the next round, draw the last one again, leave a\n"
-    "                               team out of later rounds (asks: needs --yes); a draw\n"
+    "                               team out of later rounds, add a team from the next round\n"
+    "                               (prints its number) (asks: needs --yes); a draw\n"
     "                               prints \"table, home team, away team\" and why they meet\n"
     "  report N swissdraw --round R [--format text|html] [--out FILE]\n"
     "                               the round's draw and why each match meets; prints the path\n"
@@ -405,7 +406,8 @@ bool IsFlagOption(const std::string& name) {
                                                "all-players",
                                                "supplied",
                                                "draw-next",
-                                               "redraw"};
+                                               "redraw",
+                                               "late"};
   return kFlags.contains(name);
 }
 

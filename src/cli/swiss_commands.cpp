@@ -33,34 +33,49 @@ int RunSwissReportCommand(Program& program, const Arguments& args) {
 int RunSwissCommand(Program& program, const Arguments& args) {
   if (args.words.size() != 2) {
     throw UsageError{
-        "usage: swiss N --teams T --rounds R --boards B [--seed S] | --draw-next | --redraw | "
-        "--withdraw T"};
+        "usage: swiss N --teams T --rounds R --boards B [--seed S] [--bye VPS|average] | "
+        "--draw-next | --redraw | --withdraw T | --late"};
   }
   const int n = EventNumberArgument(args.words[1]);
   const std::optional<std::string> withdraw = args.Optional("withdraw");
   const int choices =
       static_cast<int>(args.Flag("draw-next")) + static_cast<int>(args.Flag("redraw")) +
-      static_cast<int>(withdraw.has_value()) + static_cast<int>(args.Optional("teams").has_value());
-  if (choices != 1) throw UsageError{"choose one of --teams, --draw-next, --redraw and --withdraw"};
+      static_cast<int>(withdraw.has_value()) +
+      static_cast<int>(args.Optional("teams").has_value()) + static_cast<int>(args.Flag("late"));
+  if (choices != 1) {
+    throw UsageError{"choose one of --teams, --draw-next, --redraw, --withdraw and --late"};
+  }
 
   int exit_code = kExitFailed;
   std::optional<SwissRound> drawn;
   if (args.Optional("teams")) {
     const int teams = NumberIn(args.Required("teams", 10), 1, kMaxTeams, "--teams");
-    const int rounds = NumberIn(args.Required("rounds", 10), 1, kMaxRounds, "--rounds");
-    const int boards = NumberIn(args.Required("boards", 10), 1, kMaxBoards, "--boards");
-    std::optional<std::uint32_t> seed;
+    SwissSetup setup;
+    setup.rounds = NumberIn(args.Required("rounds", 10), 1, kMaxRounds, "--rounds");
+    setup.boards_per_round = NumberIn(args.Required("boards", 10), 1, kMaxBoards, "--boards");
     if (const auto s = args.Optional("seed")) {
-      seed = static_cast<std::uint32_t>(NumberIn(*s, 0, 999999999, "--seed"));
+      setup.seed = static_cast<std::uint32_t>(NumberIn(*s, 0, 999999999, "--seed"));
+    }
+    if (const auto bye = args.Optional("bye")) {
+      setup.bye_average = ToLower(*bye) == "average";
+      if (!setup.bye_average) setup.bye_vps = NumberIn(*bye, 0, 100, "--bye");
     }
     ErrorTrap(program.dialogs, {"CreateSwissEvent", OwnerKind::Module, "pontaro"},
-              [&] { drawn = CreateSwissEvent(program, n, teams, rounds, boards, seed); });
+              [&] { drawn = CreateSwissEvent(program, n, teams, setup); });
   } else if (args.Flag("draw-next")) {
     ErrorTrap(program.dialogs, {"DrawNextSwissRound", OwnerKind::Module, "pontaro"},
               [&] { drawn = DrawNextSwissRound(program, n); });
   } else if (args.Flag("redraw")) {
     ErrorTrap(program.dialogs, {"RedrawSwissRound", OwnerKind::Module, "pontaro"},
               [&] { drawn = RedrawSwissRound(program, n); });
+  } else if (args.Flag("late")) {
+    ErrorTrap(program.dialogs, {"AddLateSwissTeam", OwnerKind::Module, "pontaro"}, [&] {
+      if (const std::optional<int> team = AddLateSwissTeam(program, n)) {
+        std::cout << *team << '\n';
+        exit_code = kExitOk;
+      }
+    });
+    return exit_code;
   } else {
     const int team = NumberIn(*withdraw, 1, kMaxTeams, "--withdraw");
     ErrorTrap(program.dialogs, {"WithdrawSwissTeam", OwnerKind::Module, "pontaro"}, [&] {

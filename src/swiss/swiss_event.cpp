@@ -33,15 +33,7 @@ std::optional<SwissSetup> LoadSwissEvent(Program& program, int n) {
 void AwardBye(Program& program, int n, SwissSetup& setup, int round,
               const std::vector<SwissTeam>& teams, const Totals& totals) {
   EventRecord& event = program.store.Events(n);
-  int bye = 0;
-  std::vector<bool> played(static_cast<std::size_t>(event.Teams) + 1, false);
-  for (const SwissMatch& m : SwissRoundMatches(event, round)) {
-    played[static_cast<std::size_t>(m.home)] = played[static_cast<std::size_t>(m.away)] = true;
-  }
-  for (const SwissTeam& t : teams) {
-    const bool playing = t.withdrawn_after == 0 || t.withdrawn_after >= round;
-    if (playing && !played[static_cast<std::size_t>(t.number)]) bye = t.number;
-  }
+  const int bye = SwissRoundBye(event, setup, round);
   const auto old = setup.bye_awards.find(round);
   const double before = old == setup.bye_awards.end() ? 0 : old->second;
   if (bye == 0) return;
@@ -57,13 +49,40 @@ void AwardBye(Program& program, int n, SwissSetup& setup, int round,
   setup.bye_awards[round] = award;
 }
 
+// The VPs of an average match over the whole field so far.
+double FieldAverage(const std::vector<SwissTeam>& teams, const Totals& totals) {
+  double vps = 0;
+  int matches = 0;
+  for (const SwissTeam& t : teams) {
+    vps += totals.Team(t.number).total - totals.Team(t.number).adjustment;
+    matches += t.homes + t.aways;
+  }
+  return matches == 0 ? 0 : vps / matches;
+}
+
+// A team joining at `round` gets, for each round it missed, the bye's fixed score or the
+// field's average match, replacing what it was given when the round was drawn before.
+void AwardLateTeams(Program& program, int n, SwissSetup& setup, int round,
+                    const std::vector<SwissTeam>& teams, const Totals& totals) {
+  for (const auto& [team, first] : setup.joined) {
+    if (first != round) continue;
+    const double per_round = setup.bye_average ? FieldAverage(teams, totals) : setup.bye_vps;
+    const double award = per_round * (round - 1);
+    double& given = setup.late_awards[team];
+    program.store.Events(n).TeamAdjust(team) += static_cast<float>(award - given);
+    given = award;
+  }
+}
+
 // The draw of round `round` from the standing after the round before it.
 SwissRound DrawAndWrite(Program& program, int n, SwissSetup& setup, int round) {
   EventRecord& event = program.store.Events(n);
   std::vector<SwissTeam> teams = SwissTeamsFromCards(event, setup, round - 1);
   if (round > 1) {
     const ScoringScope scope = ScopeOf(program.store, n);
-    AwardBye(program, n, setup, round - 1, teams, GetTotals(program, scope, 1, 1, false));
+    const Totals before = GetTotals(program, scope, 1, 1, false);
+    AwardBye(program, n, setup, round - 1, teams, before);
+    AwardLateTeams(program, n, setup, round, teams, before);
     const Totals totals = GetTotals(program, scope, 1, 1, false);
     for (SwissTeam& t : teams) {
       const TeamTotal& total = totals.Team(t.number);
@@ -91,8 +110,9 @@ std::vector<std::string> SwissRoundLines(const SwissRound& drawn) {
   return lines;
 }
 
-std::optional<SwissRound> CreateSwissEvent(Program& program, int n, int teams, int rounds,
-                                           int boards, std::optional<std::uint32_t> seed) {
+std::optional<SwissRound> CreateSwissEvent(Program& program, int n, int teams, SwissSetup setup) {
+  const int rounds = setup.rounds;
+  const int boards = setup.boards_per_round;
   program.store.LoadEvent(n);
   EventRecord& event = program.store.Events(n);
   std::string problem;
@@ -127,10 +147,6 @@ std::optional<SwissRound> CreateSwissEvent(Program& program, int n, int teams, i
   SetScoreArray(movement, empty);
   WriteMovement(choices, movement, empty, event, program.store.Boards(n),
                 program.store.Contracts(n));
-  SwissSetup setup;
-  setup.rounds = rounds;
-  setup.boards_per_round = boards;
-  setup.seed = seed;
   return DrawAndWrite(program, n, setup, 1);
 }
 
@@ -183,6 +199,27 @@ bool WithdrawSwissTeam(Program& program, int n, int team) {
   setup->withdrawn[team] = last;
   WriteSwissSetup(program.store.Paths(), n, *setup);
   return true;
+}
+
+std::optional<int> AddLateSwissTeam(Program& program, int n) {
+  std::optional<SwissSetup> setup = LoadSwissEvent(program, n);
+  if (!setup) return std::nullopt;
+  EventRecord& event = program.store.Events(n);
+  const int last = SwissRoundsDrawn(event);
+  if (event.Teams >= kMaxTeams) {
+    program.dialogs.Message("A Swiss event takes 3 to " + N(kMaxTeams) + " teams");
+    return std::nullopt;
+  }
+  const int team = event.Teams + 1;
+  if (program.dialogs.Ask("Add team " + N(team) + " to play from round " + N(last + 1) + "?", true,
+                          Icon::Question) != Answer::Yes) {
+    return std::nullopt;
+  }
+  event.Teams = static_cast<int16_t>(team);
+  setup->joined[team] = last + 1;
+  WriteSwissSetup(program.store.Paths(), n, *setup);
+  program.store.BackupEvent(n);
+  return team;
 }
 
 }  // namespace pontaro

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/program.h"
+#include "swiss/swiss_setup.h"
 #include "swiss/swiss_standing.h"
 
 namespace pontaro {
@@ -20,11 +21,11 @@ struct SwissRound {
 // why each was drawn.
 std::vector<std::string> SwissRoundLines(const SwissRound& drawn);
 
-// Gives event n a Swiss movement of `rounds` rounds of `boards` boards for `teams`
-// teams and draws round 1 (by the team order, or shuffled by the seed). Asks first, as
-// every new movement does; none when refused (the reason shown) or not confirmed.
-std::optional<SwissRound> CreateSwissEvent(Program& program, int n, int teams, int rounds,
-                                           int boards, std::optional<std::uint32_t> seed);
+// Gives event n a Swiss movement for `teams` teams of the setup's rounds and boards per
+// round, with its seed and bye score, and draws round 1 (by the team order, or shuffled by
+// the seed). Asks first, as every new movement does; none when refused (the reason shown)
+// or not confirmed.
+std::optional<SwissRound> CreateSwissEvent(Program& program, int n, int teams, SwissSetup setup);
 
 // Draws the round after the last one, once every result of that one is in.
 std::optional<SwissRound> DrawNextSwissRound(Program& program, int n);
@@ -35,5 +36,9 @@ std::optional<SwissRound> RedrawSwissRound(Program& program, int n);
 
 // Leaves the team out of the draws after the last round drawn; its matches stand.
 bool WithdrawSwissTeam(Program& program, int n, int team);
+
+// A late team: one more team, drawn from the round after the last one drawn and given
+// the bye's score (or the field's average match) for each round it missed.
+std::optional<int> AddLateSwissTeam(Program& program, int n);
 
 }  // namespace pontaro

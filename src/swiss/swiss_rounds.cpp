@@ -69,6 +69,21 @@ std::vector<SwissMatch> SwissRoundMatches(const EventRecord& event, int round) {
   return matches;
 }
 
+int SwissRoundBye(const EventRecord& event, const SwissSetup& setup, int round) {
+  std::vector<bool> played(static_cast<std::size_t>(event.Teams) + 1, false);
+  for (const SwissMatch& m : SwissRoundMatches(event, round)) {
+    played[static_cast<std::size_t>(m.home)] = played[static_cast<std::size_t>(m.away)] = true;
+  }
+  for (int t = 1; t <= event.Teams; ++t) {
+    const auto withdrawn = setup.withdrawn.find(t);
+    const auto joined = setup.joined.find(t);
+    const bool drawn = (withdrawn == setup.withdrawn.end() || withdrawn->second >= round) &&
+                       (joined == setup.joined.end() || joined->second <= round);
+    if (drawn && !played[static_cast<std::size_t>(t)]) return t;
+  }
+  return 0;
+}
+
 std::vector<SwissTeam> SwissTeamsFromCards(const EventRecord& event, const SwissSetup& setup,
                                            int rounds) {
   const int count = event.Teams;
@@ -81,7 +96,6 @@ std::vector<SwissTeam> SwissTeamsFromCards(const EventRecord& event, const Swiss
     }
   }
   for (int round = 1; round <= rounds; ++round) {
-    std::vector<bool> played(static_cast<std::size_t>(count) + 1, false);
     for (const SwissMatch& m : SwissRoundMatches(event, round)) {
       SwissTeam& home = teams[static_cast<std::size_t>(m.home - 1)];
       SwissTeam& away = teams[static_cast<std::size_t>(m.away - 1)];
@@ -91,11 +105,9 @@ std::vector<SwissTeam> SwissTeamsFromCards(const EventRecord& event, const Swiss
       ++away.aways;
       home.last_home = true;
       away.last_home = false;
-      played[static_cast<std::size_t>(m.home)] = played[static_cast<std::size_t>(m.away)] = true;
     }
-    for (SwissTeam& team : teams) {
-      const bool playing = team.withdrawn_after == 0 || team.withdrawn_after >= round;
-      if (playing && !played[static_cast<std::size_t>(team.number)]) ++team.byes;
+    if (const int bye = SwissRoundBye(event, setup, round); bye != 0) {
+      ++teams[static_cast<std::size_t>(bye - 1)].byes;
     }
   }
   if (!setup.seed) return teams;

@@ -23,6 +23,9 @@ int SwissRoundsDrawn(const EventRecord& event);
 bool SwissRoundComplete(const EventRecord& event, int round);
 bool SwissRoundUnplayed(const EventRecord& event, int round);
 
+// The team that had the bye in the round: drawn in it, but not at a table; 0 = none.
+int SwissRoundBye(const EventRecord& event, const SwissSetup& setup, int round);
+
 // The teams with what rounds 1..rounds of the cards say of them (met, homes, byes,
 // withdrawals) and no VPs yet, in the seeding order (setup's seed, else the numbers).
 std::vector<SwissTeam> SwissTeamsFromCards(const EventRecord& event, const SwissSetup& setup,

@@ -90,6 +90,8 @@ std::optional<SwissSetup> ReadSwissSetup(const StorePaths& paths, int event) {
     setup.bye_average = json.at("bye_average").get<bool>();
     setup.withdrawn = MapFromJson<int>(json.at("withdrawn"));
     setup.bye_awards = MapFromJson<double>(json.at("bye_awards"));
+    setup.joined = MapFromJson<int>(json.at("joined"));
+    setup.late_awards = MapFromJson<double>(json.at("late_awards"));
     setup.draws = MapFromJson<SwissDraw>(json.at("draws"));
     return setup;
   } catch (const std::exception& e) {
@@ -106,6 +108,8 @@ void WriteSwissSetup(const StorePaths& paths, int event, const SwissSetup& setup
   json["bye_average"] = setup.bye_average;
   json["withdrawn"] = MapToJson(setup.withdrawn);
   json["bye_awards"] = MapToJson(setup.bye_awards);
+  json["joined"] = MapToJson(setup.joined);
+  json["late_awards"] = MapToJson(setup.late_awards);
   json["draws"] = MapToJson(setup.draws);
   ReplaceWholeFile(SwissSetupFile(paths, event), json.dump(2) + "\n");
 }

@@ -20,6 +20,8 @@ struct SwissSetup {
   bool bye_average = false;           // ...the team's average over its matches
   std::map<int, int> withdrawn;       // team -> the round after which it withdrew
   std::map<int, double> bye_awards;   // round -> VPs the bye of that round was given
+  std::map<int, int> joined;          // late team -> the first round it plays
+  std::map<int, double> late_awards;  // late team -> VPs given for the rounds it missed
   std::map<int, SwissDraw> draws;     // round -> its draw as made, for its report
 
   bool operator==(const SwissSetup&) const = default;

@@ -46,12 +46,18 @@ class SwissEvent : public ::testing::Test {
     return pairs;
   }
 
+  std::optional<SwissRound> Create(int teams, int rounds, int boards) {
+    SwissSetup setup;
+    setup.rounds = rounds;
+    setup.boards_per_round = boards;
+    return CreateSwissEvent(t_.program, 1, teams, setup);
+  }
+
   testing::TestProgram t_;
 };
 
 TEST_F(SwissEvent, RedrawFollowsACorrectedResultUntilTheRoundHasResults) {
-  ASSERT_EQ(Pairs(CreateSwissEvent(t_.program, 1, 4, 3, 2, std::nullopt)),
-            (std::vector<std::pair<int, int>>{{1, 2}, {3, 4}}));
+  ASSERT_EQ(Pairs(Create(4, 3, 2)), (std::vector<std::pair<int, int>>{{1, 2}, {3, 4}}));
   EXPECT_FALSE(DrawNextSwissRound(t_.program, 1));
   EXPECT_EQ(t_.dialogs.LastShown(), "Round 1 is not complete: enter every result first");
 
@@ -72,7 +78,7 @@ TEST_F(SwissEvent, RedrawFollowsACorrectedResultUntilTheRoundHasResults) {
 }
 
 TEST_F(SwissEvent, ByeScoredOnceAndWithdrawnTeamLeftOut) {
-  const std::optional<SwissRound> first = CreateSwissEvent(t_.program, 1, 5, 3, 1, std::nullopt);
+  const std::optional<SwissRound> first = Create(5, 3, 1);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->draw.bye, 5);
   Play(1, {0, 0, 0, 0});
@@ -90,6 +96,21 @@ TEST_F(SwissEvent, ByeScoredOnceAndWithdrawnTeamLeftOut) {
   ASSERT_TRUE(setup);
   EXPECT_EQ(setup->withdrawn, (std::map<int, int>{{2, 1}}));
   EXPECT_EQ(setup->bye_awards, (std::map<int, double>{{1, 12.0}}));
+}
+
+TEST_F(SwissEvent, LateTeamJoinsWithTheByeScoreForTheRoundItMissed) {
+  ASSERT_TRUE(Create(4, 3, 1));
+  Play(1, {0, 0, 0, 0});
+  EXPECT_EQ(AddLateSwissTeam(t_.program, 1), 5);
+  EXPECT_EQ(t_.dialogs.LastShown(), "Add team 5 to play from round 2?");
+
+  const std::optional<SwissRound> second = DrawNextSwissRound(t_.program, 1);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(Pairs(second), (std::vector<std::pair<int, int>>{{5, 1}, {2, 3}}));
+  EXPECT_EQ(second->draw.bye, 4) << "the round it missed is no bye";
+  EXPECT_EQ(store().Events(1).TeamAdjust(5), 12.0f);
+  ASSERT_TRUE(RedrawSwissRound(t_.program, 1));
+  EXPECT_EQ(store().Events(1).TeamAdjust(5), 12.0f) << "the missed round scored twice";
 }
 
 }  // namespace

@@ -441,8 +441,10 @@ void frmCreateMove::Ok() {
 void frmCreateMove::CreateSwiss() {
   std::optional<SwissRound> drawn;
   ErrorTrap(program().dialogs, {"cmdSwiss_Click", OwnerKind::Form, "frmCreateMove"}, [&] {
-    drawn = CreateSwissEvent(program(), program().store.CurrentEvent(), choices_.teams,
-                             spnSwissRounds_->value(), spnSwissBoards_->value(), std::nullopt);
+    SwissSetup setup;
+    setup.rounds = spnSwissRounds_->value();
+    setup.boards_per_round = spnSwissBoards_->value();
+    drawn = CreateSwissEvent(program(), program().store.CurrentEvent(), choices_.teams, setup);
   });
   if (!drawn) return;
   std::string shown;
