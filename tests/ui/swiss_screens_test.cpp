@@ -42,6 +42,7 @@ class SwissScreensTest : public QObject {
     QWidget* menu = TopLevel("frmEventMenu");
     QVERIFY(menu != nullptr);
     QVERIFY(Control<QPushButton>(menu, "cmdDrawNextRound")->isHidden());
+    QVERIFY(Control<QPushButton>(menu, "cmdRedrawRound")->isHidden());
 
     Click(menu, "cmdSelectMovement");
     QWidget* screen = TopLevel("frmCreateMove");
@@ -66,6 +67,12 @@ class SwissScreensTest : public QObject {
     Click(menu, "cmdDrawNextRound");
     QCOMPARE(f_->dialogs.LastShown(),
              std::string("Round 1 is not complete: enter every result first"));
+
+    f_->dialogs.QueueAnswer(Answer::No);
+    Click(menu, "cmdRedrawRound");
+    QCOMPARE(f_->dialogs.LastShown(),
+             std::string("Redraw Round 1? Its matches will be drawn again."));
+    QCOMPARE(f_->program.store.ReadEventRecord(1).Movement(1, 1, 2), stored.Movement(1, 1, 2));
   }
 };
 

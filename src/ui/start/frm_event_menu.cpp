@@ -8,7 +8,6 @@
 #include "events/event_menu.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
-#include "swiss/swiss_event.h"
 #include "swiss/swiss_rounds.h"
 
 namespace pontaro {
@@ -30,6 +29,7 @@ frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
   cmdProperties_ = AddButton(layout, "cmdProperties", QStringLiteral("&Properties"));
   cmdReports_ = AddButton(layout, "cmdReports", QStringLiteral("&Reports"));
   cmdDrawNextRound_ = AddButton(layout, "cmdDrawNextRound", QStringLiteral("Draw Next R&ound"));
+  cmdRedrawRound_ = AddButton(layout, "cmdRedrawRound", QStringLiteral("Redraw Round"));
   // The menu has these two, but never shows them.
   cmdAssignments_ = AddButton(layout, "cmdAssignments", QStringLiteral("Assignments"));
   cmdAssignments_->hide();
@@ -41,7 +41,7 @@ frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
   QWidget* order[] = {cmdEventDetails_,   cmdPlayerNames_,       cmdSeatingLineup_,
                       cmdSelectMovement_, cmdMultiSessionLinks_, cmdEnterScores_,
                       cmdBridgeUnit_,     cmdProperties_,        cmdReports_,
-                      cmdDrawNextRound_,  cmdExitEvent_};
+                      cmdDrawNextRound_,  cmdRedrawRound_,       cmdExitEvent_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   const std::pair<QPushButton*, void (frmEventMenu::*)()> requests[] = {
@@ -60,7 +60,20 @@ frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
   };
   for (const auto& [button, request] : requests)
     connect(button, &QPushButton::clicked, this, request);
-  connect(cmdDrawNextRound_, &QPushButton::clicked, this, &frmEventMenu::DrawNextRound);
+  connect(cmdDrawNextRound_, &QPushButton::clicked, this, [this] {
+    Program& p = this->program();
+    std::optional<SwissRound> drawn;
+    ErrorTrap(p.dialogs, {"cmdDrawNextRound_Click", OwnerKind::Form, "frmEventMenu"},
+              [&] { drawn = DrawNextSwissRound(p, p.store.CurrentEvent()); });
+    ShowDraw(drawn);
+  });
+  connect(cmdRedrawRound_, &QPushButton::clicked, this, [this] {
+    Program& p = this->program();
+    std::optional<SwissRound> drawn;
+    ErrorTrap(p.dialogs, {"cmdRedrawRound_Click", OwnerKind::Form, "frmEventMenu"},
+              [&] { drawn = RedrawSwissRound(p, p.store.CurrentEvent()); });
+    ShowDraw(drawn);
+  });
 
   Refresh();
 }
@@ -84,8 +97,9 @@ void frmEventMenu::Refresh() {
   cmdProperties_->setEnabled(enabled.properties);
   cmdReports_->setEnabled(enabled.reports);
   cmdExitEvent_->setEnabled(enabled.exit_event);
-  cmdDrawNextRound_->setVisible(current != 0 &&
-                                program().store.Events(current).EventKind == kKindSwiss);
+  const bool swiss = current != 0 && program().store.Events(current).EventKind == kKindSwiss;
+  cmdDrawNextRound_->setVisible(swiss);
+  cmdRedrawRound_->setVisible(swiss);
 }
 
 void frmEventMenu::showEvent(QShowEvent* event) {
@@ -93,10 +107,7 @@ void frmEventMenu::showEvent(QShowEvent* event) {
   ProgramScreen::showEvent(event);
 }
 
-void frmEventMenu::DrawNextRound() {
-  std::optional<SwissRound> drawn;
-  ErrorTrap(program().dialogs, {"cmdDrawNextRound_Click", OwnerKind::Form, "frmEventMenu"},
-            [&] { drawn = DrawNextSwissRound(program(), program().store.CurrentEvent()); });
+void frmEventMenu::ShowDraw(const std::optional<SwissRound>& drawn) {
   if (!drawn) return;
   std::string shown = "Round " + std::to_string(drawn->round) + "\n";
   for (const std::string& line : SwissRoundLines(*drawn)) shown += line + "\n";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "swiss/swiss_event.h"
 #include "ui/start/program_screen.h"
 
 class QPushButton;
@@ -36,8 +39,9 @@ class frmEventMenu : public ProgramScreen {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // "Draw Next Round" of a Swiss event: the draw, or why not, in a message.
-  void DrawNextRound();
+  // "Draw Next Round" and "Redraw Round" of a Swiss event: the draw, or why not, in a
+  // message.
+  void ShowDraw(const std::optional<SwissRound>& drawn);
 
   QPushButton* cmdEventDetails_;
   QPushButton* cmdPlayerNames_;
@@ -49,6 +53,7 @@ class frmEventMenu : public ProgramScreen {
   QPushButton* cmdProperties_;
   QPushButton* cmdReports_;
   QPushButton* cmdDrawNextRound_;
+  QPushButton* cmdRedrawRound_;
   QPushButton* cmdAssignments_;
   QPushButton* cmdMatchResults_;
   QPushButton* cmdExitEvent_;
