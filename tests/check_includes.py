@@ -23,6 +23,7 @@ LAYERS = [
     ["events"],    # the event list and its operations, backups
     ["masterpoints"],  # master-point awards over a ranking handed in
     ["reports"],   # totals, ranking and every report
+    ["swiss"],     # the Swiss draw and the Swiss event's rounds
     ["units"],     # scoring units: database, reading, live outputs
     ["publish"],   # the results server on the club's network
     ["app"],       # start-up, outside launch, demo event

@@ -60,6 +60,10 @@ int RunBoardCommand(Program& program, const Arguments& args);
 int RunEventListCommand(Program& program, const Arguments& args);
 // movement N ... (the movement screen's choice, saved), movement-cards N.
 int RunMovementCommand(Program& program, const Arguments& args);
+// swiss N --teams T --rounds R --boards B [--seed S] | --draw-next | --redraw | --withdraw T.
+int RunSwissCommand(Program& program, const Arguments& args);
+// report N swissdraw --round R [--format text|html] [--out FILE].
+int RunSwissReportCommand(Program& program, const Arguments& args);
 // library add FILE | delete INDEX [--supplied] | list [--tables N]: the movements library.
 int RunLibraryCommand(Program& program, const Arguments& args);
 // details N ...: the Details screen's OK with the options given, saved.

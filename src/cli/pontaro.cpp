@@ -57,6 +57,15 @@ constexpr const char* kUsage =
     "                               (asks: needs --yes). INDEX counts movements in the\n"
     "                               supplied (or club) library file from 1\n"
     "  movement-cards N             the event's table cards as text\n"
+    "  swiss N --teams T --rounds R --boards B [--seed S] [--bye VPS|average]\n"
+    "                               a Swiss movement, round 1 drawn (asks: needs --yes)\n"
+    "  swiss N --draw-next | --redraw | --withdraw T | --late\n"
+    "                               draw the next round, draw the last one again, leave a\n"
+    "                               team out of later rounds, add a team from the next round\n"
+    "                               (prints its number) (asks: needs --yes); a draw\n"
+    "                               prints \"table, home team, away team\" and why they meet\n"
+    "  report N swissdraw --round R [--format text|html] [--out FILE]\n"
+    "                               the round's draw and why each match meets; prints the path\n"
     "  library list [--tables N]    the supplied and club movements: Tables, Index, Boards,\n"
     "                               Rounds, Std (Y supplied, N club), Ref, Description\n"
     "                               (tab-separated)\n"
@@ -284,6 +293,9 @@ int Run(int argc, char** argv) {
   if (words[0] == "report" && words.size() > 2 && IsMatchReportKind(words[2])) {
     return RunMatchReportCommand(program, args);
   }
+  if (words[0] == "report" && words.size() > 2 && words[2] == "swissdraw") {
+    return RunSwissReportCommand(program, args);
+  }
   if (words[0] == "report" && words.size() > 2 && words[2] == "hands") {
     return RunHandsReportCommand(program, args);
   }
@@ -319,6 +331,7 @@ int Run(int argc, char** argv) {
     return RunMovementCommand(program, args);
   }
   if (words[0] == "library") return RunLibraryCommand(program, args);
+  if (words[0] == "swiss") return RunSwissCommand(program, args);
   if (words[0] == "combine" || (words.size() > 1 && words[0] == "event" && words[1] == "delete")) {
     return RunEventListCommand(program, args);
   }
@@ -407,7 +420,10 @@ bool IsFlagOption(const std::string& name) {
                                                "no-round-up-quarter",
                                                "all-players",
                                                "supplied",
-                                               "ssl"};
+                                               "ssl",
+                                               "draw-next",
+                                               "redraw",
+                                               "late"};
   return kFlags.contains(name);
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <iterator>
@@ -17,6 +18,8 @@
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
 #include "setup/movement_library.h"
+#include "swiss/swiss_event.h"
+#include "ui/reports/grid_window.h"
 #include "ui/reports/move_cards_print.h"
 
 namespace pontaro {
@@ -136,6 +139,24 @@ frmCreateMove::frmCreateMove(Program& program, QWidget* parent)
   scorebreak_grid->addWidget(cboLaterMove_, 2, 1);
   scorebreak_grid->addWidget(lblLaterRounds_, 2, 2);
 
+  auto* swiss = new QGroupBox(QStringLiteral("Swiss"), this);
+  spnSwissRounds_ = new QSpinBox(swiss);
+  spnSwissRounds_->setObjectName(QStringLiteral("spnSwissRounds"));
+  spnSwissRounds_->setRange(1, kMaxRounds);
+  spnSwissRounds_->setValue(7);
+  spnSwissBoards_ = new QSpinBox(swiss);
+  spnSwissBoards_->setObjectName(QStringLiteral("spnSwissBoards"));
+  spnSwissBoards_->setRange(1, kMaxBoards);
+  spnSwissBoards_->setValue(4);
+  auto* swiss_grid = new QGridLayout(swiss);
+  swiss_grid->addWidget(new QLabel(QStringLiteral("Rounds"), swiss), 0, 0);
+  swiss_grid->addWidget(spnSwissRounds_, 0, 1);
+  swiss_grid->addWidget(new QLabel(QStringLiteral("Boards per round"), swiss), 1, 0);
+  swiss_grid->addWidget(spnSwissBoards_, 1, 1);
+  cmdSwiss_ = new QPushButton(QStringLiteral("S&wiss"), swiss);
+  cmdSwiss_->setObjectName(QStringLiteral("cmdSwiss"));
+  swiss_grid->addWidget(cmdSwiss_, 2, 0, 1, 2);
+
   auto* presets = new QGroupBox(QStringLiteral("Preset Movements"), this);
   lvwMovements_ = new QTreeWidget(presets);
   lvwMovements_->setObjectName(QStringLiteral("lvwMovements"));
@@ -165,6 +186,7 @@ frmCreateMove::frmCreateMove(Program& program, QWidget* parent)
   left->addWidget(list);
   left->addWidget(options);
   left->addWidget(fraScoreBreak_);
+  left->addWidget(swiss);
   left->addStretch();
   auto* middle = new QHBoxLayout;
   middle->addLayout(left);
@@ -173,11 +195,12 @@ frmCreateMove::frmCreateMove(Program& program, QWidget* parent)
   layout->addLayout(middle, 1);
   layout->addLayout(buttons);
 
-  QWidget* order[] = {cboTeams_,       cboBoards_,       cboLowBoard_,  cboRounds_,
-                      optStandard_,    optStandardClub_, optClub_,      optSpecial_,
-                      lvwMovements_,   chkBoardsDown_,   chkEWDownTwo_, chkReverse_,
-                      cboInitialMove_, cboLaterMove_,    cmdDescribe_,  cmdPrintCards_,
-                      cmdLinePrinter_, cmdOK_,           cmdCancel_};
+  QWidget* order[] = {cboTeams_,       cboBoards_,       cboLowBoard_,    cboRounds_,
+                      optStandard_,    optStandardClub_, optClub_,        optSpecial_,
+                      lvwMovements_,   chkBoardsDown_,   chkEWDownTwo_,   chkReverse_,
+                      cboInitialMove_, cboLaterMove_,    spnSwissRounds_, spnSwissBoards_,
+                      cmdSwiss_,       cmdDescribe_,     cmdPrintCards_,  cmdLinePrinter_,
+                      cmdOK_,          cmdCancel_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(cboTeams_, &QComboBox::currentIndexChanged, this, &frmCreateMove::TeamsChosen);
@@ -203,6 +226,7 @@ frmCreateMove::frmCreateMove(Program& program, QWidget* parent)
   connect(cmdPrintCards_, &QPushButton::clicked, this, [this] { ShowTableCards(false); });
   connect(cmdLinePrinter_, &QPushButton::clicked, this, [this] { ShowTableCards(true); });
   connect(cmdOK_, &QPushButton::clicked, this, &frmCreateMove::Ok);
+  connect(cmdSwiss_, &QPushButton::clicked, this, &frmCreateMove::CreateSwiss);
   connect(cmdCancel_, &QPushButton::clicked, this, &frmCreateMove::finished);
 }
 
@@ -401,6 +425,21 @@ void frmCreateMove::Ok() {
     outcome = MovementOk(program(), program().store.CurrentEvent(), choices_, rows_);
   });
   if (outcome == MovementOutcome::Saved) emit finished();
+}
+
+void frmCreateMove::CreateSwiss() {
+  std::optional<SwissRound> drawn;
+  ErrorTrap(program().dialogs, {"cmdSwiss_Click", OwnerKind::Form, "frmCreateMove"}, [&] {
+    SwissSetup setup;
+    setup.rounds = spnSwissRounds_->value();
+    setup.boards_per_round = spnSwissBoards_->value();
+    drawn = CreateSwissEvent(program(), program().store.CurrentEvent(), choices_.teams, setup);
+  });
+  if (!drawn) return;
+  std::string shown;
+  for (const std::string& line : SwissRoundLines(*drawn)) shown += line + "\n";
+  program().dialogs.Message(shown);
+  emit finished();
 }
 
 }  // namespace pontaro

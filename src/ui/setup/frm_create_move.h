@@ -11,6 +11,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class QSpinBox;
 class QTreeWidget;
 
 namespace pontaro {
@@ -57,6 +58,8 @@ class frmCreateMove : public ProgramScreen {
   void Describe();
   void ShowTableCards(bool line_printer);
   void Ok();
+  // "Swiss": the chosen teams in a Swiss event of the rounds and boards asked, round 1 drawn.
+  void CreateSwiss();
 
   std::vector<MovementRow> rows_;
   MovementChoices choices_;
@@ -79,6 +82,9 @@ class frmCreateMove : public ProgramScreen {
   QComboBox* cboLaterMove_;
   QLabel* lblInitialRounds_;
   QLabel* lblLaterRounds_;
+  QSpinBox* spnSwissRounds_;
+  QSpinBox* spnSwissBoards_;
+  QPushButton* cmdSwiss_;
   QPushButton* cmdDescribe_;
   QPushButton* cmdPrintCards_;
   QPushButton* cmdLinePrinter_;

@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include "events/event_menu.h"
+#include "platform/error_trap.h"
 #include "settings/ansi_text.h"
+#include "swiss/swiss_rounds.h"
 
 namespace pontaro {
 
@@ -26,6 +28,8 @@ frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
   cmdBridgeUnit_ = AddButton(layout, "cmdBridgeUnit", QString());
   cmdProperties_ = AddButton(layout, "cmdProperties", QStringLiteral("&Properties"));
   cmdReports_ = AddButton(layout, "cmdReports", QStringLiteral("&Reports"));
+  cmdDrawNextRound_ = AddButton(layout, "cmdDrawNextRound", QStringLiteral("Draw Next R&ound"));
+  cmdRedrawRound_ = AddButton(layout, "cmdRedrawRound", QStringLiteral("Redraw Round"));
   // The menu has these two, but never shows them.
   cmdAssignments_ = AddButton(layout, "cmdAssignments", QStringLiteral("Assignments"));
   cmdAssignments_->hide();
@@ -34,9 +38,10 @@ frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
   layout->addSpacing(8);
   cmdExitEvent_ = AddButton(layout, "cmdExitEvent", QStringLiteral("E&xit Event"));
 
-  QWidget* order[] = {cmdEventDetails_,      cmdPlayerNames_, cmdSeatingLineup_, cmdSelectMovement_,
-                      cmdMultiSessionLinks_, cmdEnterScores_, cmdBridgeUnit_,    cmdProperties_,
-                      cmdReports_,           cmdExitEvent_};
+  QWidget* order[] = {cmdEventDetails_,   cmdPlayerNames_,       cmdSeatingLineup_,
+                      cmdSelectMovement_, cmdMultiSessionLinks_, cmdEnterScores_,
+                      cmdBridgeUnit_,     cmdProperties_,        cmdReports_,
+                      cmdDrawNextRound_,  cmdRedrawRound_,       cmdExitEvent_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   const std::pair<QPushButton*, void (frmEventMenu::*)()> requests[] = {
@@ -55,6 +60,20 @@ frmEventMenu::frmEventMenu(Program& program, QWidget* parent)
   };
   for (const auto& [button, request] : requests)
     connect(button, &QPushButton::clicked, this, request);
+  connect(cmdDrawNextRound_, &QPushButton::clicked, this, [this] {
+    Program& p = this->program();
+    std::optional<SwissRound> drawn;
+    ErrorTrap(p.dialogs, {"cmdDrawNextRound_Click", OwnerKind::Form, "frmEventMenu"},
+              [&] { drawn = DrawNextSwissRound(p, p.store.CurrentEvent()); });
+    ShowDraw(drawn);
+  });
+  connect(cmdRedrawRound_, &QPushButton::clicked, this, [this] {
+    Program& p = this->program();
+    std::optional<SwissRound> drawn;
+    ErrorTrap(p.dialogs, {"cmdRedrawRound_Click", OwnerKind::Form, "frmEventMenu"},
+              [&] { drawn = RedrawSwissRound(p, p.store.CurrentEvent()); });
+    ShowDraw(drawn);
+  });
 
   Refresh();
 }
@@ -78,11 +97,21 @@ void frmEventMenu::Refresh() {
   cmdProperties_->setEnabled(enabled.properties);
   cmdReports_->setEnabled(enabled.reports);
   cmdExitEvent_->setEnabled(enabled.exit_event);
+  const bool swiss = current != 0 && program().store.Events(current).EventKind == kKindSwiss;
+  cmdDrawNextRound_->setVisible(swiss);
+  cmdRedrawRound_->setVisible(swiss);
 }
 
 void frmEventMenu::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) Refresh();
   ProgramScreen::showEvent(event);
+}
+
+void frmEventMenu::ShowDraw(const std::optional<SwissRound>& drawn) {
+  if (!drawn) return;
+  std::string shown = "Round " + std::to_string(drawn->round) + "\n";
+  for (const std::string& line : SwissRoundLines(*drawn)) shown += line + "\n";
+  program().dialogs.Message(shown);
 }
 
 }  // namespace pontaro

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "swiss/swiss_event.h"
 #include "ui/start/program_screen.h"
 
 class QPushButton;
@@ -36,6 +39,10 @@ class frmEventMenu : public ProgramScreen {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // "Draw Next Round" and "Redraw Round" of a Swiss event: the draw, or why not, in a
+  // message.
+  void ShowDraw(const std::optional<SwissRound>& drawn);
+
   QPushButton* cmdEventDetails_;
   QPushButton* cmdPlayerNames_;
   QPushButton* cmdSeatingLineup_;
@@ -45,6 +52,8 @@ class frmEventMenu : public ProgramScreen {
   QPushButton* cmdBridgeUnit_;
   QPushButton* cmdProperties_;
   QPushButton* cmdReports_;
+  QPushButton* cmdDrawNextRound_;
+  QPushButton* cmdRedrawRound_;
   QPushButton* cmdAssignments_;
   QPushButton* cmdMatchResults_;
   QPushButton* cmdExitEvent_;

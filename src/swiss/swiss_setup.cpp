@@ -1,0 +1,117 @@
+#include "swiss/swiss_setup.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "base/whole_file.h"
+#include "platform/error_trap.h"
+
+namespace pontaro {
+namespace {
+
+using Json = nlohmann::json;
+
+template <class Value>
+Json MapToJson(const std::map<int, Value>& map) {
+  Json json = Json::object();
+  for (const auto& [key, value] : map) json[std::to_string(key)] = value;
+  return json;
+}
+
+template <class Value>
+std::map<int, Value> MapFromJson(const Json& json) {
+  std::map<int, Value> map;
+  for (const auto& item : json.items())
+    map[std::stoi(item.key())] = item.value().template get<Value>();
+  return map;
+}
+
+}  // namespace
+
+void to_json(Json& json, const SwissMatch& m) {
+  json = Json{{"table", m.table},
+              {"home", m.home},
+              {"away", m.away},
+              {"home_place", m.home_place},
+              {"away_place", m.away_place},
+              {"home_vps", m.home_vps},
+              {"away_vps", m.away_vps},
+              {"why", m.why}};
+}
+
+void from_json(const Json& json, SwissMatch& m) {
+  json.at("table").get_to(m.table);
+  json.at("home").get_to(m.home);
+  json.at("away").get_to(m.away);
+  json.at("home_place").get_to(m.home_place);
+  json.at("away_place").get_to(m.away_place);
+  json.at("home_vps").get_to(m.home_vps);
+  json.at("away_vps").get_to(m.away_vps);
+  json.at("why").get_to(m.why);
+}
+
+void to_json(Json& json, const SwissDraw& d) {
+  json = Json{{"matches", d.matches},
+              {"bye", d.bye},
+              {"bye_place", d.bye_place},
+              {"bye_why", d.bye_why},
+              {"notes", d.notes},
+              {"cost", d.cost},
+              {"top_down_cost", d.top_down_cost},
+              {"rematches", d.rematches}};
+}
+
+void from_json(const Json& json, SwissDraw& d) {
+  json.at("matches").get_to(d.matches);
+  json.at("bye").get_to(d.bye);
+  json.at("bye_place").get_to(d.bye_place);
+  json.at("bye_why").get_to(d.bye_why);
+  json.at("notes").get_to(d.notes);
+  json.at("cost").get_to(d.cost);
+  json.at("top_down_cost").get_to(d.top_down_cost);
+  json.at("rematches").get_to(d.rematches);
+}
+
+std::filesystem::path SwissSetupFile(const StorePaths& paths, int event) {
+  return paths.events.parent_path() / ("TSSwiss" + std::to_string(event) + ".json");
+}
+
+std::optional<SwissSetup> ReadSwissSetup(const StorePaths& paths, int event) {
+  const std::filesystem::path file = SwissSetupFile(paths, event);
+  const std::string text = ReadFileIfPresent(file);
+  if (text.empty()) return std::nullopt;
+  try {
+    const Json json = Json::parse(text);
+    SwissSetup setup;
+    setup.rounds = json.at("rounds").get<int>();
+    setup.boards_per_round = json.at("boards_per_round").get<int>();
+    if (json.contains("seed")) setup.seed = json.at("seed").get<std::uint32_t>();
+    setup.bye_vps = json.at("bye_vps").get<double>();
+    setup.bye_average = json.at("bye_average").get<bool>();
+    setup.withdrawn = MapFromJson<int>(json.at("withdrawn"));
+    setup.bye_awards = MapFromJson<double>(json.at("bye_awards"));
+    setup.joined = MapFromJson<int>(json.at("joined"));
+    setup.late_awards = MapFromJson<double>(json.at("late_awards"));
+    setup.draws = MapFromJson<SwissDraw>(json.at("draws"));
+    return setup;
+  } catch (const std::exception& e) {
+    throw ProgramError{75, file.string() + " is damaged: " + e.what()};
+  }
+}
+
+void WriteSwissSetup(const StorePaths& paths, int event, const SwissSetup& setup) {
+  Json json;
+  json["rounds"] = setup.rounds;
+  json["boards_per_round"] = setup.boards_per_round;
+  if (setup.seed) json["seed"] = *setup.seed;
+  json["bye_vps"] = setup.bye_vps;
+  json["bye_average"] = setup.bye_average;
+  json["withdrawn"] = MapToJson(setup.withdrawn);
+  json["bye_awards"] = MapToJson(setup.bye_awards);
+  json["joined"] = MapToJson(setup.joined);
+  json["late_awards"] = MapToJson(setup.late_awards);
+  json["draws"] = MapToJson(setup.draws);
+  ReplaceWholeFile(SwissSetupFile(paths, event), json.dump(2) + "\n");
+}
+
+}  // namespace pontaro
