@@ -5,10 +5,10 @@
 #include "base/dates.h"
 #include "base/file_helpers.h"
 #include "base/text.h"
+#include "base/whole_file.h"
 #include "deals/deal_xml.h"
 #include "deals/set_deal.h"
 #include "masterpoints/masterpoints.h"
-#include "base/whole_file.h"
 #include "output/print_file.h"
 #include "reports/ranks_awards.h"
 #include "reports/results_xml_header.h"
@@ -32,12 +32,6 @@ std::string NamePiece(const std::string& text) {
     }
   }
   return out;
-}
-
-std::string DatePart(const EventRecord& event, int n) {
-  const std::string month = ShMonth(ToInt(UMonth(event.EventDate)).value_or(0));
-  return "TS" + month + UDay(event.EventDate) + "-" + UYear(event.EventDate) + "-" +
-         std::to_string(n);
 }
 
 int SessionsOf(const EventRecord& event) {
@@ -97,6 +91,12 @@ void MarkWritten(EventStore& store, int n) {
 
 }  // namespace
 
+std::string DatedFileStem(const EventRecord& event, int n) {
+  const std::string month = ShMonth(ToInt(UMonth(event.EventDate)).value_or(0));
+  return "TS" + month + UDay(event.EventDate) + "-" + UYear(event.EventDate) + "-" +
+         std::to_string(n);
+}
+
 std::string ResultsFileCaption(const std::string& nbo) {
   if (nbo == "TAV") return "Create TAV DRF File";
   if (nbo == "WBU") return "Create WBU Masterpoints File";
@@ -129,11 +129,11 @@ std::string ResultsFileName(const Program& program, const EventRecord& event, in
            UDay(date) + "-" + NamePiece(event.EventCode) + "-" +
            NamePiece(code ? code->description : "") + ".xml";
   }
-  return DatePart(event, n) + (session != 0 ? "-S" + std::to_string(session) : "") + ".xml";
+  return DatedFileStem(event, n) + (session != 0 ? "-S" + std::to_string(session) : "") + ".xml";
 }
 
 std::string SummaryFileName(const EventRecord& event, int n) {
-  return DatePart(event, n) + ".txt";
+  return DatedFileStem(event, n) + ".txt";
 }
 
 ResultsXmlFiles VQXWriteFile(Program& program, int n, const ResultsXmlOptions& options) {

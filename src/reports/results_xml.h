@@ -47,6 +47,8 @@ bool ChangeXmlFolder(Program& program);
 // "TSJan05-2010-3.xml", "-S2" before ".xml" for one session (or results only); for
 // Scotland "TSXML-<club>-<yyyy>-<mm>-<dd>-<code>-<description>.xml".
 std::string ResultsFileName(const Program& program, const EventRecord& event, int n, int session);
+// "TSJan05-2010-3": the event's date and number, the stem of its results files.
+std::string DatedFileStem(const EventRecord& event, int n);
 // "TSJan05-2010-3.txt".
 std::string SummaryFileName(const EventRecord& event, int n);
 
