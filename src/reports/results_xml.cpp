@@ -241,16 +241,18 @@ ResultsXmlFiles VQXWriteFile(Program& program, int n, const ResultsXmlOptions& o
   return files;
 }
 
+bool ReceivedScoresConfirmed(Program& program, int n) {
+  const ReceivedScores counts = SetReceivedScores(program.store, n);
+  return counts.expected == counts.received ||
+         program.dialogs.AskOkCancel("Only Received " + std::to_string(counts.received) + " of " +
+                                     std::to_string(counts.expected) + " scores - Continue?") ==
+             Answer::Ok;
+}
+
 std::optional<ResultsXmlFiles> CreateResultsXml(Program& program, int n,
                                                 const ResultsXmlOptions& options) {
   EventStore& store = program.store;
-  const ReceivedScores counts = SetReceivedScores(store, n);
-  if (counts.expected != counts.received &&
-      program.dialogs.AskOkCancel("Only Received " + std::to_string(counts.received) + " of " +
-                                  std::to_string(counts.expected) + " scores - Continue?") !=
-          Answer::Ok) {
-    return std::nullopt;
-  }
+  if (!ReceivedScoresConfirmed(program, n)) return std::nullopt;
   const EventRecord& event = store.Events(n);
   if (event.EventKind == kKindMultiSession && !Linked(store, n)) {
     program.dialogs.Message(

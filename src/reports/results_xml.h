@@ -57,6 +57,9 @@ std::string SummaryFileName(const EventRecord& event, int n);
 // beside its name and renamed into place.
 ResultsXmlFiles VQXWriteFile(Program& program, int n, const ResultsXmlOptions& options);
 
+// True when every result the movement expects is in, or the scorer goes on without them.
+bool ReceivedScoresConfirmed(Program& program, int n);
+
 // The results-file button: the checks and questions before VQXWriteFile; none when
 // one of them stops it.
 std::optional<ResultsXmlFiles> CreateResultsXml(Program& program, int n,

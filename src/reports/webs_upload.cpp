@@ -5,6 +5,7 @@
 #include "deals/set_deal.h"
 #include "net/internet_connected.h"
 #include "net/webs_settings.h"
+#include "output/print_file.h"
 #include "reports/webs_file.h"
 #include "setup/links.h"
 
@@ -121,6 +122,23 @@ std::optional<std::filesystem::path> ExportWebsFile(Program& program, std::optio
   }
   program.store.LoadEvent(n);
   return CreateWebsFile(program, n, false);
+}
+
+void CreateBridgeWebsFile(Program& program, int n, const WebsFileChoices& choices,
+                          const ResultsXmlOptions& xml_options) {
+  if (choices.xml) {
+    ResultsXmlOptions options = xml_options;
+    options.show_summary = false;
+    // The XML file's own checks ask about missing scores first.
+    if (const std::optional<ResultsXmlFiles> files = CreateResultsXml(program, n, options)) {
+      BWUploadResults(program, n, files->results, EventWebsAccount(program, n));
+    }
+    return;
+  }
+  if (!ReceivedScoresConfirmed(program, n)) return;
+  const std::optional<std::filesystem::path> path =
+      CreateWebsFile(program, n, choices.no_master_points);
+  if (path && choices.open_file && FileExists(*path)) OpenNotepad(program, *path);
 }
 
 }  // namespace pontaro

@@ -5,6 +5,7 @@
 
 #include "base/program.h"
 #include "net/webs_request.h"
+#include "reports/results_xml.h"
 
 namespace pontaro {
 
@@ -29,5 +30,17 @@ std::optional<std::filesystem::path> CreateWebsFile(Program& program, int n, boo
 // "Export to BridgeWebs File": the chosen current event (0 or none: the scorer is
 // asked to choose one), after the question, loaded, written with its awards and offered for upload.
 std::optional<std::filesystem::path> ExportWebsFile(Program& program, std::optional<int> chosen);
+
+// The Internet screen's web-service choices, kept while the program runs.
+struct WebsFileChoices {
+  bool xml = true;                // "XML file"; else "csv file"
+  bool no_master_points = false;  // "Disable Masterpoint Display"
+  bool open_file = false;         // "Open BW File (Test purposes)"
+};
+
+// "Create BridgeWebs File": the results XML file (written with the results-file box's
+// options) or the service's own file, then its upload offered.
+void CreateBridgeWebsFile(Program& program, int n, const WebsFileChoices& choices,
+                          const ResultsXmlOptions& xml_options);
 
 }  // namespace pontaro
