@@ -7,6 +7,7 @@
 #include "base/whole_file.h"
 #include "events/webs_read.h"
 #include "reports/webs_file.h"
+#include "reports/webs_upload.h"
 #include "scoring/contract_codes.h"
 #include "totals_fixture.h"
 
@@ -134,6 +135,25 @@ TEST_F(WebsEvent, WrittenFileReadsBackIntoANewEvent) {
   EXPECT_EQ(read.MPScale, "A");
   EXPECT_EQ(read.ResultsPerBoard(1), 4);
   EXPECT_EQ(store().Boards(2).Result(1, 1).Score, 420);
+}
+
+// Nothing is sent before the service's address, the club and its password are known.
+TEST_F(WebsEvent, UploadNeedsAccountAndAddress) {
+  const std::filesystem::path path = *BWWriteFile(program(), 1, false);
+  const struct {
+    WebsAccount account;
+    const char* message;
+  } cases[] = {
+      {{"http://127.0.0.1:9", "hilltop", ""},
+       "Please set BridgeWebs Club and Password in Event Details to do the Upload"},
+      {{"", "hilltop", "pw"}, "Please set the BridgeWebs Site address first"},
+  };
+  for (const auto& c : cases) {
+    test_.dialogs.QueueAnswer(Answer::Yes);
+    EXPECT_FALSE(BWUploadResults(program(), 1, path, c.account));
+    EXPECT_EQ(test_.dialogs.LastShown(), c.message);
+  }
+  EXPECT_EQ(store().Events(1).BridgeWebsUploaded, kFalse);
 }
 
 TEST_F(WebsEvent, RefusedFilesSayWhy) {
