@@ -14,7 +14,6 @@
 #include "reports/ranking.h"
 #include "reports/ranks_awards.h"
 #include "reports/results_xml.h"
-#include "reports/results_xml_header.h"
 #include "reports/results_xml_layout.h"
 #include "scoring/contract_codes.h"
 #include "scoring/match_result.h"
@@ -54,11 +53,17 @@ std::string Decimals2(float value) {
   return buffer;
 }
 
+// Red points for the Australian events whose code (the list's first when the event's
+// own is not in it) is B4 or B5.
 bool RedPoints(const Program& program, const EventRecord& event) {
   if (Trim(event.Country) != "Australia") return false;
-  const EventCodeEntry* code = EventCodeOf(program, event);
-  const std::string text = code != nullptr ? Trim(code->code) : "";
-  return text == "B4" || text == "B5";
+  const auto list = program.codes.event_codes.find("Australia");
+  if (list == program.codes.event_codes.end() || list->second.empty()) return false;
+  std::string code = Trim(list->second.front().code);
+  for (const EventCodeEntry& entry : list->second) {
+    if (Trim(entry.code) == Trim(event.EventCode)) code = Trim(entry.code);
+  }
+  return code == "B4" || code == "B5";
 }
 
 // All 30 characters of a name field, as the record holds it.

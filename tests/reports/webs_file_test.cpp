@@ -156,6 +156,24 @@ TEST_F(WebsEvent, UploadNeedsAccountAndAddress) {
   EXPECT_EQ(store().Events(1).BridgeWebsUploaded, kFalse);
 }
 
+// The awards column is red for the Australian events coded B4 or B5, the list's first
+// code standing in for one not in it.
+TEST_F(WebsEvent, AwardsColourFollowsTheEventCode) {
+  program().codes.event_codes["Australia"] = {{"B4", "Club", "", "", ""},
+                                              {"B1", "Open", "", "", ""}};
+  EventRecord& event = store().Events(1);
+  event.Country = "Australia";
+  event.MPScale = "A";
+  for (const auto& [code, colour] : {std::pair{"B1", "Green"}, {"B4", "Red"}, {"XX", "Red"}}) {
+    SCOPED_TRACE(code);
+    event.EventCode = code;
+    const std::string text = ReadWholeFile(*BWWriteFile(program(), 1, false));
+    EXPECT_NE(text.find(std::string(";MPTS;") + colour + "\r\n"), std::string::npos) << text;
+  }
+  const std::string without = ReadWholeFile(*BWWriteFile(program(), 1, true));
+  EXPECT_EQ(without.find("MPTS"), std::string::npos);
+}
+
 TEST_F(WebsEvent, RefusedFilesSayWhy) {
   const struct {
     const char* text;
