@@ -67,10 +67,11 @@ HeadResult ReadHead(WebsLines& lines, EventRecord& event) {
     if (key == "#Teams") event.ScoringMethod = 0;
     std::string setting = key;
     std::string setting_value = value;
+    // The control program names itself in a comment that may carry no third field.
+    if (key == "#Comment" && value.rfind("Bridge Scorer", 0) == 0) head.control_program = true;
     if (key == "#Comment" && fields->size() >= 3) {
-      setting = Trim(Field(*fields, 2));
+      setting = value;
       setting_value = Trim(Field(*fields, 3));
-      if (setting.rfind("Bridge Scorer", 0) == 0) head.control_program = true;
     }
     const int as_number = ToInt(setting_value).value_or(0);
     if (setting == "#Tables") event.Teams = static_cast<int16_t>(as_number);

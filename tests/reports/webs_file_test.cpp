@@ -174,6 +174,25 @@ TEST_F(WebsEvent, AwardsColourFollowsTheEventCode) {
   EXPECT_EQ(without.find("MPTS"), std::string::npos);
 }
 
+// A file from the units' control program sets its figures in comments, and its
+// category and adjustment columns are not read.
+TEST_F(WebsEvent, ControlProgramFileKeepsNoCategoryOrAdjustment) {
+  const std::filesystem::path file = program().paths.program_folder / "units.csv";
+  ReplaceWholeFile(file,
+                   "#Version;x\r\n#Comment;Bridge Scorer 2\r\n#Comment;#Tables;6\r\n"
+                   "#Comment;#BoardSet;3\r\nPosition;Team\r\n1;2;Owls;A;B;;;;;;;Jun;1.5\r\n"
+                   "#Boardformat\r\n#Board;1; 1 \r\n2;1;;;;;pass;0;;\r\n");
+  store().Events(2).TeamCategory(2) = "Sen";
+  ASSERT_EQ(BWReadFile(program(), 2, file), "");
+  const EventRecord& read = store().Events(2);
+  EXPECT_EQ(read.Teams, 6);
+  EXPECT_EQ(read.BoardsPerRound, 3);
+  EXPECT_EQ(read.TeamNames(2), "Owls");
+  EXPECT_EQ(read.TeamCategory(2), "");
+  EXPECT_EQ(read.TeamAdjust(2), 0.0f);
+  EXPECT_EQ(store().Boards(2).Result(1, 1).Score, 0);
+}
+
 TEST_F(WebsEvent, RefusedFilesSayWhy) {
   const struct {
     const char* text;
