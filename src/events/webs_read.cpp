@@ -74,6 +74,13 @@ HeadResult ReadHead(WebsLines& lines, EventRecord& event) {
       setting_value = Trim(Field(*fields, 3));
     }
     const int as_number = ToInt(setting_value).value_or(0);
+    // Counts the event's tables cannot hold would be read past their ends later.
+    if ((setting == "#Tables" && as_number > kMaxTeams) ||
+        (setting == "#Rounds" && as_number > kMaxRounds)) {
+      head.message = setting.substr(1) + " > Maximum " +
+                     std::to_string(setting == "#Tables" ? kMaxTeams : kMaxRounds);
+      return head;
+    }
     if (setting == "#Tables") event.Teams = static_cast<int16_t>(as_number);
     if (setting == "#Rounds") event.Rounds = static_cast<uint8_t>(as_number);
     if (setting == "#BoardsPerSet" || (key == "#Comment" && setting == "#BoardSet")) {

@@ -200,6 +200,8 @@ TEST_F(WebsEvent, RefusedFilesSayWhy) {
   } cases[] = {
       {"Position;Team\r\n", " does not appear to be a Bridgewebs File"},
       {"#Version;x\r\n#Boards;65\r\n", "HighBoard > Maximum 64"},
+      {"#Version;x\r\n#Tables; 51 \r\n", "Tables > Maximum 50"},
+      {"#Version;x\r\n#Comment;#Rounds;31\r\n", "Rounds > Maximum 30"},
       {"#Version;x\r\n#Tables;4\r\n", "'Position' line not found"},
       {"#Version;x\r\nPosition;Team\r\n1;1;A\r\n", "'Boardformat' line not found"},
       {"#Version;x\r\nPosition\r\n#Boardformat\r\n#Travellers\r\n", "'Board' line not found"},
