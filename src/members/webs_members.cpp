@@ -73,10 +73,10 @@ WebsAccount MembersWebsAccount(Program& program) {
           Trim(ReadStoredPassword(program.settings, *program.secrets, kWebsPassword))};
 }
 
-void SaveMembersWebsAccount(Program& program, const std::string& club,
-                            const std::string& password) {
-  WriteSetting(program.settings, kWebsClubSetting, Trim(club));
-  SaveStoredPassword(program.settings, *program.secrets, kWebsPassword, Trim(password));
+void SaveMembersWebsAccount(Program& program, const WebsAccount& typed) {
+  WriteSetting(program.settings, kWebsHostSetting, Trim(typed.host));
+  WriteSetting(program.settings, kWebsClubSetting, Trim(typed.club));
+  SaveStoredPassword(program.settings, *program.secrets, kWebsPassword, Trim(typed.password));
 }
 
 std::string PlayerDatabaseCsv(const std::filesystem::path& file, const std::string& nbo,

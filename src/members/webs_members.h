@@ -12,8 +12,9 @@ namespace pontaro {
 // The player-database exchange's account: the host setting and the club code and
 // password kept for the player database.
 WebsAccount MembersWebsAccount(Program& program);
-// Keeps the club code and password the Player Database screen's boxes hold.
-void SaveMembersWebsAccount(Program& program, const std::string& club, const std::string& password);
+// Keeps the address, club code and password the Player Database screen's boxes hold,
+// each trimmed.
+void SaveMembersWebsAccount(Program& program, const WebsAccount& typed);
 
 // The live players of the file as CSV: a header line ending in last_key ("CID" for the
 // service) and 17 quoted fields a player, each line ending in CR LF.

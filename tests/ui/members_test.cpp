@@ -102,10 +102,15 @@ class MembersScreenTest : public QObject {
     std::ofstream(members) << "TAV,FIRSTNAME,SURNAME\r\n\"1001\",\"Ann\",\"Archer\"\r\n";
     testing::PythonServer service("webs_server.py", {requests.path().string(), members.string()});
     QVERIFY(service.port() != 0);
-    f_->settings.Set("TS", "Event Details", "BridgeWebsHost", "http://" + service.address());
 
     Child<QLineEdit>(screen_.get(), "txtBWClub")->setText(QStringLiteral(" hilltop "));
     Child<QLineEdit>(screen_.get(), "txtBWPassword")->setText(QStringLiteral("pw"));
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    Click(screen_.get(), "cmdBWImport");
+    QCOMPARE(f_->dialogs.LastShown(), std::string("Please set the BridgeWebs Site address first"));
+    Child<QLineEdit>(screen_.get(), "txtBWHost")
+        ->setText(QString::fromStdString("http://" + service.address()));
+    f_->dialogs.ClearShown();
     f_->dialogs.QueueAnswer(Answer::Yes);
     Click(screen_.get(), "cmdBWImport");
     QCOMPARE(f_->dialogs.Shown().front(),

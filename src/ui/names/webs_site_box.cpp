@@ -36,10 +36,13 @@ WebsSiteBox::WebsSiteBox(Program& program, QProgressBar* progress, QWidget* pare
   txtClub_ = AddBox(this, "txtBWClub", 25);
   txtPassword_ = AddBox(this, "txtBWPassword", 15);
   txtPassword_->setEchoMode(QLineEdit::Password);
+  txtHost_ = AddBox(this, "txtBWHost", 200);
   layout->addWidget(new QLabel(QStringLiteral("Club Code"), this), 0, 0);
   layout->addWidget(txtClub_, 0, 1);
   layout->addWidget(new QLabel(QStringLiteral("Password"), this), 1, 0);
   layout->addWidget(txtPassword_, 1, 1);
+  layout->addWidget(new QLabel(QStringLiteral("Site address"), this), 2, 0);
+  layout->addWidget(txtHost_, 2, 1);
   auto* import = AddButton(this, "cmdBWImport", "Import PD from BridgeWebs");
   auto* export_ = AddButton(this, "cmdBWExport", "Export PD to BridgeWebs");
   layout->addWidget(import, 0, 2);
@@ -53,6 +56,7 @@ void WebsSiteBox::Load() {
     const WebsAccount account = MembersWebsAccount(program_);
     txtClub_->setText(ToQString(account.club));
     txtPassword_->setText(ToQString(account.password));
+    txtHost_->setText(ToQString(account.host));
   });
 }
 
@@ -60,7 +64,8 @@ void WebsSiteBox::Exchange(bool download) {
   bool replaced = false;
   const char* procedure = download ? "cmdBWImport_Click" : "cmdBWExport_Click";
   ErrorTrap(program_.dialogs, {procedure, OwnerKind::Form, "frmMembers"}, [&] {
-    SaveMembersWebsAccount(program_, ToAnsi(txtClub_->text()), ToAnsi(txtPassword_->text()));
+    SaveMembersWebsAccount(program_, {ToAnsi(txtHost_->text()), ToAnsi(txtClub_->text()),
+                                      ToAnsi(txtPassword_->text())});
     const WebsAccount account = MembersWebsAccount(program_);
     if (!download) {
       BWUploadCSV(program_, account);

@@ -10,7 +10,8 @@ class QProgressBar;
 namespace pontaro {
 
 // The Player Database screen's "BridgeWebs Site" frame: the club code and password the
-// player database is exchanged with the web service under, and its two buttons.
+// player database is exchanged with the web service under, the service's address, and
+// its two buttons.
 class WebsSiteBox : public QGroupBox {
   Q_OBJECT
 
@@ -32,6 +33,7 @@ class WebsSiteBox : public QGroupBox {
   QProgressBar* progress_;
   QLineEdit* txtClub_;
   QLineEdit* txtPassword_;
+  QLineEdit* txtHost_;  // the service's address, for every exchange with it
 };
 
 }  // namespace pontaro
