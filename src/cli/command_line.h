@@ -90,6 +90,8 @@ int RunCertificatesCommand(Program& program, const Arguments& args);
 int RunTotalsCommand(Program& program, const Arguments& args);
 // xml N [--out FILE]: the results file for the national organisation; prints its path.
 int RunXmlCommand(Program& program, const Arguments& args);
+// webs write N | webs read FILE: the club web service's results files.
+int RunWebsCommand(Program& program, const Arguments& args);
 // demo: a scored demo event.
 int RunDemoCommand(Program& program, const Arguments& args);
 // links N --same-positions | --session S --add FROM=TO[,...]: save the line movement.

@@ -117,6 +117,13 @@ constexpr const char* kUsage =
     "                               a free port; defaults from the settings: 0.0.0.0, 8080)\n"
     "  xml N [--out FILE]           write the results file for the national organisation\n"
     "                               (and its summary) into the XML folder; prints its path\n"
+    "  webs write N                 write the club web service's results file; prints its path\n"
+    "  webs read FILE --yes         read such a file into a new event; prints its number\n"
+    "  webs upload N --host URL --club CODE --yes\n"
+    "                               write it and upload it to the service (password from\n"
+    "                               PONTARO_WEBS_PASSWORD)\n"
+    "  webs members upload|download --host URL --club CODE --yes\n"
+    "                               the player database to or from the service\n"
     "  masterpoints N --scale CODE [--event-type K] [--tables T] [--boards-index K]\n"
     "           [--win-award K] [--club-factor F] [--deduct-green|--no-deduct-green]\n"
     "           [--blue-pointed|--not-blue-pointed] [--stratified|--not-stratified]\n"
@@ -317,6 +324,7 @@ int Run(int argc, char** argv) {
   if (words[0] == "totals") return RunTotalsCommand(program, args);
   if (words[0] == "serve") return RunServeCommand(program, args);
   if (words[0] == "xml") return RunXmlCommand(program, args);
+  if (words[0] == "webs") return RunWebsCommand(program, args);
   if (words[0] == "masterpoints") return RunMasterpointsCommand(program, args);
   if (words[0] == "dcfile") return RunDcFileCommand(program, args);
   if (words[0] == "email") return RunEmailCommand(program, args);

@@ -34,12 +34,6 @@ std::string NamePiece(const std::string& text) {
   return out;
 }
 
-std::string DatePart(const EventRecord& event, int n) {
-  const std::string month = ShMonth(ToInt(UMonth(event.EventDate)).value_or(0));
-  return "TS" + month + UDay(event.EventDate) + "-" + UYear(event.EventDate) + "-" +
-         std::to_string(n);
-}
-
 int SessionsOf(const EventRecord& event) {
   return event.EventKind == kKindMultiSession ? std::max<int>(event.Sessions, 1) : 1;
 }
@@ -97,6 +91,12 @@ void MarkWritten(EventStore& store, int n) {
 
 }  // namespace
 
+std::string DatedFileStem(const EventRecord& event, int n) {
+  const std::string month = ShMonth(ToInt(UMonth(event.EventDate)).value_or(0));
+  return "TS" + month + UDay(event.EventDate) + "-" + UYear(event.EventDate) + "-" +
+         std::to_string(n);
+}
+
 std::string ResultsFileCaption(const std::string& nbo) {
   if (nbo == "TAV") return "Create TAV DRF File";
   if (nbo == "WBU") return "Create WBU Masterpoints File";
@@ -129,11 +129,11 @@ std::string ResultsFileName(const Program& program, const EventRecord& event, in
            UDay(date) + "-" + NamePiece(event.EventCode) + "-" +
            NamePiece(code ? code->description : "") + ".xml";
   }
-  return DatePart(event, n) + (session != 0 ? "-S" + std::to_string(session) : "") + ".xml";
+  return DatedFileStem(event, n) + (session != 0 ? "-S" + std::to_string(session) : "") + ".xml";
 }
 
 std::string SummaryFileName(const EventRecord& event, int n) {
-  return DatePart(event, n) + ".txt";
+  return DatedFileStem(event, n) + ".txt";
 }
 
 ResultsXmlFiles VQXWriteFile(Program& program, int n, const ResultsXmlOptions& options) {
@@ -241,16 +241,18 @@ ResultsXmlFiles VQXWriteFile(Program& program, int n, const ResultsXmlOptions& o
   return files;
 }
 
+bool ReceivedScoresConfirmed(Program& program, int n) {
+  const ReceivedScores counts = SetReceivedScores(program.store, n);
+  return counts.expected == counts.received ||
+         program.dialogs.AskOkCancel("Only Received " + std::to_string(counts.received) + " of " +
+                                     std::to_string(counts.expected) + " scores - Continue?") ==
+             Answer::Ok;
+}
+
 std::optional<ResultsXmlFiles> CreateResultsXml(Program& program, int n,
                                                 const ResultsXmlOptions& options) {
   EventStore& store = program.store;
-  const ReceivedScores counts = SetReceivedScores(store, n);
-  if (counts.expected != counts.received &&
-      program.dialogs.AskOkCancel("Only Received " + std::to_string(counts.received) + " of " +
-                                  std::to_string(counts.expected) + " scores - Continue?") !=
-          Answer::Ok) {
-    return std::nullopt;
-  }
+  if (!ReceivedScoresConfirmed(program, n)) return std::nullopt;
   const EventRecord& event = store.Events(n);
   if (event.EventKind == kKindMultiSession && !Linked(store, n)) {
     program.dialogs.Message(

@@ -47,6 +47,8 @@ bool ChangeXmlFolder(Program& program);
 // "TSJan05-2010-3.xml", "-S2" before ".xml" for one session (or results only); for
 // Scotland "TSXML-<club>-<yyyy>-<mm>-<dd>-<code>-<description>.xml".
 std::string ResultsFileName(const Program& program, const EventRecord& event, int n, int session);
+// "TSJan05-2010-3": the event's date and number, the stem of its results files.
+std::string DatedFileStem(const EventRecord& event, int n);
 // "TSJan05-2010-3.txt".
 std::string SummaryFileName(const EventRecord& event, int n);
 
@@ -54,6 +56,9 @@ std::string SummaryFileName(const EventRecord& event, int n);
 // missing), sets ResultsFileWritten and saves the event. Each file is written whole
 // beside its name and renamed into place.
 ResultsXmlFiles VQXWriteFile(Program& program, int n, const ResultsXmlOptions& options);
+
+// True when every result the movement expects is in, or the scorer goes on without them.
+bool ReceivedScoresConfirmed(Program& program, int n);
 
 // The results-file button: the checks and questions before VQXWriteFile; none when
 // one of them stops it.

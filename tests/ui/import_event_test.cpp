@@ -68,6 +68,37 @@ class ImportEventScreenTest : public QObject {
   void init() { f_ = std::make_unique<testing::UiFixture>(); }
   void cleanup() { f_.reset(); }
 
+  // The web service's results file: the demo written, then read into a new event.
+  void WebsFileBothWays() {
+    QWidget* menu = testing::StartToMainMenu(*f_);
+    QVERIFY(menu != nullptr);
+    f_->dialogs.QueueAnswer(Answer::Yes);  // the demo's movement
+    QVERIFY(CreateDemoEvent(f_->program).has_value());
+    Click(menu, "cmdImportExport");
+    QWidget* screen = TopLevel("frmImportEvent");
+    QVERIFY(screen != nullptr);
+    auto* current = Child<QTreeWidget>(screen, "lstCurrentEvents");
+
+    Click(screen, "cmdExportBW");
+    QCOMPARE(f_->dialogs.LastShown(),
+             std::string("Pls select an event in the Current Events list"));
+    Select(current, 1);
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    f_->dialogs.QueueAnswer(Answer::No);  // not uploaded
+    Click(screen, "cmdExportBW");
+    QCOMPARE(f_->dialogs.Shown()[f_->dialogs.Shown().size() - 2],
+             std::string("Create Bridgewebs file for Event 1?"));
+    QVERIFY(f_->dialogs.LastShown().find("Upload to ") != std::string::npos);
+    const fs::path file = Home() / "BridgeWebs" / "TSDec14-2026-1.csv";
+    QVERIFY(fs::exists(file));
+
+    f_->dialogs.QueueText(file.string());
+    Click(screen, "cmdImportBW");
+    QCOMPARE(f_->dialogs.LastShown(),
+             std::string("BridgeWebs File has been imported into Event 2"));
+    QCOMPARE(Numbers(current), (std::vector<int>{1, 2}));
+  }
+
   void CopyReplaceSortAndExport() {
     QWidget* menu = testing::StartToMainMenu(*f_);
     QVERIFY(menu != nullptr);
@@ -90,8 +121,6 @@ class ImportEventScreenTest : public QObject {
         Child<QLabel>(screen, "lblLegend")->text(),
         QStringLiteral("Folder must contain files TSEvents.dat, TSBoards.dat && TSContracts.dat"));
     QVERIFY(!Button(screen, "cmdAddEvent")->isEnabled());
-    QVERIFY(!Button(screen, "cmdImportBW")->isEnabled());
-    QVERIFY(!Button(screen, "cmdImportBW")->toolTip().isEmpty());
 
     const fs::path two = Home() / "two";
     fs::create_directories(two);

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -14,7 +15,6 @@
 #include "support/ui_fixture.h"
 #include "ui/internet/frm_internet.h"
 #include "ui/internet/frm_send_mail_cdo.h"
-#include "ui/not_available.h"
 
 namespace pontaro {
 namespace {
@@ -68,18 +68,37 @@ class InternetScreenTest : public QObject {
       QVERIFY(Child<QLabel>(&screen, "lblXMLFolder")
                   ->text()
                   .startsWith(QStringLiteral("XML files stored in folder ")));
-      // What waits for its own screen says so.
       QVERIFY(Button(&screen, "cmdCreateXML")->isEnabled());
-      for (const char* waiting : {"cmdCreateBridgeWebs"}) {
-        QVERIFY(!Button(&screen, waiting)->isEnabled());
-        QCOMPARE(Button(&screen, waiting)->toolTip(), QLatin1String(kNotAvailableText));
-      }
+      QVERIFY(Child<QRadioButton>(&screen, "optXML")->isChecked());
     }
   }
 
   // The event data goes to the "Send Email" screen when the desktop's mail program is
   // not chosen; the screen sends it, says how it went and keeps its settings, the
   // password in the secret store only.
+  // "Create BridgeWebs File": the XML file's checks, or the service's own file written
+  // and its upload offered, refused while the event has no password.
+  void CreateBridgeWebsFileWritesAndOffersUpload() {
+    Fixture f;
+    EventRecord& event = f.program.store.Events(f.n);
+    event.EventName = "Spring Teams";
+    event.EventDate = "05/01/2010";
+    frmInternet screen(f.program);
+    screen.Open({}, {});
+    Click(&screen, "cmdCreateBridgeWebs");
+    QCOMPARE(f.dialogs.LastShown(),
+             std::string("Please set Club Name and Club Number in Event Details"));
+
+    Child<QRadioButton>(&screen, "optCSV")->setChecked(true);
+    f.dialogs.QueueAnswer(Answer::Yes);
+    Click(&screen, "cmdCreateBridgeWebs");
+    QCOMPARE(f.dialogs.LastShown(),
+             std::string("Please set BridgeWebs Club and Password in Event Details to do the "
+                         "Upload"));
+    QVERIFY(std::filesystem::exists(testing::ToPath(f.home.path()) / "BridgeWebs" /
+                                    ("TSJan05-2010-" + std::to_string(f.n) + ".csv")));
+  }
+
   void SendEmailScreenSendsAndKeepsItsSettings() {
     Fixture f;
     testing::TempFolder kept;

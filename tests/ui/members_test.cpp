@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "members/member_file.h"
+#include "net/python_server.h"
 #include "support/ui_fixture.h"
 #include "ui/names/frm_members.h"
 #include "ui/names/frm_members_update.h"
@@ -91,6 +92,33 @@ class MembersScreenTest : public QObject {
   void cleanup() {
     screen_.reset();
     f_.reset();
+  }
+
+  // "BridgeWebs Site": the boxes are kept (the password in the secret store only) and the
+  // club's member list from the service replaces the players.
+  void BridgeWebsSiteReplacesThePlayers() {
+    testing::TempFolder requests;
+    const std::filesystem::path members = ToPath(f_->home.path()) / "list.csv";
+    std::ofstream(members) << "TAV,FIRSTNAME,SURNAME\r\n\"1001\",\"Ann\",\"Archer\"\r\n";
+    testing::PythonServer service("webs_server.py", {requests.path().string(), members.string()});
+    QVERIFY(service.port() != 0);
+
+    Child<QLineEdit>(screen_.get(), "txtBWClub")->setText(QStringLiteral(" hilltop "));
+    Child<QLineEdit>(screen_.get(), "txtBWPassword")->setText(QStringLiteral("pw"));
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    Click(screen_.get(), "cmdBWImport");
+    QCOMPARE(f_->dialogs.LastShown(), std::string("Please set the BridgeWebs Site address first"));
+    Child<QLineEdit>(screen_.get(), "txtBWHost")
+        ->setText(QString::fromStdString("http://" + service.address()));
+    f_->dialogs.ClearShown();
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    Click(screen_.get(), "cmdBWImport");
+    QCOMPARE(f_->dialogs.Shown().front(),
+             std::string("Download Player Database from hilltop Bridgwebs site (in CSV file)?"));
+    QCOMPARE(Surnames(), QStringList{QStringLiteral("Archer")});
+    QCOMPARE(f_->settings.Get("TS", "Event Details", "BridgeWebsClub", ""), std::string("hilltop"));
+    QCOMPARE(f_->settings.Get("TS", "Event Details", "BridgeWebsCode", ""), std::string());
+    QCOMPARE(f_->program.secrets->Read("bridgewebs-password").value_or(""), std::string("pw"));
   }
 
   void OrganisationAndStratSettingsAreStoredAsChosen() {

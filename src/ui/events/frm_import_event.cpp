@@ -10,9 +10,10 @@
 #include <QVBoxLayout>
 
 #include "events/event_export.h"
+#include "events/webs_read.h"
 #include "platform/error_trap.h"
+#include "reports/webs_upload.h"
 #include "settings/ansi_text.h"
-#include "ui/not_available.h"
 #include "units/unit_database_sqlite.h"
 #include "units/unit_import.h"
 
@@ -100,9 +101,6 @@ frmImportEvent::frmImportEvent(Program& program, QWidget* parent)
   auto* export_bw = AddButton(file_row, "cmdExportBW", QStringLiteral("Export to BridgeWebs File"));
   auto* back = AddButton(file_row, "cmdReturn", QStringLiteral("Return to Main Menu"));
   layout->addLayout(file_row, 4, 0, 1, 2);
-  // The web-service results file has no reader or writer in this build yet.
-  MarkNotAvailable(*import_bw);
-  MarkNotAvailable(*export_bw);
   cmdAddEvent_->setEnabled(false);
   cmdReplaceEvent_->setEnabled(false);
 
@@ -111,6 +109,15 @@ frmImportEvent::frmImportEvent(Program& program, QWidget* parent)
   connect(cmdReplaceEvent_, &QPushButton::clicked, this, &frmImportEvent::ReplaceEventClick);
   connect(export_files, &QPushButton::clicked, this, &frmImportEvent::ExportClick);
   connect(import_bcs, &QPushButton::clicked, this, &frmImportEvent::ImportUnitDatabaseClick);
+  connect(import_bw, &QPushButton::clicked, this, [this] {
+    ErrorTrap(this->program().dialogs, {"cmdImportBW_Click", OwnerKind::Form, kScreen},
+              [&] { ImportWebsFile(this->program(), std::nullopt); });
+    ListCurrentEvents();
+  });
+  connect(export_bw, &QPushButton::clicked, this, [this] {
+    ErrorTrap(this->program().dialogs, {"cmdExportBW_Click", OwnerKind::Form, kScreen},
+              [&] { ExportWebsFile(this->program(), SelectedNumber(lstCurrentEvents_)); });
+  });
   connect(lstSelectedEvents_->header(), &QHeaderView::sectionClicked, this,
           &frmImportEvent::SelectedHeaderClicked);
   connect(back, &QPushButton::clicked, this, [this] {

@@ -1,8 +1,10 @@
 #include "ui/internet/frm_internet.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/email_messages.h"
@@ -10,12 +12,30 @@
 #include "app/web_sites.h"
 #include "net/internet_connected.h"
 #include "platform/error_trap.h"
+#include "reports/webs_upload.h"
 #include "settings/ansi_text.h"
 #include "ui/internet/results_file_box.h"
 #include "ui/internet/send_mail_window.h"
-#include "ui/not_available.h"
 
 namespace pontaro {
+namespace {
+
+QRadioButton* AddOption(QWidget* parent, QBoxLayout* layout, const char* name,
+                        const char* caption) {
+  auto* option = new QRadioButton(QLatin1String(caption), parent);
+  option->setObjectName(QLatin1String(name));
+  layout->addWidget(option);
+  return option;
+}
+
+QCheckBox* AddTick(QWidget* parent, QBoxLayout* layout, const char* name, const char* caption) {
+  auto* tick = new QCheckBox(QLatin1String(caption), parent);
+  tick->setObjectName(QLatin1String(name));
+  layout->addWidget(tick);
+  return tick;
+}
+
+}  // namespace
 
 frmInternet::frmInternet(Program& program, QWidget* parent)
     : ProgramScreen(program, QStringLiteral("frmInternet"), parent) {
@@ -38,9 +58,13 @@ frmInternet::frmInternet(Program& program, QWidget* parent)
   fraBridgeWebs_ = new QGroupBox(this);
   fraBridgeWebs_->setObjectName(QStringLiteral("fraBridgeWebs"));
   auto* bridgewebs = new QHBoxLayout(fraBridgeWebs_);
-  // The web-service exchange comes with its own issue.
-  MarkNotAvailable(
-      *AddButton(bridgewebs, "cmdCreateBridgeWebs", QStringLiteral("Create BridgeWebs File")));
+  auto* create_webs =
+      AddButton(bridgewebs, "cmdCreateBridgeWebs", QStringLiteral("Create BridgeWebs File"));
+  optCSV_ = AddOption(fraBridgeWebs_, bridgewebs, "optCSV", "csv file");
+  optXML_ = AddOption(fraBridgeWebs_, bridgewebs, "optXML", "XML file");
+  chkDisableMP_ =
+      AddTick(fraBridgeWebs_, bridgewebs, "chkDisableMP", "Disable Masterpoint Display");
+  chkOpenBW_ = AddTick(fraBridgeWebs_, bridgewebs, "chkOpenBW", "Open BW File (Test purposes)");
   auto* service_site =
       AddButton(bridgewebs, "cmdBridgeWebsSite", QStringLiteral("Go to Bridgewebs"));
   layout->addWidget(fraBridgeWebs_);
@@ -68,6 +92,14 @@ frmInternet::frmInternet(Program& program, QWidget* parent)
   connect(cmdEmailMempad_, &QPushButton::clicked, this, [this, send_mail] {
     Run("cmdEmailMempad_Click", [this, send_mail] {
       EmailMempadFile(this->program(), this->program().store.CurrentEvent(), send_mail);
+    });
+  });
+  connect(create_webs, &QPushButton::clicked, this, [this] {
+    Run("cmdCreateBridgeWebs_Click", [this] {
+      const WebsFileChoices choices{optXML_->isChecked(), chkDisableMP_->isChecked(),
+                                    chkOpenBW_->isChecked()};
+      CreateBridgeWebsFile(this->program(), this->program().store.CurrentEvent(), choices,
+                           results_file_->Options());
     });
   });
   connect(service_site, &QPushButton::clicked, this, [this] {
@@ -99,6 +131,7 @@ void frmInternet::Open(const ReportRun& run, const ReportHooks& hooks) {
   cmdEmailEventData_->setText(ToQString(captions.event_data));
   cmdEmailMempad_->setVisible(captions.mempad);
   fraBridgeWebs_->setTitle(ToQString(captions.bridgewebs_frame));
+  optXML_->setChecked(true);
 }
 
 void frmInternet::Run(const char* procedure, const std::function<void()>& work) {

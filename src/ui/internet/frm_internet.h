@@ -5,7 +5,9 @@
 #include "reports/report_run.h"
 #include "ui/start/program_screen.h"
 
+class QCheckBox;
 class QGroupBox;
+class QRadioButton;
 class QPushButton;
 
 namespace pontaro {
@@ -35,6 +37,10 @@ class frmInternet : public ProgramScreen {
 
   QGroupBox* fraNBO_;
   QGroupBox* fraBridgeWebs_;
+  QRadioButton* optCSV_;
+  QRadioButton* optXML_;
+  QCheckBox* chkDisableMP_;
+  QCheckBox* chkOpenBW_;
   ResultsFileBox* results_file_;
   QPushButton* cmdNBOWebsite_;
   QPushButton* cmdEmailEventData_;

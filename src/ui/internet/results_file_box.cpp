@@ -71,13 +71,18 @@ void ResultsFileBox::Open(int n) {
   ShowFolder();
 }
 
-void ResultsFileBox::CreateClick() {
+ResultsXmlOptions ResultsFileBox::Options() const {
   ResultsXmlOptions options;
   options.session = std::max(cboSession_->currentIndex(), 0);
   options.version_12 = chkUsebio12_->isChecked();
   options.section_label = chkSectionName_->isChecked();
   options.prize_category = chkPrizeCategory_->isChecked();
   options.prize_awards = chkPrizeAwards_->isChecked();
+  return options;
+}
+
+void ResultsFileBox::CreateClick() {
+  const ResultsXmlOptions options = Options();
   ErrorTrap(program_.dialogs, {"cmdCreateXML_Click", OwnerKind::Form, "frmInternet"}, [&] {
     const std::optional<ResultsXmlFiles> files = CreateResultsXml(program_, n_, options);
     if (files && chkOpenXML_->isChecked() && FileExists(files->results)) {

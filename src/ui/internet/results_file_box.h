@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "base/program.h"
+#include "reports/results_xml.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,6 +22,8 @@ class ResultsFileBox : public QWidget {
 
   // Shows the choices for event n, the ticks as each opening of the screen sets them.
   void Open(int n);
+  // The choices as the box shows them: what the results file is written with.
+  ResultsXmlOptions Options() const;
 
  private:
   void CreateClick();

@@ -23,6 +23,7 @@
 #include "ui/letter_buttons.h"
 #include "ui/names/frm_members_update.h"
 #include "ui/names/member_settings_panel.h"
+#include "ui/names/webs_site_box.h"
 #include "ui/reports/grid_window.h"
 #include "ui/units/import_progress_bar.h"
 
@@ -170,6 +171,12 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
   transfers->addWidget(prgImport_, 1);
   transfers->addStretch();
   QPushButton* back = AddButton(transfers, "cmdReturn", QStringLiteral("Return to Main Menu"));
+  webs_site_ = new WebsSiteBox(program, prgImport_, this);
+  layout->addWidget(webs_site_);
+  connect(webs_site_, &WebsSiteBox::downloaded, this, [this] {
+    ShowDetails(PlayerDetails{});
+    DisplayPlayers(std::nullopt, 0);
+  });
 
   connect(lstMembers_, &QTableWidget::cellClicked, this,
           [this](int row, int) { ListClicked(row); });
@@ -201,6 +208,7 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
 void frmMembers::Open() {
   ShowOrganisation();
   settings_panel_->Load();
+  webs_site_->Load();
   bool filtered = false;
   ErrorTrap(program().dialogs, kMembersSite,
             [&] { filtered = OpensFiltered(program().paths.members_file); });

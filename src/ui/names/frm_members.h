@@ -20,6 +20,7 @@ namespace pontaro {
 
 class frmFlex;
 class MemberSettingsPanel;
+class WebsSiteBox;
 
 // "Player Database": the list of the club's players and the details grid of one of
 // them, with finding, adding, editing, deleting and renumbering players.
@@ -79,6 +80,7 @@ class frmMembers : public ProgramScreen {
   QCheckBox* chkNoNonMembers_;
   QPushButton* cmdImportCSV_;
   QProgressBar* prgImport_;
+  WebsSiteBox* webs_site_;
   MemberSettingsPanel* settings_panel_;
   QPointer<frmFlex> report_;
   char letter_ = 0;
