@@ -6,7 +6,6 @@
 #include "base/text.h"
 #include "members/member_file.h"
 #include "members/mp_rank_codes.h"
-#include "net/internet_connected.h"
 #include "net/webs_settings.h"
 #include "platform/computer_name.h"
 
@@ -54,14 +53,7 @@ bool Ready(Program& program, const WebsAccount& account, const std::string& blan
     return false;
   }
   if (program.dialogs.Ask(question, false) != Answer::Yes) return false;
-  if (account.host.empty()) {
-    program.dialogs.Message("Please set the BridgeWebs Site address first");
-    return false;
-  }
-  if (!InternetConnected(program, false)) {
-    program.dialogs.Message("You need an Internet Connection to do the BridgeWebs Upload");
-    return false;
-  }
+  if (!WebsServiceReady(program, account)) return false;
   return true;
 }
 

@@ -1,8 +1,21 @@
 #include "net/webs_request.h"
 
 #include "net/http_client.h"
+#include "net/internet_connected.h"
 
 namespace pontaro {
+
+bool WebsServiceReady(Program& program, const WebsAccount& account) {
+  if (account.host.empty()) {
+    program.dialogs.Message("Please set the BridgeWebs Site address first");
+    return false;
+  }
+  if (!InternetConnected(program, false)) {
+    program.dialogs.Message("You need an Internet Connection to do the BridgeWebs Upload");
+    return false;
+  }
+  return true;
+}
 namespace {
 
 constexpr long kWebsTimeoutSeconds = 60;

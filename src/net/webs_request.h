@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/program.h"
+
 namespace pontaro {
 
 // Where requests to the club web service go and who makes them.
@@ -23,6 +25,10 @@ struct WebsReply {
   std::optional<std::string> text;
   std::string error;
 };
+
+// The service's address is set and the computer is connected; else the message that
+// says which is missing, and false.
+bool WebsServiceReady(Program& program, const WebsAccount& account);
 
 // POSTs the fields, in order and URL-encoded, to the service's script for the club.
 WebsReply PostWebsRequest(const WebsAccount& account, const WebsFields& fields);

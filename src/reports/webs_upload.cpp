@@ -3,7 +3,6 @@
 #include "base/file_helpers.h"
 #include "base/text.h"
 #include "deals/set_deal.h"
-#include "net/internet_connected.h"
 #include "net/webs_settings.h"
 #include "output/print_file.h"
 #include "reports/webs_file.h"
@@ -80,14 +79,7 @@ bool BWUploadResults(Program& program, int n, const std::filesystem::path& file,
         "Please set BridgeWebs Club and Password in Event Details to do the Upload");
     return false;
   }
-  if (account.host.empty()) {
-    program.dialogs.Message("Please set the BridgeWebs Site address first");
-    return false;
-  }
-  if (!InternetConnected(program, false)) {
-    program.dialogs.Message("You need an Internet Connection to do the BridgeWebs Upload");
-    return false;
-  }
+  if (!WebsServiceReady(program, account)) return false;
   const WebsReply reply = PostWebsRequest(account, ResultsUploadFields(program, n, file, account));
   if (!reply.opened) {
     program.dialogs.Message("OpenHTTP Failed");

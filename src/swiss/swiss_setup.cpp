@@ -28,49 +28,11 @@ std::map<int, Value> MapFromJson(const Json& json) {
 
 }  // namespace
 
-void to_json(Json& json, const SwissMatch& m) {
-  json = Json{{"table", m.table},
-              {"home", m.home},
-              {"away", m.away},
-              {"home_place", m.home_place},
-              {"away_place", m.away_place},
-              {"home_vps", m.home_vps},
-              {"away_vps", m.away_vps},
-              {"why", m.why}};
-}
-
-void from_json(const Json& json, SwissMatch& m) {
-  json.at("table").get_to(m.table);
-  json.at("home").get_to(m.home);
-  json.at("away").get_to(m.away);
-  json.at("home_place").get_to(m.home_place);
-  json.at("away_place").get_to(m.away_place);
-  json.at("home_vps").get_to(m.home_vps);
-  json.at("away_vps").get_to(m.away_vps);
-  json.at("why").get_to(m.why);
-}
-
-void to_json(Json& json, const SwissDraw& d) {
-  json = Json{{"matches", d.matches},
-              {"bye", d.bye},
-              {"bye_place", d.bye_place},
-              {"bye_why", d.bye_why},
-              {"notes", d.notes},
-              {"cost", d.cost},
-              {"top_down_cost", d.top_down_cost},
-              {"rematches", d.rematches}};
-}
-
-void from_json(const Json& json, SwissDraw& d) {
-  json.at("matches").get_to(d.matches);
-  json.at("bye").get_to(d.bye);
-  json.at("bye_place").get_to(d.bye_place);
-  json.at("bye_why").get_to(d.bye_why);
-  json.at("notes").get_to(d.notes);
-  json.at("cost").get_to(d.cost);
-  json.at("top_down_cost").get_to(d.top_down_cost);
-  json.at("rematches").get_to(d.rematches);
-}
+// The stored names are the members' own.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SwissMatch, table, home, away, home_place, away_place, home_vps,
+                                   away_vps, why)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SwissDraw, matches, bye, bye_place, bye_why, notes, cost,
+                                   top_down_cost, rematches)
 
 std::filesystem::path SwissSetupFile(const StorePaths& paths, int event) {
   return paths.events.parent_path() / ("TSSwiss" + std::to_string(event) + ".json");
