@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/cli_fixture.h"
+#include "support/test_support.h"
 
 namespace pontaro {
 namespace {
@@ -72,6 +73,35 @@ TEST_F(Members, RefusesConflictsAndBadInput) {
 
   // The refused player's number stays free for the next one.
   EXPECT_EQ(Run({"members", "add", "--first", "Ben", "--surname", "Baker"}).out, "2\n");
+}
+
+TEST_F(Members, ExportedFilesImportBackToTheSamePlayers) {
+  Run({"members", "add", "--first", "Ann", "--surname", "Able", "--nbo", "123", "--handicap",
+       "-2.5", "--county", "Kent", "--club-member"});
+  Run({"members", "add", "--first", "Zo\xC3\xAB", "--surname", "Baker", "--tag", "ZB"});
+  const std::string players = Run({"members", "list"}).out;
+
+  for (const std::string format : {"csv", "xml"}) {
+    SCOPED_TRACE(format);
+    const std::string file = (folder_.path() / ("players." + format)).string();
+    const testing::ProcessOutcome exported =
+        Run({"members", "export", "--format", format, "--out", file});
+    ASSERT_EQ(exported.exit_code, 0) << exported.err;
+    EXPECT_EQ(exported.out, file + "\n");
+    const std::string bytes = testing::ReadFileBytes(file);
+
+    const testing::ProcessOutcome unconfirmed = Run({"members", "import", file});
+    EXPECT_EQ(unconfirmed.exit_code, 3);
+
+    const std::vector<std::string> import =
+        format == "csv" ? std::vector<std::string>{"members", "import", file, "--replace", "--yes"}
+                        : std::vector<std::string>{"members", "import", file, "--yes"};
+    const testing::ProcessOutcome imported = Run(import);
+    ASSERT_EQ(imported.exit_code, 0) << imported.err;
+    EXPECT_EQ(Run({"members", "list"}).out, players);
+    Run({"members", "export", "--format", format, "--out", file});
+    EXPECT_EQ(testing::ReadFileBytes(file), bytes);
+  }
 }
 
 }  // namespace
