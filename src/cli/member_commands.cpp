@@ -150,6 +150,7 @@ int RunMemberCommand(Program& program, const Arguments& args) {
   if (words.size() >= 2 && (words[1] == "export" || words[1] == "import")) {
     return RunMemberTransferCommand(program, args);
   }
+  if (words.size() >= 2 && words[1] == "nbo-list") return RunMemberNboCommand(program, args);
   throw UsageError{"unknown members command"};
 }
 

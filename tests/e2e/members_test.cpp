@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/python_server.h"
 #include "support/cli_fixture.h"
 #include "support/test_support.h"
 
@@ -102,6 +103,27 @@ TEST_F(Members, ExportedFilesImportBackToTheSamePlayers) {
     Run({"members", "export", "--format", format, "--out", file});
     EXPECT_EQ(testing::ReadFileBytes(file), bytes);
   }
+}
+
+TEST_F(Members, DownloadsTheNationalListAndKeepsItWhenCutShort) {
+  const std::string list = "MemberNo,FirstName,Surname,County,Town,Rank\n1234,Ann,Able,KEN,Ely,1\n";
+  testing::WriteFileBytes(folder_.path() / "served.csv", list);
+  testing::PythonServer server("nbo_server.py", {(folder_.path() / "served.csv").string()});
+  const std::string host = "http://" + server.address();
+  const fs::path file = folder_.path() / ".local" / "share" / "KVR" / "TAVMemberList.csv";
+
+  EXPECT_EQ(Run({"members", "nbo-list", "download", "--host", host}).exit_code, 3);
+  const testing::ProcessOutcome downloaded =
+      Run({"members", "nbo-list", "download", "--host", host, "--yes"});
+  ASSERT_EQ(downloaded.exit_code, 0) << downloaded.err;
+  EXPECT_EQ(downloaded.out, file.string() + "\n");
+  EXPECT_EQ(testing::ReadFileBytes(file), list);
+
+  const testing::ProcessOutcome cut =
+      Run({"members", "nbo-list", "download", "--host", host + "/cut", "--yes"});
+  EXPECT_EQ(cut.exit_code, 1);
+  EXPECT_NE(cut.err.find("TAV Members File failed to download?"), std::string::npos);
+  EXPECT_EQ(testing::ReadFileBytes(file), list);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// members nbo-list download: the national organisation's member list.
+#include <iostream>
+
+#include "cli/command_line.h"
+#include "members/nbo_list_download.h"
+#include "platform/ansi.h"
+
+namespace pontaro {
+
+namespace {
+
+int DownloadCommand(Program& program, const Arguments& args) {
+  if (program.paths.member_list_download.empty()) {
+    std::cerr << program.nbo << " has no member list to download\n";
+    return kExitFailed;
+  }
+  const std::optional<std::string> host = args.Optional("host");
+  const std::string server = host ? *host : StoredNboServer(program, program.nbo);
+  // The address is given or stored, so the command tries it rather than guessing the
+  // machine's connection.
+  if (!DownloadNBOList(program, server, false)) return kExitFailed;
+  std::cout << AnsiToUtf8(program.paths.member_list_download.string()) << '\n';
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunMemberNboCommand(Program& program, const Arguments& args) {
+  const auto& words = args.words;
+  if (words.size() == 3 && words[1] == "nbo-list" && words[2] == "download") {
+    return DownloadCommand(program, args);
+  }
+  throw UsageError{"unknown members command"};
+}
+
+}  // namespace pontaro

@@ -1,0 +1,77 @@
+#include "members/nbo_list_download.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "net/internet_connected.h"
+#include "net/text_download.h"
+#include "platform/error_trap.h"
+
+namespace pontaro {
+
+namespace {
+
+const ErrorSite kDownloadSite{"DownloadNBOList", OwnerKind::Module, "Members"};
+constexpr std::size_t kListColumns = 6;
+
+std::string ServerPath(const std::string& server, const std::string& path) {
+  std::string address = Trim(server);
+  if (address.empty()) return {};
+  if (address.back() != '/') address += '/';
+  return address + path;
+}
+
+}  // namespace
+
+std::string NboListAddress(const std::string& nbo, const std::string& server,
+                           const std::string& list_file_name) {
+  if (nbo == "TAV") return ServerPath(server, "mpsysfiles/" + list_file_name);
+  if (nbo == "WBU") return ServerPath(server, "MembershipCurrent/WBUMembersList.csv");
+  if (nbo == "CBF") return ServerPath(server, "Active_Members.csv");
+  if (nbo == "SBU") return Trim(server);
+  return {};
+}
+
+std::string StoredNboServer(Program& program, const std::string& nbo) {
+  if (nbo == "TAV") return ReadSetting(program.settings, kTavServer);
+  if (nbo == "WBU") return ReadSetting(program.settings, kWbuServer);
+  if (nbo == "CBF") return ReadSetting(program.settings, kCbfServer);
+  if (nbo == "SBU") return ReadSetting(program.settings, kSbuListAddress);
+  return {};
+}
+
+bool LooksLikeMemberList(const std::string& text) {
+  const std::size_t first_end = text.find('\n');
+  if (first_end == std::string::npos || text.back() != '\n') return false;
+  const std::string first_line = text.substr(0, first_end);
+  return static_cast<std::size_t>(std::count(first_line.begin(), first_line.end(), ',')) + 1 >=
+         kListColumns;
+}
+
+bool DownloadNBOList(Program& program, const std::string& server, bool check_connection) {
+  const std::string& nbo = program.nbo;
+  UserDialogs& dialogs = program.dialogs;
+  if (dialogs.Ask("Download the latest " + nbo + " Members file?", true) != Answer::Yes) {
+    return false;
+  }
+  if (check_connection && !InternetConnected(program, false)) {
+    dialogs.Message("Sorry - You need an Internet Connection for the Download");
+    return false;
+  }
+  const auto& list_file = program.paths.member_list_download;
+  const std::string address = list_file.empty()
+                                  ? std::string()
+                                  : NboListAddress(nbo, server, list_file.filename().string());
+  bool downloaded = false;
+  ErrorTrap(dialogs, kDownloadSite, [&] {
+    downloaded = !address.empty() && DownloadFile(address, list_file, LooksLikeMemberList);
+  });
+  if (!downloaded) {
+    dialogs.Message(nbo + " Members File failed to download?");
+    return false;
+  }
+  dialogs.Message(nbo + " Members File downloaded. Converting for Bridgemate use...");
+  return true;
+}
+
+}  // namespace pontaro
