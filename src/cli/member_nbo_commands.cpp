@@ -1,9 +1,12 @@
 // members nbo-list download: the national organisation's member list.
 #include <iostream>
 
+#include "base/file_helpers.h"
 #include "cli/command_line.h"
 #include "members/nbo_list_download.h"
 #include "platform/ansi.h"
+#include "platform/national_names_folder.h"
+#include "units/national_names_update.h"
 
 namespace pontaro {
 
@@ -19,6 +22,10 @@ int DownloadCommand(Program& program, const Arguments& args) {
   // The address is given or stored, so the command tries it rather than guessing the
   // machine's connection.
   if (!DownloadNBOList(program, server, false)) return kExitFailed;
+  // The units' names follow the new list where their file is installed.
+  if (FileExists(NationalNamesFile(program.settings)) && !SetAccessDatabase(program)) {
+    return kExitFailed;
+  }
   std::cout << AnsiToUtf8(program.paths.member_list_download.string()) << '\n';
   return kExitOk;
 }
