@@ -150,7 +150,9 @@ int RunMemberCommand(Program& program, const Arguments& args) {
   if (words.size() >= 2 && (words[1] == "export" || words[1] == "import")) {
     return RunMemberTransferCommand(program, args);
   }
-  if (words.size() >= 2 && words[1] == "nbo-list") return RunMemberNboCommand(program, args);
+  if (words.size() >= 2 && (words[1] == "nbo-list" || words[1] == "update-from-nbo")) {
+    return RunMemberNboCommand(program, args);
+  }
   throw UsageError{"unknown members command"};
 }
 

@@ -1,9 +1,14 @@
-// members nbo-list download: the national organisation's member list.
+// members nbo-list download, members update-from-nbo: the national member list.
 #include <iostream>
 
 #include "base/file_helpers.h"
+#include "base/settings_table.h"
 #include "cli/command_line.h"
+#include "members/grade_service.h"
+#include "members/member_codes.h"
+#include "members/nbo_bulk_update.h"
 #include "members/nbo_list_download.h"
+#include "members/player_update.h"
 #include "platform/ansi.h"
 #include "platform/national_names_folder.h"
 #include "units/national_names_update.h"
@@ -30,6 +35,19 @@ int DownloadCommand(Program& program, const Arguments& args) {
   return kExitOk;
 }
 
+int UpdateCommand(Program& program, const Arguments& args) {
+  const MemberSettings settings = LoadMemberSettings(program.settings, RankListSize(program));
+  if (!settings.report_only && !args.Flag("non-interactive")) {
+    throw UsageError{"players missing from the list need a screen: give --non-interactive"};
+  }
+  const std::optional<std::string> grades = args.Optional("grade-server");
+  const auto report =
+      UpdateAllPlayers(program, grades ? *grades : ReadSetting(program.settings, kGradeServer), {});
+  if (!report) return kExitFailed;
+  std::cout << AnsiToUtf8(report->string()) << '\n';
+  return kExitOk;
+}
+
 }  // namespace
 
 int RunMemberNboCommand(Program& program, const Arguments& args) {
@@ -37,6 +55,7 @@ int RunMemberNboCommand(Program& program, const Arguments& args) {
   if (words.size() == 3 && words[1] == "nbo-list" && words[2] == "download") {
     return DownloadCommand(program, args);
   }
+  if (words.size() == 2 && words[1] == "update-from-nbo") return UpdateCommand(program, args);
   throw UsageError{"unknown members command"};
 }
 

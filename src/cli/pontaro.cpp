@@ -109,6 +109,10 @@ constexpr const char* kUsage =
     "                               cut-short download keeps the old list; copies it into\n"
     "                               the units' national names file when there is one;\n"
     "                               prints its path\n"
+    "  members update-from-nbo [--non-interactive] [--grade-server URL] --yes\n"
+    "                               set every player's county, rank, grade, strat level and\n"
+    "                               handicap from the downloaded list (grades from URL, else\n"
+    "                               the stored grading service); prints the report's path\n"
     "  totals N [--sessions LOW-HIGH] [--exclude-adjustments] [--pairs butler|ximp]\n"
     "                               one line per rank position: rank (\"=\" when shared), team,\n"
     "                               total score, total, boards played, wins, draws, IMP\n"
@@ -393,6 +397,7 @@ bool IsFlagOption(const std::string& name) {
                                                "modified",
                                                "club-member",
                                                "ignore-ids",
+                                               "non-interactive",
                                                "exclude-adjustments",
                                                "convert-vps",
                                                "no-convert-vps",

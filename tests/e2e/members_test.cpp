@@ -124,6 +124,17 @@ TEST_F(Members, DownloadsTheNationalListAndKeepsItWhenCutShort) {
   EXPECT_EQ(cut.exit_code, 1);
   EXPECT_NE(cut.err.find("TAV Members File failed to download?"), std::string::npos);
   EXPECT_EQ(testing::ReadFileBytes(file), list);
+
+  // The players then take their details from it; one the list lacks is reported.
+  Run({"members", "add", "--first", "Ann", "--surname", "Able", "--nbo", "1234"});
+  Run({"members", "add", "--first", "Cy", "--surname", "Cole", "--nbo", "77"});
+  const testing::ProcessOutcome updated = Run({"members", "update-from-nbo", "--non-interactive",
+                                               "--grade-server", host + "/fail", "--yes"});
+  ASSERT_EQ(updated.exit_code, 0) << updated.err;
+  const fs::path report = fs::path(home()) / "Reports" / "Temp.tmp";
+  EXPECT_EQ(updated.out, report.string() + "\n");
+  EXPECT_NE(testing::ReadFileBytes(report).find("TAV No 77       not found"), std::string::npos);
+  EXPECT_NE(Run({"members", "show", "1"}).out.find("\"County\": \"Kent\""), std::string::npos);
 }
 
 }  // namespace
