@@ -211,8 +211,9 @@ void frmAdmin::PrefixSetClick() {
 }
 
 void frmAdmin::CheckForUpdatesClick() {
-  ErrorTrap(program().dialogs, {"cmdCheckUpdates_Click", OwnerKind::Form, kScreen},
-            [this] { CheckForUpdates(program(), DownloadText); });
+  ErrorTrap(program().dialogs, {"cmdCheckUpdates_Click", OwnerKind::Form, kScreen}, [this] {
+    CheckForUpdates(program(), [](const std::string& address) { return DownloadText(address); });
+  });
 }
 
 void frmAdmin::OkClick() {

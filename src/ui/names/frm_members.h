@@ -20,6 +20,7 @@ namespace pontaro {
 
 class frmFlex;
 class MemberSettingsPanel;
+class MemberTransfersPanel;
 
 // "Player Database": the list of the club's players and the details grid of one of
 // them, with finding, adding, editing, deleting and renumbering players.
@@ -80,6 +81,7 @@ class frmMembers : public ProgramScreen {
   QPushButton* cmdImportCSV_;
   QProgressBar* prgImport_;
   MemberSettingsPanel* settings_panel_;
+  MemberTransfersPanel* transfers_panel_;
   QPointer<frmFlex> report_;
   char letter_ = 0;
   bool edited_ = false;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFrame>
+
+#include "base/program.h"
+
+class QPushButton;
+
+namespace pontaro {
+
+// The player database's exports and imports and the national member list: the buttons
+// call the core and say when the players changed, so the screen lists them again.
+class MemberTransfersPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  MemberTransfersPanel(Program& program, QWidget* parent);
+
+  // The captions that name the chosen organisation.
+  void ShowOrganisation();
+
+ signals:
+  void playersChanged();
+
+ private:
+  void DownloadClick();
+  void UpdateAllClick();
+
+  Program& program_;
+  QPushButton* cmdDownloadNBOList_;
+  QPushButton* cmdUpdateAllPlayers_;
+};
+
+}  // namespace pontaro
