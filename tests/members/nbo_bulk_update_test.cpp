@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "members/club_grades.h"
 #include "members/grade_service.h"
 #include "members/member_codes.h"
 #include "members/members_fixture.h"
@@ -114,6 +115,33 @@ TEST_F(GradesTest, RefusedRunsChangeNothing) {
   dialogs().QueueAnswer(Answer::Cancel);
   EXPECT_FALSE(UpdateAllPlayers(program(), host_, {}));
   EXPECT_EQ(ReadFileBytes(file()), before);
+}
+
+TEST_F(GradesTest, ClubGradesSetTheMembersGradesOrChangeNothing) {
+  Add("Ann", "Able", "1234");
+  Add("Bob", "Baker", "5678");
+  const std::string before = ReadFileBytes(file());
+  struct Case {
+    std::string server;
+    std::string password;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {host_, "", "Please set Club Number & Password above"},
+      {host_, "wrong", "Invalid club or password"},
+      {host_ + "/fail", "secret", "KPR Load failed - No Internet Connection?"},
+      {host_ + "/html", "secret", "Unexpected XML format"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.server + " " + c.password);
+    EXPECT_FALSE(SetClubMemberGrades(program(), c.server, "42", c.password));
+    EXPECT_EQ(dialogs().LastShown(), c.shown);
+    EXPECT_EQ(ReadFileBytes(file()), before);
+  }
+  EXPECT_TRUE(SetClubMemberGrades(program(), host_, "42", "secret"));
+  EXPECT_EQ(dialogs().LastShown(), "Update Complete");
+  EXPECT_EQ(GradeBand(Get(1).Grade), "Ace-D");
+  EXPECT_EQ(Get(2).Grade, 0);
 }
 
 }  // namespace

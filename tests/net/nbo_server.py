@@ -1,5 +1,6 @@
 """A national organisation's web server on 127.0.0.1 for the tests. Arguments: the member
-list file it serves, then NUMBER=GRADE pairs its grading service knows. Under "/cut" a
+list file it serves, then NUMBER=GRADE pairs its grading service knows (every club's
+members, for the password "secret"). Under "/cut" a
 list is sent short of its announced length, under "/html" an error page comes instead,
 under "/fail" every request fails. Prints its port."""
 import http.server
@@ -17,6 +18,14 @@ def grade_reply(query):
     if number in GRADES:
         return "<response><GradeBand>%s</GradeBand></response>" % GRADES[number]
     return "<response><error>Member %s not found</error></response>" % number
+
+
+def club_reply(query):
+    if urllib.parse.parse_qs(query).get("pw", [""])[0] != "secret":
+        return "<response><failure>Invalid club or password</failure></response>"
+    members = "".join("<Member><TAV>%s</TAV><GradeBand>%s</GradeBand></Member>" % pair
+                      for pair in GRADES.items())
+    return "<response>%s</response>" % members
 
 
 class Nbo(http.server.BaseHTTPRequestHandler):
@@ -39,6 +48,8 @@ class Nbo(http.server.BaseHTTPRequestHandler):
             return self.reply(200, b"<html><body>Not here</body></html>\n")
         if path == "/members/api/api-2.0.php":
             return self.reply(200, grade_reply(url.query).encode())
+        if path == "/members/api/api.php":
+            return self.reply(200, club_reply(url.query).encode())
         if path.startswith(LISTS):
             return self.reply(200, LIST)
         self.reply(404, b"missing")

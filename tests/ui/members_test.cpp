@@ -251,6 +251,14 @@ class MembersScreenTest : public QObject {
     QCOMPARE(f_->dialogs.LastShown(),
              std::string("Please download the latest National WBU Member Database first"));
     QVERIFY(Child<QPushButton>(screen_.get(), "cmdUpdateAllPlayers")->isEnabled());
+
+    // The club's grading password goes to the secret store, never the settings file.
+    Child<QLineEdit>(screen_.get(), "txtPassword")->setText(QStringLiteral("pw"));
+    QTest::keyClick(Child<QLineEdit>(screen_.get(), "txtPassword"), Qt::Key_Return);
+    QCOMPARE(f_->program.secrets->Read("ClubGradesPassword"), std::optional<std::string>("pw"));
+    QCOMPARE(f_->settings.Get("TS", "Admin", "ClubPassword", ""), std::string());
+    Click(screen_.get(), "cmdSetKPGs");
+    QCOMPARE(f_->dialogs.LastShown(), std::string("Please set Club Number & Password above"));
   }
 
   void NationalListFillsThePlayersDetails() {

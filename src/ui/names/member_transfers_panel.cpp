@@ -1,9 +1,15 @@
 #include "ui/names/member_transfers_panel.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 #include "base/settings_table.h"
+#include "members/club_grades.h"
 #include "members/grade_service.h"
 #include "members/member_csv_export.h"
 #include "members/nbo_bulk_update.h"
@@ -30,8 +36,10 @@ QPushButton* Button(QWidget* parent, QLayout* layout, const char* name, const QS
 MemberTransfersPanel::MemberTransfersPanel(Program& program, QWidget* parent)
     : QFrame(parent), program_(program) {
   setObjectName(QStringLiteral("fraTransfers"));
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* layout = new QHBoxLayout;
+  rows->addLayout(layout);
   QPushButton* export_csv =
       Button(this, layout, "cmdExportCSV", QStringLiteral("Export PD to CSV File"));
   QPushButton* import_xml =
@@ -40,8 +48,38 @@ MemberTransfersPanel::MemberTransfersPanel(Program& program, QWidget* parent)
       Button(this, layout, "cmdExportXML", QStringLiteral("Export PD to Pianola"));
   cmdDownloadNBOList_ = Button(this, layout, "cmdDownloadNBOList", QString());
   cmdUpdateAllPlayers_ = Button(this, layout, "cmdUpdateAllPlayers", QString());
+  auto* grades = new QGroupBox(QStringLiteral("Club Grades"), this);
+  grades->setObjectName(QStringLiteral("fraClubGrades"));
+  auto* grades_layout = new QHBoxLayout(grades);
+  grades_layout->addWidget(new QLabel(QStringLiteral("Club No."), grades));
+  txtClubNo_ = new QLineEdit(ToQString(StoredClubId(program_)), grades);
+  txtClubNo_->setObjectName(QStringLiteral("txtClubNo"));
+  txtClubNo_->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]{0,8}")), txtClubNo_));
+  grades_layout->addWidget(txtClubNo_);
+  grades_layout->addWidget(new QLabel(QStringLiteral("Password"), grades));
+  txtPassword_ = new QLineEdit(grades);
+  txtPassword_->setObjectName(QStringLiteral("txtPassword"));
+  txtPassword_->setEchoMode(QLineEdit::Password);
+  txtPassword_->setMaxLength(15);
+  txtPassword_->setText(
+      ToQString(ReadStoredPassword(program_.settings, *program_.secrets, kClubGradesPassword)));
+  grades_layout->addWidget(txtPassword_);
+  QPushButton* set_grades =
+      Button(grades, grades_layout, "cmdSetKPGs", QStringLiteral("Set Club Member KPGs"));
   layout->addStretch();
+  auto* grades_row = new QHBoxLayout;
+  rows->addLayout(grades_row);
+  grades_row->addWidget(grades);
+  grades_row->addStretch();
 
+  connect(txtClubNo_, &QLineEdit::returnPressed, this,
+          [this] { StoreClubId(program_, ToAnsi(txtClubNo_->text())); });
+  connect(txtPassword_, &QLineEdit::returnPressed, this, [this] {
+    SaveStoredPassword(program_.settings, *program_.secrets, kClubGradesPassword,
+                       ToAnsi(txtPassword_->text()));
+  });
+  connect(set_grades, &QPushButton::clicked, this, &MemberTransfersPanel::SetGradesClick);
   connect(export_csv, &QPushButton::clicked, this, [this] { ExportPlayersToCsvFile(program_); });
   connect(export_xml, &QPushButton::clicked, this, [this] { ExportPlayersToXmlFile(program_); });
   connect(import_xml, &QPushButton::clicked, this, [this] {
@@ -78,6 +116,13 @@ void MemberTransfersPanel::UpdateAllClick() {
   UpdateAllPlayers(program_, ReadSetting(program_.settings, kGradeServer), update_missing);
   cmdUpdateAllPlayers_->setEnabled(true);
   emit playersChanged();
+}
+
+void MemberTransfersPanel::SetGradesClick() {
+  if (SetClubMemberGrades(program_, ReadSetting(program_.settings, kGradeServer),
+                          ToAnsi(txtClubNo_->text()), ToAnsi(txtPassword_->text()))) {
+    emit playersChanged();
+  }
 }
 
 }  // namespace pontaro

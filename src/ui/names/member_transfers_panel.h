@@ -4,6 +4,7 @@
 
 #include "base/program.h"
 
+class QLineEdit;
 class QPushButton;
 
 namespace pontaro {
@@ -25,10 +26,13 @@ class MemberTransfersPanel : public QFrame {
  private:
   void DownloadClick();
   void UpdateAllClick();
+  void SetGradesClick();
 
   Program& program_;
   QPushButton* cmdDownloadNBOList_;
   QPushButton* cmdUpdateAllPlayers_;
+  QLineEdit* txtClubNo_;
+  QLineEdit* txtPassword_;
 };
 
 }  // namespace pontaro
