@@ -27,6 +27,7 @@ int DownloadCommand(Program& program, const Arguments& args) {
   // The address is given or stored, so the command tries it rather than guessing the
   // machine's connection.
   if (!DownloadNBOList(program, server, false)) return kExitFailed;
+  if (program.nbo == "TAV") RecordTavListTime(program, server);
   // The units' names follow the new list where their file is installed.
   if (FileExists(NationalNamesFile(program.settings)) && !SetAccessDatabase(program)) {
     return kExitFailed;

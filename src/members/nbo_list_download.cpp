@@ -21,6 +21,15 @@ std::string ServerPath(const std::string& server, const std::string& path) {
   return address + path;
 }
 
+std::optional<std::string> TavTime(const std::string& server) {
+  const std::string address = ServerPath(server, "mpsysfiles/time.php");
+  if (address.empty()) return std::nullopt;
+  std::optional<std::string> text = DownloadText(address);
+  // The page's one line, without its line end.
+  if (text) *text = Trim(text->substr(0, text->find_first_of("\r\n")));
+  return text;
+}
+
 }  // namespace
 
 std::string NboListAddress(const std::string& nbo, const std::string& server,
@@ -72,6 +81,20 @@ bool DownloadNBOList(Program& program, const std::string& server, bool check_con
   }
   dialogs.Message(nbo + " Members File downloaded. Converting for Bridgemate use...");
   return true;
+}
+
+bool RecordTavListTime(Program& program, const std::string& server) {
+  const std::optional<std::string> time = TavTime(server);
+  if (!time || time->empty()) return false;
+  WriteSetting(program.settings, kTavTime, *time);
+  return true;
+}
+
+std::string TavListWarning(Program& program, const std::string& server) {
+  const std::optional<std::string> time = TavTime(server);
+  const std::string stored = ReadSetting(program.settings, kTavTime);
+  if (!time || time->empty() || *time <= stored) return {};
+  return "Warning:\nTAV Member List out of date \nDownloaded " + stored + "\n Updated " + *time;
 }
 
 }  // namespace pontaro

@@ -34,4 +34,15 @@ bool LooksLikeMemberList(const std::string& text);
 // run. True when a new list is in place.
 bool DownloadNBOList(Program& program, const std::string& server, bool check_connection = true);
 
+// When the TAV list was last downloaded, as its server's time-stamp page gave it.
+inline constexpr StoredSetting kTavTime{"KVR", "Members", "TAVTime", "2012-01-01"};
+
+// After a TAV download: stores the server's time stamp as the list's time and says
+// whether there was one.
+bool RecordTavListTime(Program& program, const std::string& server);
+
+// The warning for a stored TAV list older than the server's time stamp; empty when it is
+// current or the server does not say.
+std::string TavListWarning(Program& program, const std::string& server);
+
 }  // namespace pontaro

@@ -118,6 +118,9 @@ TEST_F(Members, DownloadsTheNationalListAndKeepsItWhenCutShort) {
   ASSERT_EQ(downloaded.exit_code, 0) << downloaded.err;
   EXPECT_EQ(downloaded.out, file.string() + "\n");
   EXPECT_EQ(testing::ReadFileBytes(file), list);
+  EXPECT_NE(
+      testing::ReadFileBytes(folder_.path() / "settings" / "KVR.ini").find("2026-12-01 09:00"),
+      std::string::npos);
 
   const testing::ProcessOutcome cut =
       Run({"members", "nbo-list", "download", "--host", host + "/cut", "--yes"});

@@ -87,5 +87,17 @@ TEST_F(NboListDownloadTest, OnlyAWholeListReplacesTheOldOne) {
   EXPECT_EQ(ReadFileBytes(ListFile()), kOldList);
 }
 
+TEST_F(NboListDownloadTest, AnOlderListIsWarnedOfUntilTheNextDownload) {
+  const std::string host = "http://" + server_.address();
+  EXPECT_EQ(TavListWarning(program(), host),
+            "Warning:\nTAV Member List out of date \nDownloaded 2012-01-01\n Updated 2026-12-01 "
+            "09:00");
+  EXPECT_EQ(TavListWarning(program(), host + "/fail"), "");
+  EXPECT_FALSE(RecordTavListTime(program(), host + "/fail"));
+  EXPECT_TRUE(RecordTavListTime(program(), host));
+  EXPECT_EQ(test_.settings.Get("KVR", "Members", "TAVTime", ""), "2026-12-01 09:00");
+  EXPECT_EQ(TavListWarning(program(), host), "");
+}
+
 }  // namespace
 }  // namespace pontaro

@@ -2,7 +2,7 @@
 list file it serves, then NUMBER=GRADE pairs its grading service knows (every club's
 members, for the password "secret"). Under "/cut" a
 list is sent short of its announced length, under "/html" an error page comes instead,
-under "/fail" every request fails. Prints its port."""
+under "/fail" every request fails. The list's time stamp is "2026-12-01 09:00". Prints its port."""
 import http.server
 import sys
 import time
@@ -48,6 +48,8 @@ class Nbo(http.server.BaseHTTPRequestHandler):
             return self.reply(200, b"<html><body>Not here</body></html>\n")
         if path == "/members/api/api-2.0.php":
             return self.reply(200, grade_reply(url.query).encode())
+        if path == "/mpsysfiles/time.php":
+            return self.reply(200, b"2026-12-01 09:00\n")
         if path == "/members/api/api.php":
             return self.reply(200, club_reply(url.query).encode())
         if path.startswith(LISTS):

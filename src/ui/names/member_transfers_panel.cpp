@@ -14,6 +14,7 @@
 #include "members/member_csv_export.h"
 #include "members/nbo_bulk_update.h"
 #include "members/nbo_list_download.h"
+#include "net/internet_connected.h"
 #include "reports/member_list_xml.h"
 #include "settings/ansi_text.h"
 #include "ui/names/frm_members_update.h"
@@ -71,6 +72,9 @@ MemberTransfersPanel::MemberTransfersPanel(Program& program, QWidget* parent)
   auto* grades_row = new QHBoxLayout;
   rows->addLayout(grades_row);
   grades_row->addWidget(grades);
+  lblWarning_ = new QLabel(this);
+  lblWarning_->setObjectName(QStringLiteral("lblWarning"));
+  grades_row->addWidget(lblWarning_);
   grades_row->addStretch();
 
   connect(txtClubNo_, &QLineEdit::returnPressed, this,
@@ -97,12 +101,17 @@ void MemberTransfersPanel::ShowOrganisation() {
                                   QStringLiteral(" Member Database"));
   cmdUpdateAllPlayers_->setText(QStringLiteral("Set All Player ") + nbo +
                                 QStringLiteral(" Details"));
+  const bool tav = program_.nbo == "TAV";
+  lblWarning_->setText(tav && InternetConnected(program_, false)
+                           ? ToQString(TavListWarning(program_, StoredNboServer(program_, "TAV")))
+                           : QString());
 }
 
 void MemberTransfersPanel::DownloadClick() {
-  if (DownloadNBOList(program_, StoredNboServer(program_, program_.nbo))) {
-    SetAccessDatabase(program_);
-  }
+  const std::string server = StoredNboServer(program_, program_.nbo);
+  if (!DownloadNBOList(program_, server)) return;
+  if (program_.nbo == "TAV" && RecordTavListTime(program_, server)) lblWarning_->clear();
+  SetAccessDatabase(program_);
 }
 
 void MemberTransfersPanel::UpdateAllClick() {

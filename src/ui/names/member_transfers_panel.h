@@ -4,6 +4,7 @@
 
 #include "base/program.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -17,7 +18,8 @@ class MemberTransfersPanel : public QFrame {
  public:
   MemberTransfersPanel(Program& program, QWidget* parent);
 
-  // The captions that name the chosen organisation.
+  // The captions that name the chosen organisation, and for the TAV the warning when
+  // its server has a newer list than the one downloaded.
   void ShowOrganisation();
 
  signals:
@@ -31,6 +33,7 @@ class MemberTransfersPanel : public QFrame {
   Program& program_;
   QPushButton* cmdDownloadNBOList_;
   QPushButton* cmdUpdateAllPlayers_;
+  QLabel* lblWarning_;
   QLineEdit* txtClubNo_;
   QLineEdit* txtPassword_;
 };
