@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/file_helpers.h"
 #include "base/text.h"
 #include "net/internet_connected.h"
 #include "net/text_download.h"
@@ -81,6 +82,19 @@ bool DownloadNBOList(Program& program, const std::string& server, bool check_con
   }
   dialogs.Message(nbo + " Members File downloaded. Converting for Bridgemate use...");
   return true;
+}
+
+bool AppendWbuList(Program& program, const std::string& wbu_server) {
+  const std::filesystem::path& tav_list = program.paths.member_list_download;
+  const std::filesystem::path wbu_list = tav_list.parent_path() / "WBUMembersList.csv";
+  const std::string address = NboListAddress("WBU", wbu_server, wbu_list.filename().string());
+  bool appended = false;
+  ErrorTrap(program.dialogs, kDownloadSite, [&] {
+    appended = !address.empty() && DownloadFile(address, wbu_list, LooksLikeMemberList);
+    if (appended) FileMerge(wbu_list, tav_list);
+  });
+  if (appended) program.dialogs.Message("WBU Database Appended");
+  return appended;
 }
 
 bool RecordTavListTime(Program& program, const std::string& server) {

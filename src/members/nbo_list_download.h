@@ -34,6 +34,11 @@ bool LooksLikeMemberList(const std::string& text);
 // run. True when a new list is in place.
 bool DownloadNBOList(Program& program, const std::string& server, bool check_connection = true);
 
+// The TAV download's tick box: fetches the Welsh list from wbu_server into its own file
+// beside the TAV list (kept only when whole) and appends it to the TAV list. True when
+// appended.
+bool AppendWbuList(Program& program, const std::string& wbu_server);
+
 // When the TAV list was last downloaded, as its server's time-stamp page gave it.
 inline constexpr StoredSetting kTavTime{"KVR", "Members", "TAVTime", "2012-01-01"};
 

@@ -87,6 +87,16 @@ TEST_F(NboListDownloadTest, OnlyAWholeListReplacesTheOldOne) {
   EXPECT_EQ(ReadFileBytes(ListFile()), kOldList);
 }
 
+TEST_F(NboListDownloadTest, TheWelshListIsAppendedOnlyWhenWhole) {
+  const std::string host = "http://" + server_.address();
+  WriteFileBytes(ListFile(), kOldList);
+  EXPECT_FALSE(AppendWbuList(program(), host + "/cut"));
+  EXPECT_EQ(ReadFileBytes(ListFile()), kOldList);
+  EXPECT_TRUE(AppendWbuList(program(), host));
+  EXPECT_EQ(ReadFileBytes(ListFile()), std::string(kOldList) + kNewList);
+  EXPECT_EQ(dialogs().LastShown(), "WBU Database Appended");
+}
+
 TEST_F(NboListDownloadTest, AnOlderListIsWarnedOfUntilTheNextDownload) {
   const std::string host = "http://" + server_.address();
   EXPECT_EQ(TavListWarning(program(), host),

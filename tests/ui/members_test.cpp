@@ -242,7 +242,9 @@ class MembersScreenTest : public QObject {
              QStringLiteral("Download TAV Database"));
     QCOMPARE(Child<QPushButton>(screen_.get(), "cmdDownloadNBOList")->toolTip(),
              QStringLiteral("Download TAV Member Database"));
+    QVERIFY(Child<QCheckBox>(screen_.get(), "chkAppendWBU")->isVisible());
     Child<QComboBox>(screen_.get(), "cboNBO")->setCurrentIndex(1);
+    QVERIFY(!Child<QCheckBox>(screen_.get(), "chkAppendWBU")->isVisible());
     QCOMPARE(Child<QPushButton>(screen_.get(), "cmdUpdateAllPlayers")->text(),
              QStringLiteral("Set All Player WBU Details"));
 

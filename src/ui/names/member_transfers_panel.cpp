@@ -1,5 +1,6 @@
 #include "ui/names/member_transfers_panel.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +49,11 @@ MemberTransfersPanel::MemberTransfersPanel(Program& program, QWidget* parent)
   QPushButton* export_xml =
       Button(this, layout, "cmdExportXML", QStringLiteral("Export PD to Pianola"));
   cmdDownloadNBOList_ = Button(this, layout, "cmdDownloadNBOList", QString());
+  chkAppendWBU_ = new QCheckBox(this);
+  chkAppendWBU_->setObjectName(QStringLiteral("chkAppendWBU"));
+  chkAppendWBU_->setToolTip(
+      QStringLiteral("Check this box to append WBU database when downloading TAV database"));
+  layout->addWidget(chkAppendWBU_);
   cmdUpdateAllPlayers_ = Button(this, layout, "cmdUpdateAllPlayers", QString());
   auto* grades = new QGroupBox(QStringLiteral("Club Grades"), this);
   grades->setObjectName(QStringLiteral("fraClubGrades"));
@@ -102,6 +108,7 @@ void MemberTransfersPanel::ShowOrganisation() {
   cmdUpdateAllPlayers_->setText(QStringLiteral("Set All Player ") + nbo +
                                 QStringLiteral(" Details"));
   const bool tav = program_.nbo == "TAV";
+  chkAppendWBU_->setVisible(tav);
   lblWarning_->setText(tav && InternetConnected(program_, false)
                            ? ToQString(TavListWarning(program_, StoredNboServer(program_, "TAV")))
                            : QString());
@@ -110,6 +117,9 @@ void MemberTransfersPanel::ShowOrganisation() {
 void MemberTransfersPanel::DownloadClick() {
   const std::string server = StoredNboServer(program_, program_.nbo);
   if (!DownloadNBOList(program_, server)) return;
+  if (program_.nbo == "TAV" && chkAppendWBU_->isChecked()) {
+    AppendWbuList(program_, ReadSetting(program_.settings, kWbuServer));
+  }
   if (program_.nbo == "TAV" && RecordTavListTime(program_, server)) lblWarning_->clear();
   SetAccessDatabase(program_);
 }

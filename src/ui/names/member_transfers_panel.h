@@ -4,6 +4,7 @@
 
 #include "base/program.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +33,7 @@ class MemberTransfersPanel : public QFrame {
 
   Program& program_;
   QPushButton* cmdDownloadNBOList_;
+  QCheckBox* chkAppendWBU_;
   QPushButton* cmdUpdateAllPlayers_;
   QLabel* lblWarning_;
   QLineEdit* txtClubNo_;
