@@ -70,6 +70,10 @@ int RunLibraryCommand(Program& program, const Arguments& args);
 int RunDetailsCommand(Program& program, const Arguments& args);
 // members add|list|show: the player database.
 int RunMemberCommand(Program& program, const Arguments& args);
+// members export|import: the player database to and from CSV and XML files.
+int RunMemberTransferCommand(Program& program, const Arguments& args);
+// members nbo-list download, members update-from-nbo: the national member list.
+int RunMemberNboCommand(Program& program, const Arguments& args);
 // names N --team T ...: a team's name and players, stored as the names screen does.
 int RunNamesCommand(Program& program, const Arguments& args);
 // lineup N --team T --round R [--ns K,L] [--ew K,L]: one team's seating in a round.

@@ -147,6 +147,12 @@ int RunMemberCommand(Program& program, const Arguments& args) {
   if (words.size() == 2 && words[1] == "add") return AddCommand(program, args);
   if (words.size() == 2 && words[1] == "list") return ListCommand(program, args);
   if (words.size() == 3 && words[1] == "show") return ShowCommand(program, words[2]);
+  if (words.size() >= 2 && (words[1] == "export" || words[1] == "import")) {
+    return RunMemberTransferCommand(program, args);
+  }
+  if (words.size() >= 2 && (words[1] == "nbo-list" || words[1] == "update-from-nbo")) {
+    return RunMemberNboCommand(program, args);
+  }
   throw UsageError{"unknown members command"};
 }
 

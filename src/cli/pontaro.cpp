@@ -105,6 +105,23 @@ constexpr const char* kUsage =
     "  members list [--letter L]    the live players: id, first name, surname, tag, national\n"
     "                               number, club member (tab-separated)\n"
     "  members show ID              the player's record as JSON\n"
+    "  members export --format csv|xml [--out FILE]\n"
+    "                               the player database as CSV or as the member-list XML\n"
+    "                               (the reports folder's PlayerDB.csv|xml); prints its path\n"
+    "  members import FILE [--replace] [--ignore-ids] --yes\n"
+    "                               add the players of a CSV file (with --replace in place\n"
+    "                               of the database, numbered by its PID column unless\n"
+    "                               --ignore-ids), or replace them by a member-list XML file\n"
+    "  members nbo-list download [--host URL] --yes\n"
+    "                               fetch the organisation's member list from URL (else the\n"
+    "                               stored server) into the shared-data folder; a failed or\n"
+    "                               cut-short download keeps the old list; copies it into\n"
+    "                               the units' national names file when there is one;\n"
+    "                               prints its path\n"
+    "  members update-from-nbo [--non-interactive] [--grade-server URL] --yes\n"
+    "                               set every player's county, rank, grade, strat level and\n"
+    "                               handicap from the downloaded list (grades from URL, else\n"
+    "                               the stored grading service); prints the report's path\n"
     "  totals N [--sessions LOW-HIGH] [--exclude-adjustments] [--pairs butler|ximp]\n"
     "                               one line per rank position: rank (\"=\" when shared), team,\n"
     "                               total score, total, boards played, wins, draws, IMP\n"
@@ -236,6 +253,11 @@ constexpr const char* kUsage =
     "--yes       answer Yes to every question; without it a question stops the command\n"
     "--option, --player, --sp and --ta may be given more than once; any other option only once\n";
 
+// "members import" takes --replace alone; "import events" gives it an event number.
+bool IsMembersReplaceFlag(const std::vector<std::string>& words, const std::string& word) {
+  return word == "--replace" && !words.empty() && words[0] == "members";
+}
+
 Arguments Parse(int argc, char** argv) {
   Arguments args;
   for (int i = 1; i < argc; ++i) {
@@ -246,7 +268,8 @@ Arguments Parse(int argc, char** argv) {
     }
     if (word == "--yes") {
       args.yes = true;
-    } else if (word.starts_with("--") && IsFlagOption(word.substr(2))) {
+    } else if (word.starts_with("--") &&
+               (IsFlagOption(word.substr(2)) || IsMembersReplaceFlag(args.words, word))) {
       args.flags.push_back(word.substr(2));
     } else if (word.starts_with("--")) {
       if (i + 1 >= argc) throw UsageError{word + " needs a value"};
@@ -402,6 +425,8 @@ bool IsFlagOption(const std::string& name) {
                                                "any-vul",
                                                "modified",
                                                "club-member",
+                                               "ignore-ids",
+                                               "non-interactive",
                                                "exclude-adjustments",
                                                "convert-vps",
                                                "no-convert-vps",

@@ -500,6 +500,25 @@ void RestoreMembers(Program& program, const fs::path& backup) {
   fs::remove(backup);
 }
 
+void ImportCsvFile(Program& program, const fs::path& path, bool replace, bool ignore_ids,
+                   ImportProgress& progress) {
+  UserDialogs& dialogs = program.dialogs;
+  const fs::path backup = MembersBackupPath(program);
+  bool backed_up = false;
+  std::string text;
+  const bool read = ErrorTrap(dialogs, kImportClickSite, [&] {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ProgramError(kErrorFileNotFound, "File not found " + path.string());
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (replace) backed_up = BackUpAndRemoveMembers(program, backup);
+  });
+  bool done = false;
+  if (read) ImportCSV(program, text, progress, done, ignore_ids);
+  if (!done && backed_up) {
+    ErrorTrap(dialogs, kImportClickSite, [&] { RestoreMembers(program, backup); });
+  }
+}
+
 bool ImportPlayersFromCsvFile(Program& program, ImportProgress& progress) {
   UserDialogs& dialogs = program.dialogs;
   const Answer answer = dialogs.AskYesNoCancel(
@@ -529,19 +548,7 @@ bool ImportPlayersFromCsvFile(Program& program, ImportProgress& progress) {
   const fs::path path(chosen);
   WriteSetting(program.settings, kImportFolder, path.parent_path().string());
 
-  bool backed_up = false;
-  std::string text;
-  const bool read = ErrorTrap(dialogs, kImportClickSite, [&] {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ProgramError(kErrorFileNotFound, "File not found " + path.string());
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (replace) backed_up = BackUpAndRemoveMembers(program, backup);
-  });
-  bool done = false;
-  if (read) ImportCSV(program, text, progress, done, !replace);
-  if (!done && backed_up) {
-    ErrorTrap(dialogs, kImportClickSite, [&] { RestoreMembers(program, backup); });
-  }
+  ImportCsvFile(program, path, replace, !replace, progress);
   return true;
 }
 

@@ -52,6 +52,11 @@ bool BackUpAndRemoveMembers(Program& program, const std::filesystem::path& backu
 // Puts the backup back over the player file and deletes the backup.
 void RestoreMembers(Program& program, const std::filesystem::path& backup);
 
+// Imports a CSV file; with replace the player file is backed up (MembersBackupPath) and
+// emptied first, and put back when the import did not run.
+void ImportCsvFile(Program& program, const std::filesystem::path& path, bool replace,
+                   bool ignore_ids, ImportProgress& progress);
+
 // "Import PD from CSV File": asks whether to replace the current players, lets the user
 // pick the file and imports it, putting the old player file back when the import did
 // not run. True when an import was attempted (the list is to be refilled).

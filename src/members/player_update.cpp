@@ -38,6 +38,20 @@ std::string UpdatePlayerHeading(const MemberRecord& player, const std::string& n
          " Members below:";
 }
 
+void SetStratAndHandicap(MemberRecord& player, bool rank_known, const MemberSettings& settings) {
+  if (settings.strat_by_rank) {
+    if (rank_known) player.StratLevel = StratFromRank(player.MPRank, settings);
+  } else {
+    player.StratLevel = StratFromGrade(player.Grade, settings);
+  }
+  if (settings.handicaps_by_grade) player.Handicap = HandicapFromGrade(player.Grade);
+}
+
+int RankListSize(const Program& program) {
+  const auto list = program.codes.mp_ranks.find(program.nbo);
+  return list == program.codes.mp_ranks.end() ? 49 : static_cast<int>(list->second.size());
+}
+
 std::optional<MemberRecord> SaveNboMember(Program& program, int id, const NboCandidate& chosen) {
   const std::filesystem::path& file = program.paths.members_file;
   const std::string& nbo = program.nbo;
@@ -52,21 +66,12 @@ std::optional<MemberRecord> SaveNboMember(Program& program, int id, const NboCan
     updated.County = chosen.county;
     updated.PostCode = chosen.place;
   } else if (nbo == "TAV") {
-    const int rank_count = [&] {
-      const auto list = program.codes.mp_ranks.find(nbo);
-      return list == program.codes.mp_ranks.end() ? 49 : static_cast<int>(list->second.size());
-    }();
-    const MemberSettings settings = LoadMemberSettings(program.settings, rank_count);
+    const MemberSettings settings = LoadMemberSettings(program.settings, RankListSize(program));
     const int position = MPLIndex(nbo, chosen.rank_code);
     updated.MPRank = static_cast<int16_t>(position);
     updated.County = chosen.county;
     // The grade stays as held: it comes from the grading service, not the list.
-    if (settings.strat_by_rank) {
-      if (ToInt(Trim(chosen.rank_code))) updated.StratLevel = StratFromRank(position, settings);
-    } else {
-      updated.StratLevel = StratFromGrade(updated.Grade, settings);
-    }
-    if (settings.handicaps_by_grade) updated.Handicap = HandicapFromGrade(updated.Grade);
+    SetStratAndHandicap(updated, ToInt(Trim(chosen.rank_code)).has_value(), settings);
   }
 
   const DetailsCheck check = ValidDetails(file, program.dialogs, updated.FirstName, updated.Surname,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/program.h"
+#include "members/member_codes.h"
 #include "members/nbo_match.h"
 
 namespace pontaro {
@@ -24,6 +25,13 @@ bool NboListAvailable(Program& program);
 
 // The heading of the "Update Player Details" screen for a player.
 std::string UpdatePlayerHeading(const MemberRecord& player, const std::string& nbo);
+
+// The strat letter (by rank only when the rank came as a code, else by grade) and, when
+// handicaps go by grade, the handicap, from the player's rank and grade.
+void SetStratAndHandicap(MemberRecord& player, bool rank_known, const MemberSettings& settings);
+
+// The number of ranks in the organisation's rank list.
+int RankListSize(const Program& program);
 
 // "Save NBO Member in Player Database": puts the chosen list line into player id: names
 // and number; county and post code for SBU and WBU; for TAV the rank, county, strat

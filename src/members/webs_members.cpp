@@ -1,11 +1,10 @@
 #include "members/webs_members.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "base/text.h"
+#include "members/member_csv_export.h"
 #include "members/member_file.h"
-#include "members/mp_rank_codes.h"
 #include "net/webs_settings.h"
 #include "platform/computer_name.h"
 
@@ -15,26 +14,6 @@ namespace {
 constexpr const char* kMembersFileName = "Members.csv";
 constexpr const char* kDataKey = "data = ";
 constexpr const char* kMessageKey = "message = ";
-
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + "\"";
-}
-
-std::string WithoutNuls(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c != '\0') out += c;
-  }
-  return Trim(out);
-}
-
-std::string PlainNumber(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", value);
-  return buffer;
-}
 
 WebsFields ExchangeFields(Program& program, const WebsAccount& account, const char* type) {
   return {{"club", account.club},
@@ -71,44 +50,12 @@ void SaveMembersWebsAccount(Program& program, const WebsAccount& typed) {
   SaveStoredPassword(program.settings, *program.secrets, kWebsPassword, Trim(typed.password));
 }
 
-std::string PlayerDatabaseCsv(const std::filesystem::path& file, const std::string& nbo,
-                              const std::string& last_key) {
-  std::string text =
-      "TAV,FIRSTNAME,SURNAME,TAG,HOUSE,PC,PHONE,MOBILE,EMAIL,STATUS,OPTOUT_E,HCAP,STRAT,MPRANK,"
-      "PARTNER,NOTES," +
-      last_key + "\r\n";
-  for (const MemberRecord& m : LiveMembers(file)) {
-    const std::vector<std::string> fields = {Trim(m.NBONumber),
-                                             Trim(m.FirstName),
-                                             Trim(m.Surname),
-                                             Trim(m.Tag),
-                                             Trim(m.House),
-                                             Trim(m.PostCode),
-                                             Trim(m.TelHome),
-                                             Trim(m.TelMobile),
-                                             Trim(m.Email),
-                                             m.ClubMember.substr(0, 1),
-                                             std::to_string(m.EmailResults),
-                                             PlainNumber(m.Handicap),
-                                             Trim(m.StratLevel),
-                                             Trim(MPCode(nbo, m.MPRank)),
-                                             WithoutNuls(m.Partner),
-                                             WithoutNuls(m.Notes),
-                                             std::to_string(m.PlayerID)};
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-      text += (k == 0 ? "" : ",") + Quoted(fields[k]);
-    }
-    text += "\r\n";
-  }
-  return text;
-}
-
 bool BWUploadCSV(Program& program, const WebsAccount& account) {
   if (!Ready(program, account, "Pls set Bridgewebs Club & Password above",
              "Upload Player Database to " + account.club + " Bridgewebs site (in CSV file)?")) {
     return false;
   }
-  const std::string text = PlayerDatabaseCsv(program.paths.members_file, program.nbo, "CID");
+  const std::string text = MembersCsvText(program.paths.members_file, program.nbo, "CID");
   if (LiveMembers(program.paths.members_file).empty()) {
     program.dialogs.Message("Player Database Empty!");
     return false;

@@ -16,11 +16,6 @@ WebsAccount MembersWebsAccount(Program& program);
 // each trimmed.
 void SaveMembersWebsAccount(Program& program, const WebsAccount& typed);
 
-// The live players of the file as CSV: a header line ending in last_key ("CID" for the
-// service) and 17 quoted fields a player, each line ending in CR LF.
-std::string PlayerDatabaseCsv(const std::filesystem::path& file, const std::string& nbo,
-                              const std::string& last_key);
-
 // "Export PD to BridgeWebs": uploads the player database. True when the service replied.
 bool BWUploadCSV(Program& program, const WebsAccount& account);
 

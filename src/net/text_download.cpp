@@ -40,9 +40,10 @@ std::optional<std::string> DownloadText(const std::string& address, std::size_t 
   return body.text;
 }
 
-bool DownloadFile(const std::string& address, const std::filesystem::path& file) {
+bool DownloadFile(const std::string& address, const std::filesystem::path& file,
+                  const std::function<bool(const std::string&)>& accept) {
   const std::optional<std::string> text = DownloadText(address, kMostListBytes);
-  if (!text || text->empty()) return false;
+  if (!text || text->empty() || (accept && !accept(*text))) return false;
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
   try {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,9 @@ namespace pontaro {
 std::optional<std::string> DownloadText(const std::string& address, std::size_t most_bytes = 4096);
 
 // A list fetched into `file`: written whole and only when the download succeeded with
-// something in it, so a failed or empty fetch keeps the earlier copy. True when replaced.
-bool DownloadFile(const std::string& address, const std::filesystem::path& file);
+// something in it that `accept` (when given) takes, so a failed, empty or refused fetch
+// keeps the earlier copy. True when replaced.
+bool DownloadFile(const std::string& address, const std::filesystem::path& file,
+                  const std::function<bool(const std::string&)>& accept = {});
 
 }  // namespace pontaro

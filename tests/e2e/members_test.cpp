@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/python_server.h"
 #include "support/cli_fixture.h"
+#include "support/test_support.h"
 
 namespace pontaro {
 namespace {
@@ -72,6 +74,70 @@ TEST_F(Members, RefusesConflictsAndBadInput) {
 
   // The refused player's number stays free for the next one.
   EXPECT_EQ(Run({"members", "add", "--first", "Ben", "--surname", "Baker"}).out, "2\n");
+}
+
+TEST_F(Members, ExportedFilesImportBackToTheSamePlayers) {
+  Run({"members", "add", "--first", "Ann", "--surname", "Able", "--nbo", "123", "--handicap",
+       "-2.5", "--county", "Kent", "--club-member"});
+  Run({"members", "add", "--first", "Zo\xC3\xAB", "--surname", "Baker", "--tag", "ZB"});
+  const std::string players = Run({"members", "list"}).out;
+
+  for (const std::string format : {"csv", "xml"}) {
+    SCOPED_TRACE(format);
+    const std::string file = (folder_.path() / ("players." + format)).string();
+    const testing::ProcessOutcome exported =
+        Run({"members", "export", "--format", format, "--out", file});
+    ASSERT_EQ(exported.exit_code, 0) << exported.err;
+    EXPECT_EQ(exported.out, file + "\n");
+    const std::string bytes = testing::ReadFileBytes(file);
+
+    const testing::ProcessOutcome unconfirmed = Run({"members", "import", file});
+    EXPECT_EQ(unconfirmed.exit_code, 3);
+
+    const std::vector<std::string> import =
+        format == "csv" ? std::vector<std::string>{"members", "import", file, "--replace", "--yes"}
+                        : std::vector<std::string>{"members", "import", file, "--yes"};
+    const testing::ProcessOutcome imported = Run(import);
+    ASSERT_EQ(imported.exit_code, 0) << imported.err;
+    EXPECT_EQ(Run({"members", "list"}).out, players);
+    Run({"members", "export", "--format", format, "--out", file});
+    EXPECT_EQ(testing::ReadFileBytes(file), bytes);
+  }
+}
+
+TEST_F(Members, DownloadsTheNationalListAndKeepsItWhenCutShort) {
+  const std::string list = "MemberNo,FirstName,Surname,County,Town,Rank\n1234,Ann,Able,KEN,Ely,1\n";
+  testing::WriteFileBytes(folder_.path() / "served.csv", list);
+  testing::PythonServer server("nbo_server.py", {(folder_.path() / "served.csv").string()});
+  const std::string host = "http://" + server.address();
+  const fs::path file = folder_.path() / ".local" / "share" / "KVR" / "TAVMemberList.csv";
+
+  EXPECT_EQ(Run({"members", "nbo-list", "download", "--host", host}).exit_code, 3);
+  const testing::ProcessOutcome downloaded =
+      Run({"members", "nbo-list", "download", "--host", host, "--yes"});
+  ASSERT_EQ(downloaded.exit_code, 0) << downloaded.err;
+  EXPECT_EQ(downloaded.out, file.string() + "\n");
+  EXPECT_EQ(testing::ReadFileBytes(file), list);
+  EXPECT_NE(
+      testing::ReadFileBytes(folder_.path() / "settings" / "KVR.ini").find("2026-12-01 09:00"),
+      std::string::npos);
+
+  const testing::ProcessOutcome cut =
+      Run({"members", "nbo-list", "download", "--host", host + "/cut", "--yes"});
+  EXPECT_EQ(cut.exit_code, 1);
+  EXPECT_NE(cut.err.find("TAV Members File failed to download?"), std::string::npos);
+  EXPECT_EQ(testing::ReadFileBytes(file), list);
+
+  // The players then take their details from it; one the list lacks is reported.
+  Run({"members", "add", "--first", "Ann", "--surname", "Able", "--nbo", "1234"});
+  Run({"members", "add", "--first", "Cy", "--surname", "Cole", "--nbo", "77"});
+  const testing::ProcessOutcome updated = Run({"members", "update-from-nbo", "--non-interactive",
+                                               "--grade-server", host + "/fail", "--yes"});
+  ASSERT_EQ(updated.exit_code, 0) << updated.err;
+  const fs::path report = fs::path(home()) / "Reports" / "Temp.tmp";
+  EXPECT_EQ(updated.out, report.string() + "\n");
+  EXPECT_NE(testing::ReadFileBytes(report).find("TAV No 77       not found"), std::string::npos);
+  EXPECT_NE(Run({"members", "show", "1"}).out.find("\"County\": \"Kent\""), std::string::npos);
 }
 
 }  // namespace

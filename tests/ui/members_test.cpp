@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -238,6 +239,56 @@ class MembersScreenTest : public QObject {
     QCOMPARE(Detail(kFirstName), QString());
     QVERIFY(Child<QProgressBar>(screen_.get(), "prgImport")->isHidden());
     QVERIFY(std::filesystem::exists(f_->program.paths.backups_folder / "Members2026-12-14-1030"));
+  }
+
+  void ExportedXmlImportsBackAndRefillsTheList() {
+    const auto xml = f_->program.paths.reports_folder / "PlayerDB.xml";
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    f_->dialogs.QueueText("Hilltop BC");
+    f_->dialogs.QueueText("42");
+    Click(screen_.get(), "cmdExportXML");
+    QVERIFY(std::filesystem::exists(xml));
+    QCOMPARE(f_->shell.opened, std::vector<std::string>{xml.string()});
+
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    Click(screen_.get(), "cmdExportCSV");
+    QVERIFY(std::filesystem::exists(f_->program.paths.reports_folder / "PlayerDB.csv"));
+
+    ClickRow(1);
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    Click(screen_.get(), "cmdDelete");
+    QCOMPARE(Surnames(), (QStringList{"Able", "Cole"}));
+    f_->dialogs.QueueAnswer(Answer::Yes);
+    f_->dialogs.QueueText(xml.string());
+    Click(screen_.get(), "cmdImportXML");
+    QCOMPARE(f_->dialogs.LastShown(), std::string("3 members imported"));
+    QCOMPARE(Surnames(), (QStringList{"Able", "Baker", "Cole"}));
+  }
+
+  void NationalListButtonsNameTheOrganisation() {
+    QCOMPARE(Child<QPushButton>(screen_.get(), "cmdDownloadNBOList")->text(),
+             QStringLiteral("Download TAV Database"));
+    QCOMPARE(Child<QPushButton>(screen_.get(), "cmdDownloadNBOList")->toolTip(),
+             QStringLiteral("Download TAV Member Database"));
+    QVERIFY(Child<QCheckBox>(screen_.get(), "chkAppendWBU")->isVisible());
+    Child<QComboBox>(screen_.get(), "cboNBO")->setCurrentIndex(1);
+    QVERIFY(!Child<QCheckBox>(screen_.get(), "chkAppendWBU")->isVisible());
+    QCOMPARE(Child<QPushButton>(screen_.get(), "cmdUpdateAllPlayers")->text(),
+             QStringLiteral("Set All Player WBU Details"));
+
+    // Without a downloaded list the update stops before it asks.
+    Click(screen_.get(), "cmdUpdateAllPlayers");
+    QCOMPARE(f_->dialogs.LastShown(),
+             std::string("Please download the latest National WBU Member Database first"));
+    QVERIFY(Child<QPushButton>(screen_.get(), "cmdUpdateAllPlayers")->isEnabled());
+
+    // The club's grading password goes to the secret store, never the settings file.
+    Child<QLineEdit>(screen_.get(), "txtPassword")->setText(QStringLiteral("pw"));
+    QTest::keyClick(Child<QLineEdit>(screen_.get(), "txtPassword"), Qt::Key_Return);
+    QCOMPARE(f_->program.secrets->Read("ClubGradesPassword"), std::optional<std::string>("pw"));
+    QCOMPARE(f_->settings.Get("TS", "Admin", "ClubPassword", ""), std::string());
+    Click(screen_.get(), "cmdSetKPGs");
+    QCOMPARE(f_->dialogs.LastShown(), std::string("Please set Club Number & Password above"));
   }
 
   void NationalListFillsThePlayersDetails() {

@@ -23,6 +23,7 @@
 #include "ui/letter_buttons.h"
 #include "ui/names/frm_members_update.h"
 #include "ui/names/member_settings_panel.h"
+#include "ui/names/member_transfers_panel.h"
 #include "ui/names/webs_site_box.h"
 #include "ui/reports/grid_window.h"
 #include "ui/units/import_progress_bar.h"
@@ -162,6 +163,8 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
   QPushButton* database = AddButton(buttons, "cmdChangeDB", QStringLiteral("Change Database"));
   buttons->addStretch();
 
+  transfers_panel_ = new MemberTransfersPanel(program, this);
+  layout->addWidget(transfers_panel_);
   auto* transfers = new QHBoxLayout;
   layout->addLayout(transfers);
   cmdImportCSV_ = AddButton(transfers, "cmdImportCSV", QStringLiteral("Import PD from CSV File"));
@@ -201,6 +204,10 @@ frmMembers::frmMembers(Program& program, QWidget* parent)
   connect(database, &QPushButton::clicked, this, &frmMembers::ChangeDatabaseClick);
   connect(back, &QPushButton::clicked, this, &frmMembers::ReturnClick);
   connect(cmdImportCSV_, &QPushButton::clicked, this, &frmMembers::ImportCsvClick);
+  connect(transfers_panel_, &MemberTransfersPanel::playersChanged, this, [this] {
+    ShowDetails(PlayerDetails{});
+    DisplayPlayers(std::nullopt, letter_);
+  });
   // Room for the list's columns on a laptop; opening shrinks it to a smaller screen.
   resize(1240, 680);
 }
@@ -218,6 +225,7 @@ void frmMembers::Open() {
 
 void frmMembers::ShowOrganisation() {
   const std::string& nbo = program().nbo;
+  transfers_panel_->ShowOrganisation();
   QStringList headings;
   for (const std::string& heading : PlayerListHeadings(nbo)) headings << ToQString(heading);
   lstMembers_->setHorizontalHeaderLabels(headings);

@@ -20,6 +20,7 @@ namespace pontaro {
 
 class frmFlex;
 class MemberSettingsPanel;
+class MemberTransfersPanel;
 class WebsSiteBox;
 
 // "Player Database": the list of the club's players and the details grid of one of
@@ -82,6 +83,7 @@ class frmMembers : public ProgramScreen {
   QProgressBar* prgImport_;
   WebsSiteBox* webs_site_;
   MemberSettingsPanel* settings_panel_;
+  MemberTransfersPanel* transfers_panel_;
   QPointer<frmFlex> report_;
   char letter_ = 0;
   bool edited_ = false;
