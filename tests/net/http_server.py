@@ -2,12 +2,12 @@
 received: method, path with query, the form content type, the cache header and the
 body, one per line. "/slow" waits longer than the client's time-out, "/missing" is
 404. Prints its port."""
-import http.server
-import sys
 import time
 
+from loopback_server import QuietHandler, serve
 
-class Echo(http.server.BaseHTTPRequestHandler):
+
+class Echo(QuietHandler):
     protocol_version = "HTTP/1.1"
 
     def answer(self):
@@ -26,14 +26,5 @@ class Echo(http.server.BaseHTTPRequestHandler):
 
     do_GET = do_POST = do_PUT = answer
 
-    def log_message(self, *args):
-        pass
 
-
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Echo)
-server.daemon_threads = True
-print(server.server_address[1], flush=True)
-server.timeout = 600
-deadline = time.time() + 600
-while time.time() < deadline:
-    server.handle_request()
+serve(Echo)

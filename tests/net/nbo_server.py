@@ -3,10 +3,10 @@ list file it serves, then NUMBER=GRADE pairs its grading service knows (every cl
 members, for the password "secret"). Under "/cut" a
 list is sent short of its announced length, under "/html" an error page comes instead,
 under "/fail" every request fails. The list's time stamp is "2026-12-01 09:00". Prints its port."""
-import http.server
 import sys
-import time
 import urllib.parse
+
+from loopback_server import QuietHandler, serve
 
 LIST = open(sys.argv[1], "rb").read()
 GRADES = dict(pair.split("=", 1) for pair in sys.argv[2:])
@@ -28,7 +28,7 @@ def club_reply(query):
     return "<response>%s</response>" % members
 
 
-class Nbo(http.server.BaseHTTPRequestHandler):
+class Nbo(QuietHandler):
     protocol_version = "HTTP/1.1"
 
     def do_GET(self):
@@ -62,14 +62,5 @@ class Nbo(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(data)
 
-    def log_message(self, *args):
-        pass
 
-
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Nbo)
-server.daemon_threads = True
-print(server.server_address[1], flush=True)
-server.timeout = 600
-deadline = time.time() + 600
-while time.time() < deadline:
-    server.handle_request()
+serve(Nbo)

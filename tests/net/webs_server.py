@@ -3,18 +3,18 @@
 form fields in order). The club code chooses the reply: "refuse" fails, "crlf" puts a
 carriage return after the success message; a download ("type" = "download") returns
 the member list of the file given, line breaks as "~". Prints its port."""
-import http.server
 import json
 import os
 import sys
-import time
 import urllib.parse
+
+from loopback_server import QuietHandler, serve
 
 folder, members_file = sys.argv[1], sys.argv[2]
 count = 0
 
 
-class Service(http.server.BaseHTTPRequestHandler):
+class Service(QuietHandler):
     protocol_version = "HTTP/1.1"
 
     def do_POST(self):
@@ -48,14 +48,5 @@ class Service(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(data)
 
-    def log_message(self, *args):
-        pass
 
-
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Service)
-server.daemon_threads = True
-print(server.server_address[1], flush=True)
-server.timeout = 600
-deadline = time.time() + 600
-while time.time() < deadline:
-    server.handle_request()
+serve(Service)
