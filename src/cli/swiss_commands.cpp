@@ -19,9 +19,9 @@ int RunSwissReportCommand(Program& program, const Arguments& args) {
   if (format != "text" && format != "html") throw UsageError{"--format must be text or html"};
   const ReportLayout layout = format == "html" ? ReportLayout::HtmlTable : ReportLayout::Text;
   const std::filesystem::path file =
-      args.Optional("out") ? std::filesystem::path(AnsiToUtf8(*args.Optional("out")))
-                           : ReportFilePath(program.paths.reports_folder,
-                                            "SwissDraw" + std::to_string(round) + "-", n, layout);
+      args.Optional("out")
+          ? std::filesystem::path(AnsiToUtf8(*args.Optional("out")))
+          : ReportFilePath(program.paths.reports_folder, SwissDrawStem(round), n, layout);
   bool written = false;
   ErrorTrap(program.dialogs, {"SwissDrawReport", OwnerKind::Module, "pontaro"},
             [&] { written = WriteSwissDrawReport(program, n, round, layout, file); });

@@ -29,6 +29,10 @@ std::string ClubPrintStem(const std::string& event_date, bool multi_session, int
   return stem;
 }
 
+std::string SwissDrawStem(int round) {
+  return "SwissDraw" + std::to_string(round) + "-";
+}
+
 std::filesystem::path ReportFilePath(const std::filesystem::path& reports_folder,
                                      const std::string& stem, int event_number, ReportLayout layout,
                                      bool excel) {

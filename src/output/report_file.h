@@ -36,6 +36,9 @@ std::string LayoutExtension(ReportLayout layout, bool excel = false);
 // "S" and the session before the last "-": "ClubPrint2024-03-07-S2-".
 std::string ClubPrintStem(const std::string& event_date, bool multi_session, int session);
 
+// "SwissDraw3-" for round 3 of a Swiss draw.
+std::string SwissDrawStem(int round);
+
 // The report file of a run: reports folder / stem + event number + extension.
 std::filesystem::path ReportFilePath(const std::filesystem::path& reports_folder,
                                      const std::string& stem, int event_number, ReportLayout layout,

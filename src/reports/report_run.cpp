@@ -65,6 +65,8 @@ std::string StemOf(const ReportRun& run, const EventRecord& event) {
       return ClubPrintStem(event.EventDate, MultiSession(event), run.from_session);
     case ReportMenu::VPScale:
       return kStemVPScale;
+    case ReportMenu::SwissDraw:
+      return SwissDrawStem(run.swiss_round);
   }
   return kStemRanks;
 }
@@ -93,6 +95,8 @@ bool HasReport(const ReportHooks& hooks, ReportMenu menu) {
       return static_cast<bool>(hooks.history);
     case ReportMenu::VPScale:
       return static_cast<bool>(hooks.vp_scale);
+    case ReportMenu::SwissDraw:
+      return static_cast<bool>(hooks.swiss_draw);
     case ReportMenu::Ranks:
     case ReportMenu::CrossTable:
     case ReportMenu::ClubPrint:
@@ -246,12 +250,14 @@ ReportOutcome DispatchReport(Program& program, const ReportRun& run, ReportButto
           case ReportMenu::History:
             RunHook(hooks.history, program, run, target);
             break;
-          case ReportMenu::VPScale: {
-            // A scale that cannot be drawn says why and writes nothing: an older file
-            // must not be shown in its place.
+          // A scale that cannot be drawn, or a round not drawn, says why and writes
+          // nothing: an older file must not be shown in its place.
+          case ReportMenu::VPScale:
+          case ReportMenu::SwissDraw: {
             std::error_code ignored;
             std::filesystem::remove(target.file, ignored);
-            RunHook(hooks.vp_scale, program, run, target);
+            RunHook(run.menu == ReportMenu::VPScale ? hooks.vp_scale : hooks.swiss_draw, program,
+                    run, target);
             written = std::filesystem::exists(target.file);
             break;
           }

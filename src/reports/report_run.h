@@ -24,7 +24,8 @@ enum class ReportMenu {
   Movement,
   History,
   ClubPrint,
-  VPScale
+  VPScale,
+  SwissDraw
 };
 
 // The reports screen's "Print To".
@@ -102,6 +103,7 @@ struct ReportRun {
   bool ximp_pairs = false;
   bool imp_scoring = false;
   bool initial_teams_list = false;  // "StartLineUp / Initial Teams List"
+  int swiss_round = 1;              // the round of a Swiss draw's report
   RanksOptions ranks;
   MatchScoresOptions match_scores;
   ScoreCardsOptions score_cards;
@@ -137,6 +139,7 @@ struct ReportHooks {
   ReportHook movement;
   ReportHook history;
   ReportHook vp_scale;
+  ReportHook swiss_draw;
 };
 
 // Whether the build has the writer of a report (ranks and the cross table always).

@@ -19,6 +19,7 @@
 #include "support/print_file_recording.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
+#include "swiss/swiss_event.h"
 #include "ui/reports/frm_reports.h"
 #include "ui/saved_file_notice.h"
 
@@ -348,6 +349,56 @@ class ReportsScreenTest : public QObject {
                  "Do you want to preview the Line Printer Output?\r\nThis shows the page layout "
                  "on the printer with dotted lines marking a new page."});
     QVERIFY(!f_->ReportsWritten());
+  }
+
+  // A Swiss event offers the draw of each round drawn, the latest first; any other event
+  // does not offer it at all.
+  void SwissDrawReportOfTheChosenRound() {
+    frmReports* screen = Open();
+    QVERIFY(!Child<QRadioButton>(screen, "optSwissDraw")->isEnabled());
+    QVERIFY(!Shown(Child<QComboBox>(screen, "cboRound")));
+
+    f_->dialogs.SetDefaultAnswer(Answer::Yes);
+    SwissSetup setup;
+    setup.rounds = 3;
+    setup.boards_per_round = 2;
+    QVERIFY(CreateSwissEvent(f_->program, f_->n, 4, setup));
+    // Round 1 played at its four tables, then round 2 drawn.
+    EventRecord& event = f_->program.store.Events(f_->n);
+    for (int board = 1; board <= 2; ++board) {
+      const int16_t scores[] = {600, -600, 100, -100};
+      for (int line = 1; line <= 4; ++line) {
+        f_->program.store.Boards(f_->n).Result(board, line).Score = scores[line - 1];
+      }
+      event.ScoresEntered(board) = 4;
+    }
+    f_->program.store.BackupEvent(f_->n);
+    QVERIFY(DrawNextSwissRound(f_->program, f_->n));
+    f_->dialogs.ClearShown();
+
+    screen = Open();
+    QVERIFY(Child<QRadioButton>(screen, "optSwissDraw")->isEnabled());
+    Choose(screen, "optSwissDraw");
+    auto* rounds = Child<QComboBox>(screen, "cboRound");
+    QVERIFY(Shown(rounds));
+    QCOMPARE(rounds->count(), 2);
+    QCOMPARE(rounds->currentText(), QStringLiteral("2"));
+    Choose(screen, "optWebTable");
+    for (int round : {2, 1}) {
+      rounds->setCurrentIndex(round - 1);
+      Click(screen, "cmdDisplay");
+      const fs::path shown = f_->shell.opened.back();
+      QCOMPARE(shown, f_->program.paths.reports_folder / ("SwissDraw" + std::to_string(round) +
+                                                          "-" + std::to_string(f_->n) + ".htm"));
+      const std::string page = testing::ReadFileBytes(shown);
+      QVERIFY(page.find("<H2>Swiss Draw \x97 Round " + std::to_string(round) + "</H2>") !=
+              std::string::npos);
+      QVERIFY(page.find("1 North Stars") != std::string::npos);
+    }
+    QVERIFY(f_->dialogs.Shown().empty());
+
+    Choose(screen, "optRanks");
+    QVERIFY(!Shown(rounds));
   }
 };
 

@@ -21,6 +21,8 @@
 #include "reports/report_hooks.h"
 #include "reports/report_options.h"
 #include "settings/ansi_text.h"
+#include "swiss/swiss_draw_report.h"
+#include "swiss/swiss_rounds.h"
 #include "ui/internet/frm_internet.h"
 #include "ui/not_available.h"
 #include "ui/reports/qt_output_windows.h"
@@ -52,6 +54,7 @@ constexpr MenuChoice kMenuChoices[] = {
     {ReportMenu::History, "optHistory", "History"},
     {ReportMenu::ClubPrint, "optClubPrint", "Club Print "},
     {ReportMenu::VPScale, "optVPScale", "VP Scale "},
+    {ReportMenu::SwissDraw, "optSwissDraw", "Swiss Draw"},
 };
 
 struct PrintToChoice {
@@ -165,6 +168,10 @@ void frmReports::BuildLayout() {
   choose->addWidget(lblBoards_, 2, 2, 1, 2);
   choose->addWidget(cboFromBoard_, 3, 2);
   choose->addWidget(cboToBoard_, 3, 3);
+  lblRound_ = MakeLabel(this, "lblRound", "Round");
+  cboRound_ = MakeList(this, "cboRound");
+  choose->addWidget(lblRound_, 4, 0);
+  choose->addWidget(cboRound_, 5, 0);
 
   auto* options = new QGroupBox(QStringLiteral("Options"), this);
   options->setObjectName(QStringLiteral("fraOptions"));
@@ -245,6 +252,9 @@ void frmReports::BuildLayout() {
 
   connect(cboFromSession_, &QComboBox::currentIndexChanged, this, &frmReports::FromSessionChosen);
   hooks_ = StandardReportHooks();
+  hooks_.swiss_draw = [](Program& program, const ReportRun& run, const ReportTarget& target) {
+    WriteSwissDrawReport(program, target.scope.event, run.swiss_round, target.layout, target.file);
+  };
   for (const auto& [report, button] : menu_buttons_) {
     if (!HasReport(hooks_, report)) MarkNotAvailable(*button);
   }
@@ -325,6 +335,13 @@ void frmReports::FillLists() {
     name.resize(kTeamNameWidth, ' ');
     cboTeam_->addItem(ToQString(std::to_string(t) + " " + name));
   }
+  // A Swiss event's drawn rounds, the latest first chosen.
+  const bool swiss = event.EventKind == kKindSwiss;
+  menu_buttons_.at(ReportMenu::SwissDraw)->setEnabled(swiss);
+  cboRound_->clear();
+  const int drawn = swiss ? SwissRoundsDrawn(event) : 0;
+  for (int r = 1; r <= drawn; ++r) cboRound_->addItem(QString::number(r));
+  cboRound_->setCurrentIndex(drawn - 1);
   filling_ = false;
 
   lblFromSession_->setVisible(multi_session_);
@@ -392,6 +409,9 @@ void frmReports::ShowOptions() {
   txtNote_->setVisible(shown.note);
   lblCategory_->setVisible(shown.note);
   txtCategory_->setVisible(shown.note);
+  const bool swiss_draw = Menu() == ReportMenu::SwissDraw;
+  lblRound_->setVisible(swiss_draw);
+  cboRound_->setVisible(swiss_draw);
 }
 
 void frmReports::FromSessionChosen() {
@@ -426,6 +446,7 @@ ReportRun frmReports::Choices() const {
   run.butler_drops = std::max(cboButlerDrops_->currentIndex(), 0);
   run.ximp_pairs = chkXimpPairs_->isChecked();
   run.imp_scoring = chkImpScoring_->isChecked();
+  run.swiss_round = cboRound_->currentIndex() + 1;
   for (const auto& [name, box] : boxes_) *OptionFlag(run, name) = box->isChecked();
   return run;
 }

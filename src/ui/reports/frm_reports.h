@@ -76,6 +76,7 @@ class frmReports : public ProgramScreen {
   QComboBox* cboFromBoard_;
   QComboBox* cboToBoard_;
   QComboBox* cboButlerDrops_;
+  QComboBox* cboRound_;
   QLineEdit* txtNote_;
   QLineEdit* txtCategory_;
   QLineEdit* txtFindPlayer_;
@@ -89,6 +90,7 @@ class frmReports : public ProgramScreen {
   QLabel* lblBoards_;
   QLabel* lblNote_;
   QLabel* lblCategory_;
+  QLabel* lblRound_;
   QPushButton* cmdDisplay_;
   QPushButton* cmdFindPlayer_;
   SavedFileNotice* saved_ = nullptr;
