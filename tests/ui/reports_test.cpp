@@ -386,8 +386,11 @@ class ReportsScreenTest : public QObject {
     Choose(screen, "optWebTable");
     for (int round : {2, 1}) {
       rounds->setCurrentIndex(round - 1);
+      f_->shell.opened.clear();
       Click(screen, "cmdDisplay");
-      const fs::path shown = f_->shell.opened.back();
+      QVERIFY(f_->dialogs.Shown().empty());
+      QCOMPARE(f_->shell.opened.size(), std::size_t{1});
+      const fs::path shown = f_->shell.opened.front();
       QCOMPARE(shown, f_->program.paths.reports_folder / ("SwissDraw" + std::to_string(round) +
                                                           "-" + std::to_string(f_->n) + ".htm"));
       const std::string page = testing::ReadFileBytes(shown);
@@ -395,7 +398,6 @@ class ReportsScreenTest : public QObject {
               std::string::npos);
       QVERIFY(page.find("1 North Stars") != std::string::npos);
     }
-    QVERIFY(f_->dialogs.Shown().empty());
 
     Choose(screen, "optRanks");
     QVERIFY(!Shown(rounds));
