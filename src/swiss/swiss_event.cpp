@@ -110,6 +110,12 @@ std::vector<std::string> SwissRoundLines(const SwissRound& drawn) {
   return lines;
 }
 
+std::string SwissDrawnMessage(const SwissRound& drawn) {
+  std::string shown = "Round " + N(drawn.round) + "\n";
+  for (const std::string& line : SwissRoundLines(drawn)) shown += line + "\n";
+  return shown;
+}
+
 std::optional<SwissRound> CreateSwissEvent(Program& program, int n, int teams, SwissSetup setup) {
   const int rounds = setup.rounds;
   const int boards = setup.boards_per_round;

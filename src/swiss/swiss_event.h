@@ -21,6 +21,9 @@ struct SwissRound {
 // why each was drawn.
 std::vector<std::string> SwissRoundLines(const SwissRound& drawn);
 
+// What the scorer is shown of a new draw: "Round r", then the round's lines.
+std::string SwissDrawnMessage(const SwissRound& drawn);
+
 // Gives event n a Swiss movement for `teams` teams of the setup's rounds and boards per
 // round, with its seed and bye score, and draws round 1 (by the team order, or shuffled by
 // the seed). Asks first, as every new movement does; none when refused (the reason shown)

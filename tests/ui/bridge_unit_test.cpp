@@ -19,8 +19,10 @@
 #include "store/boards_record.h"
 #include "support/test_support.h"
 #include "support/ui_fixture.h"
+#include "swiss/swiss_event.h"
 #include "ui/units/frm_bridge_unit.h"
 #include "units/unit_database_sqlite.h"
+#include "units/unit_setup.h"
 
 namespace pontaro {
 namespace {
@@ -101,6 +103,7 @@ class BridgeUnitScreenTest : public QObject {
     QVERIFY(status && results);
     QCOMPARE(status->text(), QString("Active"));
     QCOMPARE(results->item(0, 4)->text().trimmed(), QString("0"));
+    QVERIFY(screen.findChild<QPushButton*>("cmdDrawNextRound")->isHidden());  // not Swiss
 
     {
       UnitConnection db(setup, file);
@@ -397,6 +400,63 @@ class BridgeUnitScreenTest : public QObject {
     QVERIFY(!screen.poller()->receiving());
     QCOMPARE(screen.findChild<QLabel*>("lblStatus")->text(), QString("Inactive"));
     QVERIFY(!screen.findChild<QPushButton*>("cmdReadAll")->isEnabled());
+  }
+
+  // At the end of a Swiss round the next one is drawn here and goes straight to the units;
+  // before the round is complete nothing is drawn and the units keep their movement.
+  void DrawNextRoundOfASwissEventUpdatesTheUnits() {
+    Fixture fixture;
+    Program& program = fixture.program;
+    fixture.KeepFilesInHome();
+    testing::MakeOneBoardEvent(program.store, kScoreNotEntered);
+    program.store.Events(1).EventDate = "05/01/2026";  // names the units' database
+    program.store.BackupEvent(1);
+    fixture.dialogs.SetDefaultAnswer(Answer::Yes);
+    SwissSetup swiss;
+    swiss.rounds = 3;
+    swiss.boards_per_round = 2;
+    QVERIFY(CreateSwissEvent(program, 1, 4, swiss));
+    SqliteUnitDatabase database;
+    UnitDatabaseState state;
+    UnitContext context{program, database, state};
+    QCOMPARE(CreateUnitDatabase(context, 1).message, std::string());
+    const auto round_two = [&] {
+      UnitConnection db(database, state.database_path);
+      std::vector<std::pair<int, int>> pairs;
+      for (const UnitRow& row : db->Query("SELECT NSPair, EWPair FROM RoundData WHERE Round = 2 "
+                                          "AND NSPair > 0 ORDER BY [Table]")) {
+        pairs.emplace_back(row.Int("NSPair"), row.Int("EWPair"));
+      }
+      return pairs;
+    };
+
+    frmBridgeUnit screen(program);
+    screen.Open(state.database_path, 0);
+    QPushButton* draw = screen.findChild<QPushButton*>("cmdDrawNextRound");
+    QVERIFY(!draw->isHidden());
+    fixture.dialogs.ClearShown();
+    draw->click();
+    QCOMPARE(fixture.dialogs.Shown(),
+             std::vector<std::string>{"Round 1 is not complete: enter every result first"});
+    QVERIFY(round_two().empty());
+
+    // Round 1 played: 1 beats 2 by a lot, 3 beats 4 by a little.
+    EventRecord& event = program.store.Events(1);
+    const int16_t scores[] = {600, -600, 100, -100};
+    for (int board = 1; board <= 2; ++board) {
+      for (int line = 1; line <= 4; ++line) {
+        program.store.Boards(1).Result(board, line).Score = scores[line - 1];
+      }
+      event.ScoresEntered(board) = 4;
+    }
+    program.store.BackupEvent(1);
+    fixture.dialogs.ClearShown();
+    draw->click();
+    QCOMPARE(fixture.dialogs.Shown().size(), std::size_t{1});
+    QVERIFY(fixture.dialogs.Shown()[0].starts_with("Round 2\n1, 1, 3\n2, 4, 2\n"));
+    // Each match at two tables, home and away North-South in turn.
+    QCOMPARE(round_two(), (std::vector<std::pair<int, int>>{{1, 3}, {3, 1}, {4, 2}, {2, 4}}));
+    QVERIFY(screen.poller()->receiving());
   }
 };
 

@@ -108,10 +108,7 @@ void frmEventMenu::showEvent(QShowEvent* event) {
 }
 
 void frmEventMenu::ShowDraw(const std::optional<SwissRound>& drawn) {
-  if (!drawn) return;
-  std::string shown = "Round " + std::to_string(drawn->round) + "\n";
-  for (const std::string& line : SwissRoundLines(*drawn)) shown += line + "\n";
-  program().dialogs.Message(shown);
+  if (drawn) program().dialogs.Message(SwissDrawnMessage(*drawn));
 }
 
 }  // namespace pontaro

@@ -19,6 +19,8 @@
 #include "platform/ansi.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
+#include "swiss/swiss_event.h"
+#include "swiss/swiss_rounds.h"
 #include "ui/units/background_upload.h"
 #include "ui/units/upload_settings_box.h"
 #include "units/unit_anomalies.h"
@@ -164,6 +166,8 @@ frmBridgeUnit::frmBridgeUnit(Program& program, QWidget* parent)
   connect(read_all_, &QPushButton::clicked, this, [this] { ReadAll(); });
   read_numbers_ = AddButton(buttons, "cmdReadPlayerNumbers", "Read Player Numbers from BCS");
   connect(read_numbers_, &QPushButton::clicked, this, [this] { ReadPlayerNumbers(); });
+  draw_next_round_ = AddButton(buttons, "cmdDrawNextRound", "Draw Next Round");
+  connect(draw_next_round_, &QPushButton::clicked, this, [this] { DrawNextRound(); });
   connect(AddButton(buttons, "cmdRestart", "Restart"), &QPushButton::clicked, this,
           [this] { Restart(); });
   connect(AddButton(buttons, "cmdReturn", "Return"), &QPushButton::clicked, this,
@@ -198,6 +202,7 @@ void frmBridgeUnit::Open(const std::filesystem::path& database, int session) {
     if (shown == anomalies_page_) ShowAnomalies();
   });
   SetReadButtonsEnabled(true);
+  draw_next_round_->setVisible(UnitEvent(program()).EventKind == kKindSwiss);
   show();
   status_->setText("Active");
   poller_->BMStartReceiving(0);
@@ -420,6 +425,25 @@ void frmBridgeUnit::ReadPlayerNumbers() {
     }
   });
   SetReadButtonsEnabled(true);
+}
+
+void frmBridgeUnit::DrawNextRound() {
+  if (!poller_) return;
+  WithTimersStopped([this] {
+    Program& p = program();
+    std::optional<SwissRound> drawn;
+    ErrorTrap(p.dialogs, {"cmdDrawNextRound_Click", OwnerKind::Form, "frmBridgeUnit"},
+              [&] { drawn = DrawNextSwissRound(p, p.store.CurrentEvent()); });
+    if (!drawn) return;
+    // The units only play the new round once their movement holds it.
+    UnitDatabaseState state;
+    state.session = poller_->state().session;
+    UnitContext context{p, database_, state};
+    const std::string message = UpdateUnitMovement(context, drawn->round);
+    if (!message.empty()) BMWriteLog(p, message);
+    p.dialogs.Message(message.empty() ? SwissDrawnMessage(*drawn) : message);
+    ShowCurrentPage();
+  });
 }
 
 void frmBridgeUnit::Restart() {

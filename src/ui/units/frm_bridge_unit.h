@@ -73,6 +73,9 @@ class frmBridgeUnit : public ProgramScreen {
   std::vector<std::string> Anomalies();
   void ReadAll();
   void ReadPlayerNumbers();
+  // "Draw Next Round" of a Swiss event at the end of a round, then the units' movement
+  // updated from the new round.
+  void DrawNextRound();
   void Restart();
   void Leave();
   void SetOutputsBusy(bool running);
@@ -105,6 +108,7 @@ class frmBridgeUnit : public ProgramScreen {
   Qt::SortOrder players_sort_order_ = Qt::AscendingOrder;
   QPushButton* read_all_ = nullptr;
   QPushButton* read_numbers_ = nullptr;
+  QPushButton* draw_next_round_ = nullptr;
 };
 
 }  // namespace pontaro
