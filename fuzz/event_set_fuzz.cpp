@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "events/event_import.h"
 #include "fuzz_program.h"
@@ -38,16 +39,31 @@ void ApplyEdits(const pontaro::StorePaths& set, const std::uint8_t* data, std::s
   }
 }
 
+// The valid set every input starts from, made once: making it costs more than a run.
+struct ValidSet {
+  ValidSet() {
+    pontaro::EventStore store(pontaro::EventFilesIn(folder.path()));
+    pontaro::testing::MakeOneBoardEvent(store, -50);
+  }
+  pontaro::testing::TempFolder folder;
+};
+
+void CopyValidSet(const std::filesystem::path& to) {
+  static const ValidSet valid;
+  std::filesystem::create_directories(to);
+  for (const std::string& name : pontaro::EventFileNames()) {
+    std::filesystem::copy_file(valid.folder.path() / name, to / name);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   pontaro::fuzz::FuzzProgram fuzz;
   pontaro::testing::MakeOneBoardEvent(fuzz.program.store, 420);
   const auto folder = fuzz.folder.path() / "Foreign";
-  std::filesystem::create_directories(folder);
+  CopyValidSet(folder);
   const pontaro::StorePaths foreign = pontaro::EventFilesIn(folder);
-  pontaro::EventStore foreign_store(foreign);
-  pontaro::testing::MakeOneBoardEvent(foreign_store, -50);
   ApplyEdits(foreign, data, size);
   try {
     for (const pontaro::ImportListRow& row : pontaro::ListSelectedEvents(foreign)) {
