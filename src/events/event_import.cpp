@@ -17,7 +17,7 @@ namespace pontaro {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr ErrorSite kSite{"MoveEvent", OwnerKind::Form, "frmImportEvent"};
+const ErrorSite kSite{"MoveEvent", OwnerKind::Form, "frmImportEvent"};
 
 std::string RightAligned(int value) {
   std::string text = std::to_string(value);

@@ -1,6 +1,7 @@
 #include "events/webs_read.h"
 
 #include <array>
+#include <cstdint>
 
 #include "base/file_helpers.h"
 #include "base/text.h"
@@ -120,17 +121,22 @@ bool ReadWebsResult(const std::vector<std::string>& fields, ResultLine& result,
   const std::string ns = Trim(Field(fields, 3));
   const std::string ew = Trim(Field(fields, 4));
   const std::string text = Trim(Field(fields, 7));
-  int score = 0;
+  // Wide: the file's numbers need not fit a score.
+  long long score = 0;
   if (!ns.empty() && !ew.empty()) {
-    score = 10000 + 100 * ToInt(ns.substr(0, ns.size() - 1)).value_or(0) +
-            ToInt(ew.substr(0, ew.size() - 1)).value_or(0);
+    const int ns_percent = ToInt(ns.substr(0, ns.size() - 1)).value_or(0);
+    const int ew_percent = ToInt(ew.substr(0, ew.size() - 1)).value_or(0);
+    // The East-West percentage takes the last two digits of an assigned score.
+    if (ns_percent < 0 || ns_percent > 100 || ew_percent < 0 || ew_percent > 99) return false;
+    score = 10000 + 100 * ns_percent + ew_percent;
   } else if (!ew.empty()) {
-    score = -ToInt(ew).value_or(0);
+    score = -static_cast<long long>(ToInt(ew).value_or(0));
   } else if (!ns.empty()) {
     score = ToInt(ns).value_or(0);
   } else if (ToUpper(text) != "PASS") {
     return false;
   }
+  if (score < INT16_MIN || score > INT16_MAX) return false;
   result.Score = static_cast<int16_t>(score);
   contract.ContractCode = EncodeContract(text);
   contract.LeadCode = EncodeLead(Trim(Field(fields, 10)));

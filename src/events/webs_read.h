@@ -25,7 +25,8 @@ class WebsLines {
 };
 
 // One traveller line read into a result and its contract; false when it holds no
-// score and is not passed out.
+// score and is not passed out, or a score no result can hold (an assigned percentage
+// outside 0-100, 0-99 for East-West; a number beyond a stored score).
 bool ReadWebsResult(const std::vector<std::string>& fields, ResultLine& result,
                     ContractLine& contract);
 

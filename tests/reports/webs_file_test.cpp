@@ -70,6 +70,19 @@ TEST(WebsFile, TravellerLinesReadBackAsWritten) {
   EXPECT_FALSE(ReadWebsResult(*unscored.Next(), result, contract));
 }
 
+// Numbers no result can hold are refused, not wrapped into another score.
+TEST(WebsFile, ScoresOutOfRangeAreRefused) {
+  for (const char* line :
+       {"1;2;99999999%;1%;;;4S;10;N;", "1;2;60%;100%;;;;0;;", "1;2;-1%;40%;;;;0;;",
+        "1;2;40000;;;;4S;10;N;", "1;2;;-2147483648;;;4S;10;N;"}) {
+    SCOPED_TRACE(line);
+    WebsLines lines(line, ';');
+    ResultLine result;
+    ContractLine contract;
+    EXPECT_FALSE(ReadWebsResult(*lines.Next(), result, contract));
+  }
+}
+
 TEST(WebsFile, NumbersCarryTheirBlanks) {
   EXPECT_EQ(WebsNumber(12), " 12 ");
   EXPECT_EQ(WebsNumber(0), " 0 ");

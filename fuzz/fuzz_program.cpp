@@ -1,0 +1,23 @@
+#include "fuzz_program.h"
+
+#include "base/whole_file.h"
+
+namespace pontaro::fuzz {
+
+FuzzProgram::FuzzProgram() {
+  const auto& home = folder.path();
+  program.paths.members_file = home / "TSMembers.dat";
+  program.paths.backups_folder = home / "Backups";
+  program.paths.reports_folder = home / "Reports";
+  ReplaceWholeFile(program.paths.members_file, "");
+  dialogs.SetDefaultAnswer(Answer::Yes);
+}
+
+std::filesystem::path FuzzProgram::WriteInput(const std::uint8_t* data, std::size_t size,
+                                              const std::string& name) const {
+  const std::filesystem::path file = folder.path() / name;
+  ReplaceWholeFile(file, std::string(reinterpret_cast<const char*>(data), size));
+  return file;
+}
+
+}  // namespace pontaro::fuzz
