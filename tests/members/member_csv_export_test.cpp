@@ -19,7 +19,8 @@ const char* const kSampleCsv =
     "PARTNER,NOTES,PID\r\n"
     "\"12345\",\"Ann\",\"Able\",\"AA\",\"1 High St\",\"GL1 2AB\",\"0123\",\"0789\",\"ann@x.org\","
     "\"Y\",\"2\",\"-2.5\",\"B\",\"11000\",\"Bob Baker\",\"likes <clubs> & hearts\",\"1\"\r\n"
-    "\"\",\"Zo\xEB\",\"Baker\",\"\",\"\",\"\",\"\",\"\",\"\",\"N\",\"0\",\"0.1\",\"A\",\"18000\",\"\","
+    "\"\",\"Zo\xEB\",\"Baker\",\"\",\"\",\"\",\"\",\"\",\"\",\"N\",\"0\",\"0.1\",\"A\",\"18000\","
+    "\"\","
     "\"\",\"3\"\r\n";
 
 TEST_F(CsvExportTest, WritesOneQuotedLinePerLivePlayer) {

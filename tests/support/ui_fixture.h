@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "base/program.h"
+#include "base/scoring_methods.h"
+#include "events/event_create.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 #include "settings/qt_settings_store.h"
@@ -39,6 +41,21 @@ struct UiFixture {
         {folder / "TSEvents.dat", folder / "TSBoards.dat", folder / "TSContracts.dat"});
     program.paths.reports_folder = folder / "Reports";
     std::filesystem::create_directories(program.paths.reports_folder);
+  }
+
+  // A new event of one session and one section of `teams` teams, scored by IMPs, in
+  // memory only: the test fills in the rest and saves it. Its number.
+  int CreateSingleSectionEvent(int teams) {
+    const int n = *CreateEvent(program);
+    EventRecord& event = program.store.Events(n);
+    event.SlotNumber = static_cast<int16_t>(n);
+    event.Components(1) = static_cast<uint8_t>(n);
+    event.ComponentCount = 1;
+    event.Sessions = 1;
+    event.Session = 1;
+    event.Teams = static_cast<int16_t>(teams);
+    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
+    return n;
   }
 
   QTemporaryDir home;

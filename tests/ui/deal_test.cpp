@@ -30,16 +30,9 @@ using testing::ToPath;
 struct Fixture : testing::UiFixture {
   Fixture() {
     KeepFilesInHome();
-    n = *CreateEvent(program);
+    n = CreateSingleSectionEvent(4);
     EventRecord& event = program.store.Events(n);
-    event.SlotNumber = static_cast<int16_t>(n);
-    event.Components(1) = static_cast<uint8_t>(n);
-    event.ComponentCount = 1;
-    event.Sessions = 1;
-    event.Session = 1;
-    event.Teams = 4;
     event.SectionName = "A";
-    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     program.store.Boards(n).Result(1, 1) = {1, 2, 620, {}};
     program.store.Boards(n).Result(1, 2) = {2, 1, -100, {}};
     event.ResultsPerBoard(1) = 2;

@@ -36,16 +36,9 @@ using testing::ToPath;
 struct Fixture : testing::UiFixture {
   Fixture() {
     KeepFilesInHome();
-    n = *CreateEvent(program);
+    n = CreateSingleSectionEvent(4);
     EventRecord& event = program.store.Events(n);
-    event.SlotNumber = static_cast<int16_t>(n);
-    event.Components(1) = static_cast<uint8_t>(n);
-    event.ComponentCount = 1;
-    event.Sessions = 1;
-    event.Session = 1;
-    event.Teams = 4;
     event.SectionName = "A";
-    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     event.NoVPConversion = kTrue;
     event.UseTeamNames = kTrue;
     event.MPScale = "C1";

@@ -27,18 +27,11 @@ struct Fixture : testing::UiFixture {
   Fixture() {
     KeepFilesInHome();
     program.paths.xml_folder = ToPath(home.path()) / "VQX";
-    n = *CreateEvent(program);
+    n = CreateSingleSectionEvent(2);
     EventRecord& event = program.store.Events(n);
-    event.SlotNumber = static_cast<int16_t>(n);
-    event.Components(1) = static_cast<uint8_t>(n);
-    event.ComponentCount = 1;
-    event.Sessions = 1;
-    event.Session = 1;
-    event.Teams = 2;
     event.ClubName = "Hilltop BC";
     event.ClubNumber = "4711";
     event.EventDate = "05/01/2010";
-    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     program.store.Boards(n).Result(1, 1) = {1, 2, 620, {}};
     program.store.Boards(n).Result(1, 2) = {2, 1, -100, {}};
     event.ResultsPerBoard(1) = 2;
