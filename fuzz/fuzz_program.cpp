@@ -4,13 +4,16 @@
 
 namespace pontaro::fuzz {
 
-FuzzProgram::FuzzProgram() {
-  const auto& home = folder.path();
+void ReadyForInput(Program& program, ScriptedDialogs& dialogs, const std::filesystem::path& home) {
   program.paths.members_file = home / "TSMembers.dat";
   program.paths.backups_folder = home / "Backups";
   program.paths.reports_folder = home / "Reports";
   ReplaceWholeFile(program.paths.members_file, "");
   dialogs.SetDefaultAnswer(Answer::Yes);
+}
+
+FuzzProgram::FuzzProgram() {
+  ReadyForInput(program, dialogs, folder.path());
 }
 
 std::filesystem::path FuzzProgram::WriteInput(const std::uint8_t* data, std::size_t size,

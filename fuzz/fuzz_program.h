@@ -9,8 +9,12 @@
 
 namespace pontaro::fuzz {
 
-// A fresh program over its own temporary folder for one input: an empty player file,
-// every question answered Yes, nothing really opened or started.
+// Readies a program over the folder home for one input: an empty player file, backups
+// and reports kept inside the folder, every question answered Yes.
+void ReadyForInput(Program& program, ScriptedDialogs& dialogs, const std::filesystem::path& home);
+
+// A fresh program over its own temporary folder for one input, ready as above; nothing
+// is really opened or started.
 struct FuzzProgram : testing::TestProgram {
   FuzzProgram();
   // The input as a file of the program folder named name.

@@ -2,17 +2,15 @@
 // same bytes stand for each application's file ("TS", "KVR", "RFCM" and the program
 // folder's), and every reader of stored settings runs over them, then what an event
 // made from them feeds into. Nothing may crash, and a text written back must read the same.
-#include <QString>
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "app/start_up.h"
-#include "base/whole_file.h"
 #include "deals/deal_import.h"
 #include "events/event_create.h"
 #include "events/event_list_actions.h"
+#include "fuzz_program.h"
 #include "masterpoints/mp_offices.h"
 #include "masterpoints/mp_scale_form.h"
 #include "members/member_codes.h"
@@ -31,7 +29,6 @@
 #include "setup/details_form.h"
 #include "setup/movement.h"
 #include "setup/properties.h"
-#include "support/test_support.h"
 #include "units/unit_control_program.h"
 #include "units/unit_live_output.h"
 #include "units/unit_settings.h"
@@ -53,11 +50,7 @@ struct SettingsProgram {
     const auto& home = folder.path();
     program.store.SetPaths(
         {home / "TSEvents.dat", home / "TSBoards.dat", home / "TSContracts.dat"});
-    program.paths.members_file = home / "TSMembers.dat";
-    program.paths.backups_folder = home / "Backups";
-    program.paths.reports_folder = home / "Reports";
-    ReplaceWholeFile(program.paths.members_file, "");
-    dialogs.SetDefaultAnswer(Answer::Yes);
+    fuzz::ReadyForInput(program, dialogs, home);
   }
 };
 
