@@ -31,12 +31,15 @@ struct UiFixture {
         clock(now),
         program({settings, dialogs, shell, clock}, ToPath(home.path())) {
     // The folder shared with other scorer programs stays inside the test's folder too.
-    program.paths.shared_data_folder = ToPath(home.path()) / "KVR";
+    program.paths.shared_data_folder = HomePath() / "KVR";
   }
+
+  // The test's own program folder.
+  std::filesystem::path HomePath() const { return ToPath(home.path()); }
 
   // The event files and the reports folder in the test's own program folder.
   void KeepFilesInHome() {
-    const auto folder = ToPath(home.path());
+    const auto folder = HomePath();
     program.store.SetPaths(
         {folder / "TSEvents.dat", folder / "TSBoards.dat", folder / "TSContracts.dat"});
     program.paths.reports_folder = folder / "Reports";

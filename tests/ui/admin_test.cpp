@@ -26,8 +26,6 @@ class AdminScreenTest : public QObject {
  private:
   std::unique_ptr<testing::UiFixture> f_;
 
-  fs::path Home() const { return testing::ToPath(f_->home.path()); }
-
  private slots:
   void init() { f_ = std::make_unique<testing::UiFixture>(); }
   void cleanup() { f_.reset(); }
@@ -72,15 +70,15 @@ class AdminScreenTest : public QObject {
     QVERIFY(saved.starts_with("Files have been saved in \n\n"));
     const fs::path backup = saved.substr(std::string("Files have been saved in \n\n").size());
     f_->dialogs.QueueAnswer(Answer::Yes);
-    fs::create_directories(Home() / "empty");
-    f_->dialogs.QueueText((Home() / "empty").string());  // not a backup: asked again
+    fs::create_directories(f_->HomePath() / "empty");
+    f_->dialogs.QueueText((f_->HomePath() / "empty").string());  // not a backup: asked again
     f_->dialogs.QueueText(backup.string());
     Click(screen, "cmdRestore");
     QVERIFY(f_->dialogs.LastShown().starts_with(
         "Backup Files now restored and old Event Files stored in "));
     QCOMPARE(testing::ReadFileBytes(old_files.events), old_events);
 
-    const fs::path club = Home() / "club";
+    const fs::path club = f_->HomePath() / "club";
     fs::create_directories(club);
     f_->dialogs.QueueText(club.string());
     f_->dialogs.QueueAnswer(Answer::Yes);
@@ -92,7 +90,7 @@ class AdminScreenTest : public QObject {
     f_->dialogs.QueueAnswer(Answer::Yes);
     Click(screen, "cmdClearFolders");
     QCOMPARE(f_->dialogs.LastShown(), std::string("Folders have been cleared"));
-    QVERIFY(fs::is_empty(Home() / "Backups"));
+    QVERIFY(fs::is_empty(f_->HomePath() / "Backups"));
 
     f_->dialogs.QueueAnswer(Answer::Yes);
     Click(screen, "cmdOK");

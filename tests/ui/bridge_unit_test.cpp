@@ -28,20 +28,19 @@ namespace pontaro {
 namespace {
 
 using Fixture = testing::UiFixture;
-using testing::ToPath;
 
 // One section, one round, one board with a single result position not yet scored, and an
 // empty unit database; returns the database file.
 std::filesystem::path OneBoardEvent(Fixture& fixture, SqliteUnitDatabase& setup) {
   Program& program = fixture.program;
-  program.paths.reports_folder = ToPath(fixture.home.path()) / "Reports";
+  program.paths.reports_folder = fixture.HomePath() / "Reports";
   std::filesystem::create_directories(program.paths.reports_folder);
   program.store.SetPaths({program.paths.reports_folder / "e.dat",
                           program.paths.reports_folder / "b.dat",
                           program.paths.reports_folder / "c.dat"});
   testing::MakeOneBoardEvent(program.store, kScoreNotEntered);
 
-  const std::filesystem::path file = ToPath(fixture.home.path()) / "unit.bws";
+  const std::filesystem::path file = fixture.HomePath() / "unit.bws";
   setup.Create(file);
   setup.Close();
   return file;

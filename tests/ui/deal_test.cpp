@@ -24,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 
 // One section of four teams, saved, with board 1 played by 1 v 2.
 struct Fixture : testing::UiFixture {
@@ -54,7 +53,7 @@ class DealScreenTest : public QObject {
  private slots:
   void ImportedDealShowsInTheTravellers() {
     Fixture f;
-    const fs::path chosen = ToPath(f.home.path()) / "Outside" / "Club Night.PBN";
+    const fs::path chosen = f.HomePath() / "Outside" / "Club Night.PBN";
     fs::create_directories(chosen.parent_path());
     fs::copy_file(fs::path(PONTARO_SOURCE_DIR) / "tests" / "data" / "deals" / "deals.pbn", chosen);
 
@@ -69,7 +68,7 @@ class DealScreenTest : public QObject {
     QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("club night.pbn"));
     // The analysis runs on a worker; the screen says when it has ended.
     QVERIFY(analysed.count() == 1 || analysed.wait(60000));
-    QVERIFY(fs::exists(ToPath(f.home.path()) / "Deals" / "club night.pbn"));
+    QVERIFY(fs::exists(f.HomePath() / "Deals" / "club night.pbn"));
     Click(&deal, "cmdOK");
     QCOMPARE(Trim(f.program.store.ReadEventRecord(f.n).HandRecordFile),
              std::string("club night.pbn"));
@@ -97,9 +96,9 @@ class DealScreenTest : public QObject {
   // Delete Deal and Cancel leave the stored name alone.
   void PrintDeleteAndCancelActOnTheHighlightedRow() {
     Fixture f;
-    fs::create_directories(ToPath(f.home.path()) / "Deals");
+    fs::create_directories(f.HomePath() / "Deals");
     fs::copy_file(fs::path(PONTARO_SOURCE_DIR) / "tests" / "data" / "deals" / "deals.dup",
-                  ToPath(f.home.path()) / "Deals" / "set.dup");
+                  f.HomePath() / "Deals" / "set.dup");
     f.program.store.Events(f.n).HandRecordFile = "set.dup";
     f.program.store.Events(f.n).Sessions = 1;
 
@@ -108,7 +107,7 @@ class DealScreenTest : public QObject {
     auto* rows = Child<QTreeWidget>(&deal, "lstDeals");
     QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("set.dup"));
     Click(&deal, "cmdPrintDeal");
-    const fs::path hands = ToPath(f.home.path()) / "Deals" / "Hands.txt";
+    const fs::path hands = f.HomePath() / "Deals" / "Hands.txt";
     QCOMPARE(f.shell.shown_files, std::vector<fs::path>{hands});
     QVERIFY(testing::ReadFileBytes(hands).find(" Board 3   S J987") != std::string::npos);
 
@@ -116,8 +115,7 @@ class DealScreenTest : public QObject {
     QCOMPARE(rows->topLevelItem(0)->text(1), QString());
     Click(&deal, "cmdPrintDeal");
     QCOMPARE(f.dialogs.Shown(),
-             std::vector<std::string>{(ToPath(f.home.path()) / "Deals" / "").string() +
-                                      " does not exist"});
+             std::vector<std::string>{(f.HomePath() / "Deals" / "").string() + " does not exist"});
     Click(&deal, "cmdCancel");
     QCOMPARE(f.program.store.Events(f.n).HandRecordFile, std::string("set.dup"));
 

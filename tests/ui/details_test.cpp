@@ -27,7 +27,6 @@ struct Fixture : testing::UiFixture {
 using testing::Button;
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 using testing::TopLevel;
 
 }  // namespace

@@ -29,7 +29,6 @@ using Fixture = testing::UiFixture;
 using testing::Button;
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 using testing::TopLevel;
 
 QTreeWidget* Rows(QWidget* list) {

@@ -29,11 +29,9 @@ class ImportEventScreenTest : public QObject {
  private:
   std::unique_ptr<testing::UiFixture> f_;
 
-  fs::path Home() const { return testing::ToPath(f_->home.path()); }
-
   // Foreign events 5, 7 and 8, dated so that the date's text sorts them otherwise.
   fs::path MakeForeignSet() {
-    const fs::path folder = Home() / "foreign";
+    const fs::path folder = f_->HomePath() / "foreign";
     fs::create_directories(folder);
     EventStore store(EventFilesIn(folder));
     for (const auto& [n, date] :
@@ -89,7 +87,7 @@ class ImportEventScreenTest : public QObject {
     QCOMPARE(f_->dialogs.Shown()[f_->dialogs.Shown().size() - 2],
              std::string("Create Bridgewebs file for Event 1?"));
     QVERIFY(f_->dialogs.LastShown().find("Upload to ") != std::string::npos);
-    const fs::path file = Home() / "BridgeWebs" / "TSDec14-2026-1.csv";
+    const fs::path file = f_->HomePath() / "BridgeWebs" / "TSDec14-2026-1.csv";
     QVERIFY(fs::exists(file));
 
     f_->dialogs.QueueText(file.string());
@@ -122,7 +120,7 @@ class ImportEventScreenTest : public QObject {
         QStringLiteral("Folder must contain files TSEvents.dat, TSBoards.dat && TSContracts.dat"));
     QVERIFY(!Button(screen, "cmdAddEvent")->isEnabled());
 
-    const fs::path two = Home() / "two";
+    const fs::path two = f_->HomePath() / "two";
     fs::create_directories(two);
     fs::copy_file(foreign / "TSEvents.dat", two / "TSEvents.dat");
     fs::copy_file(foreign / "TSBoards.dat", two / "TSBoards.dat");
@@ -161,7 +159,7 @@ class ImportEventScreenTest : public QObject {
     QCOMPARE(f_->dialogs.LastShown(), std::string("Selected Event 8 copied to Current Event 3"));
     QCOMPARE(current->topLevelItem(2)->text(1), QStringLiteral("Foreign 8"));
 
-    const fs::path out = Home() / "out";
+    const fs::path out = f_->HomePath() / "out";
     fs::create_directories(out);
     f_->dialogs.QueueText(out.string());
     Click(screen, "cmdExport");
@@ -169,7 +167,7 @@ class ImportEventScreenTest : public QObject {
              testing::ReadFileBytes(f_->program.store.Paths().events));
 
     // The unit database chosen reaches the import; its folder is remembered.
-    const fs::path database = Home() / "Databases" / "empty.bws";
+    const fs::path database = f_->HomePath() / "Databases" / "empty.bws";
     fs::create_directories(database.parent_path());
     SqliteUnitDatabase setup;
     setup.Create(database);

@@ -95,7 +95,7 @@ class InternetScreenTest : public QObject {
     QCOMPARE(f.dialogs.LastShown(),
              std::string("Please set BridgeWebs Club and Password in Event Details to do the "
                          "Upload"));
-    QVERIFY(std::filesystem::exists(testing::ToPath(f.home.path()) / "BridgeWebs" /
+    QVERIFY(std::filesystem::exists(f.HomePath() / "BridgeWebs" /
                                     ("TSJan05-2010-" + std::to_string(f.n) + ".csv")));
   }
 

@@ -18,7 +18,6 @@ namespace {
 
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 
 class LinkScreenTest : public QObject {
   Q_OBJECT
@@ -27,7 +26,7 @@ class LinkScreenTest : public QObject {
   // multi-session event 10.
   void TwoSessions() {
     Program& program = f_->program;
-    const auto home = ToPath(f_->home.path());
+    const auto home = f_->HomePath();
     program.store.SetPaths(
         {home / "TSEvents.dat", home / "TSBoards.dat", home / "TSContracts.dat"});
     program.paths.reports_folder = home / "Reports";
@@ -128,7 +127,7 @@ class LinkScreenTest : public QObject {
     QCOMPARE(Row(1), QStringLiteral("1|Red|3-4|1-2|Red"));
 
     Click(screen_.get(), "cmdDisplayLinks");
-    QCOMPARE(f_->shell.shown_files.back(), ToPath(f_->home.path()) / "Reports" / "Links.txt");
+    QCOMPARE(f_->shell.shown_files.back(), f_->HomePath() / "Reports" / "Links.txt");
 
     QSignalSpy left(screen_.get(), &frmLink::returned);
     Click(screen_.get(), "cmdReturn");

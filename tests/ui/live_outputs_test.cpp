@@ -23,7 +23,6 @@ namespace {
 
 using Fixture = testing::UiFixture;
 using testing::ReadFileBytes;
-using testing::ToPath;
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -33,7 +32,7 @@ bool Has(const std::string& text, const std::string& part) {
 // program's own windows rather than the system browser.
 void OneBoardEvent(Fixture& fixture) {
   Program& program = fixture.program;
-  program.paths.reports_folder = ToPath(fixture.home.path()) / "Reports";
+  program.paths.reports_folder = fixture.HomePath() / "Reports";
   std::filesystem::create_directories(program.paths.reports_folder);
   program.store.SetPaths({program.paths.reports_folder / "e.dat",
                           program.paths.reports_folder / "b.dat",

@@ -59,8 +59,7 @@ class LiveResultsBoxTest : public QObject {
     QVERIFY(!Child<QCheckBox>(&box, "chkThisComputerOnly")->isEnabled());
     QVERIFY(f.dialogs.Shown().empty());
 
-    const QString pdf =
-        QString::fromStdString((testing::ToPath(f.home.path()) / "sheet.pdf").string());
+    const QString pdf = QString::fromStdString((f.HomePath() / "sheet.pdf").string());
     {
       QPdfWriter writer(pdf);
       writer.setPageSize(QPageSize(QPageSize::A4));

@@ -25,13 +25,12 @@ namespace {
 
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 
 enum { kId = 0, kFirstName = 3, kSurname = 4, kNumber = 5, kNotes = 13, kHandicap = 14 };
 
 struct Fixture : testing::UiFixture {
   Fixture() {
-    const auto folder = ToPath(home.path());
+    const auto folder = HomePath();
     program.paths.members_file = folder / "TSMembers.dat";
     program.paths.member_list_download = folder / "TAVMemberList.csv";
     program.paths.reports_folder = folder / "Reports";
@@ -99,7 +98,7 @@ class MembersScreenTest : public QObject {
   // club's member list from the service replaces the players.
   void BridgeWebsSiteReplacesThePlayers() {
     testing::TempFolder requests;
-    const std::filesystem::path members = ToPath(f_->home.path()) / "list.csv";
+    const std::filesystem::path members = f_->HomePath() / "list.csv";
     std::ofstream(members) << "TAV,FIRSTNAME,SURNAME\r\n\"1001\",\"Ann\",\"Archer\"\r\n";
     testing::PythonServer service("webs_server.py", {requests.path().string(), members.string()});
     QVERIFY(service.port() != 0);
@@ -228,7 +227,7 @@ class MembersScreenTest : public QObject {
 
   void CsvImportReplacesThePlayersAndRefillsTheList() {
     ClickRow(0);
-    const auto csv = ToPath(f_->home.path()) / "players.csv";
+    const auto csv = f_->HomePath() / "players.csv";
     std::ofstream(csv) << "PID,FIRSTNAME,SURNAME\n2,Dan,Dale\n5,Eve,Earl\n";
     f_->dialogs.QueueAnswer(Answer::Yes);
     f_->dialogs.QueueText(csv.string());

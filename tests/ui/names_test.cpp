@@ -26,13 +26,12 @@ namespace {
 
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 
 // Ann Able (national number 12345, club member) and Bob Baker (not a club member) in
 // the player file; Cara Cole, 777, only in the national list.
 struct Fixture : testing::UiFixture {
   Fixture() {
-    const auto folder = ToPath(home.path());
+    const auto folder = HomePath();
     program.paths.members_file = folder / "TSMembers.dat";
     program.paths.member_list_download = folder / "TAVMemberList.csv";
     std::ofstream(program.paths.member_list_download) << "777,Cara,Cole,Kent\n";

@@ -29,7 +29,6 @@ namespace fs = std::filesystem;
 using testing::Button;
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 using testing::TopLevel;
 
 constexpr int kMissColumn = 5;
@@ -185,7 +184,7 @@ class PropertiesScreenTest : public QObject {
   void CarryForwardsAreReadFromAResultsFile() {
     QWidget* screen = OpenFromEventMenu();
     QVERIFY(screen != nullptr);
-    const fs::path file = ToPath(f_->home.path()) / "earlier.xml";
+    const fs::path file = f_->HomePath() / "earlier.xml";
     testing::WriteFileBytes(file,
                             "<EVENT><PARTICIPANTS><TEAM NO=\"2\"><TOTAL_SCORE>10.5</TOTAL_SCORE>"
                             "<TOTAL_SCORE>2</TOTAL_SCORE></TEAM></PARTICIPANTS></EVENT>");

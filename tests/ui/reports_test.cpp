@@ -30,7 +30,6 @@ namespace fs = std::filesystem;
 using testing::Button;
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 
 // Four named teams of one section, saved; board 1 played by 1 v 2 and 3 v 4.
 struct Fixture : testing::UiFixture {

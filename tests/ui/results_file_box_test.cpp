@@ -20,13 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 
 // One section of two teams, saved, with board 1 played by 1 v 2 at both tables.
 struct Fixture : testing::UiFixture {
   Fixture() {
     KeepFilesInHome();
-    program.paths.xml_folder = ToPath(home.path()) / "VQX";
+    program.paths.xml_folder = HomePath() / "VQX";
     n = CreateSingleSectionEvent(2);
     EventRecord& event = program.store.Events(n);
     event.ClubName = "Hilltop BC";
@@ -80,7 +79,7 @@ class ResultsFileBoxTest : public QObject {
     Fixture f;
     ResultsFileBox box(f.program);
     box.Open(f.n);
-    const fs::path chosen = ToPath(f.home.path()) / "Results";
+    const fs::path chosen = f.HomePath() / "Results";
     f.dialogs.QueueText(chosen.string());
     Click(&box, "cmdChangeXMLFolder");
     QCOMPARE(

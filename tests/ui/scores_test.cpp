@@ -29,13 +29,12 @@ namespace {
 using testing::Button;
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 using testing::TopLevel;
 
 // Four teams, two matches a round: every board is played at four tables.
 struct Fixture : testing::UiFixture {
   Fixture() {
-    const auto folder = ToPath(home.path());
+    const auto folder = HomePath();
     program.store.SetPaths(
         {folder / "TSEvents.dat", folder / "TSBoards.dat", folder / "TSContracts.dat"});
     program.paths.movements_file = folder / "TSMovements.txt";

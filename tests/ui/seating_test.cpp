@@ -19,13 +19,12 @@ namespace {
 
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 
 // Four teams on two tables, three rounds of four boards; team 1 sits North-South in
 // rounds 1 and 3 and East-West in round 2.
 struct Fixture : testing::UiFixture {
   Fixture() {
-    const auto folder = ToPath(home.path());
+    const auto folder = HomePath();
     program.store.SetPaths(
         {folder / "TSEvents.dat", folder / "TSBoards.dat", folder / "TSContracts.dat"});
     EventRecord& event = program.store.Events(1);

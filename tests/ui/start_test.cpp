@@ -30,7 +30,6 @@ using Fixture = testing::UiFixture;
 using testing::Button;
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 using testing::TopLevel;
 
 QString LabelText(QWidget* window, const char* name) {
@@ -65,11 +64,11 @@ class StartTest : public QObject {
     QCOMPARE(LabelText(splash, "lblSupplier"), QStringLiteral("Supplied by TAV"));
     QCOMPARE(LabelText(splash, "lblVersion"), QStringLiteral("Version ") + kVersionText);
     // Start-up has not run while the start window shows.
-    QVERIFY(!std::filesystem::exists(ToPath(f_->home.path()) / "Reports"));
+    QVERIFY(!std::filesystem::exists(f_->HomePath() / "Reports"));
 
     QTRY_VERIFY_WITH_TIMEOUT(TopLevel("frmMainMenu") != nullptr, 10000);
     QVERIFY(TopLevel("frmSplash") == nullptr);
-    QVERIFY(std::filesystem::exists(ToPath(f_->home.path()) / "Reports"));
+    QVERIFY(std::filesystem::exists(f_->HomePath() / "Reports"));
 
     QWidget* menu = TopLevel("frmMainMenu");
     QCOMPARE(menu->windowTitle(),
@@ -217,7 +216,7 @@ class StartTest : public QObject {
   }
 
   void SecondCopyAsksFirst() {
-    InstanceLock first_copy(ToPath(f_->home.path()));
+    InstanceLock first_copy(f_->HomePath());
     QVERIFY(first_copy.acquired());
     f_->windows = std::make_unique<ProgramWindows>(f_->program);
 

@@ -30,13 +30,12 @@ namespace {
 
 using testing::Child;
 using testing::Click;
-using testing::ToPath;
 using testing::TopLevel;
 
 // One section of four teams, three rounds of two boards, dated 5 January 2010.
 struct Fixture : testing::UiFixture {
   Fixture() {
-    const auto folder = ToPath(home.path());
+    const auto folder = HomePath();
     program.store.SetPaths(
         {folder / "TSEvents.dat", folder / "TSBoards.dat", folder / "TSContracts.dat"});
     EventRecord& event = program.store.Events(1);
@@ -178,7 +177,7 @@ class UnitSettingsScreenTest : public QObject {
     QVERIFY(!TopLevel("frmEventMenu"));
 
     Click(options, "cmdCreateDatabase");
-    const auto file = ToPath(f_->home.path()) / "Databases" / "Event1-Jan05-2010.bws";
+    const auto file = f_->HomePath() / "Databases" / "Event1-Jan05-2010.bws";
     QVERIFY(std::filesystem::exists(file));
     QCOMPARE(Child<QLabel>(options, "lblDatabase")->text(), QString::fromStdString(file.string()));
     QVERIFY(Child<QCheckBox>(options, "chkResetServer")->isChecked());
@@ -235,7 +234,7 @@ class UnitSettingsScreenTest : public QObject {
   }
 
   void PlayerNamesCopyIntoThePlayerDatabaseAndInitialiseResetsTheButtons() {
-    const auto home = ToPath(f_->home.path());
+    const auto home = f_->HomePath();
     f_->program.paths.members_file = home / "TSMembers.dat";
     f_->program.paths.reports_folder = home / "Reports";
     f_->program.paths.backups_folder = home / "Backups";
@@ -291,7 +290,7 @@ class UnitSettingsScreenTest : public QObject {
 
   void UpdateMovementReachesTheRunningStandIn() {
     namespace fs = std::filesystem;
-    const auto home = ToPath(f_->home.path());
+    const auto home = f_->HomePath();
     // This run's own copy of the stand-in, named longer than the kernel's short
     // process names.
     const fs::path bcs = home / ("pontaro-unit-sim-" + std::to_string(getpid()));
@@ -375,8 +374,7 @@ class UnitSettingsScreenTest : public QObject {
     Child<QComboBox>(options, "cboSession")->setCurrentText("2");
     Child<QCheckBox>(options, "chkMemberNumbers")->setChecked(false);
     Click(options, "cmdCreateDatabase");
-    QVERIFY(std::filesystem::exists(ToPath(f_->home.path()) / "Databases" /
-                                    "Event3-S2-Jan05-2010.bws"));
+    QVERIFY(std::filesystem::exists(f_->HomePath() / "Databases" / "Event3-S2-Jan05-2010.bws"));
     Click(options, "cmdOK");
     QVERIFY(TopLevel("frmBridgeUnit"));
     QCOMPARE(f_->windows->BridgeUnitScreen()->poller()->state().session, 2);
