@@ -13,23 +13,9 @@
 #include "base/text.h"
 #include "net/email_settings.h"
 #include "settings/ansi_text.h"
+#include "ui/named_widget.h"
 
 namespace pontaro {
-namespace {
-
-QLineEdit* NamedEdit(QWidget* parent, const char* name) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QLatin1String(name));
-  return edit;
-}
-
-QCheckBox* NamedCheck(QWidget* parent, const char* name, const QString& caption) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QLatin1String(name));
-  return box;
-}
-
-}  // namespace
 
 frmSendMailCDO::frmSendMailCDO(Program& program, QWidget* parent)
     : ProgramScreen(program, QStringLiteral("frmSendMailCDO"), parent) {
@@ -37,10 +23,10 @@ frmSendMailCDO::frmSendMailCDO(Program& program, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   auto* fields = new QFormLayout;
   layout->addLayout(fields);
-  txtFrom_ = NamedEdit(this, "txtFrom");
-  txtTo_ = NamedEdit(this, "txtTo");
-  txtBcc_ = NamedEdit(this, "txtBcc");
-  txtSubject_ = NamedEdit(this, "txtSubject");
+  txtFrom_ = NewNamed<QLineEdit>("txtFrom", this);
+  txtTo_ = NewNamed<QLineEdit>("txtTo", this);
+  txtBcc_ = NewNamed<QLineEdit>("txtBcc", this);
+  txtSubject_ = NewNamed<QLineEdit>("txtSubject", this);
   txtText_ = new QPlainTextEdit(this);
   txtText_->setObjectName(QStringLiteral("txtText"));
   fields->addRow(QStringLiteral("From:"), txtFrom_);
@@ -66,20 +52,20 @@ frmSendMailCDO::frmSendMailCDO(Program& program, QWidget* parent)
 
   auto* server = new QFormLayout;
   layout->addLayout(server);
-  chkRemoteServer_ = NamedCheck(this, "chkRemoteServer", QStringLiteral("Remote Server"));
-  txtServer_ = NamedEdit(this, "txtServer");
-  txtPort_ = NamedEdit(this, "txtPort");
+  chkRemoteServer_ = NewNamed<QCheckBox>("chkRemoteServer", QStringLiteral("Remote Server"), this);
+  txtServer_ = NewNamed<QLineEdit>("txtServer", this);
+  txtPort_ = NewNamed<QLineEdit>("txtPort", this);
   lblPortHint_ = new QLabel(QStringLiteral("Gmail requires Port 465, AOL requires Port 587"), this);
   server->addRow(chkRemoteServer_);
   server->addRow(QStringLiteral("Server"), txtServer_);
   server->addRow(QStringLiteral("Port"), txtPort_);
   server->addRow(lblPortHint_);
-  chkAuthorisation_ =
-      NamedCheck(this, "chkAuthorisation", QStringLiteral("Authorisation against a Remote Server"));
-  txtUserName_ = NamedEdit(this, "txtUserName");
-  txtPassword_ = NamedEdit(this, "txtPassword");
+  chkAuthorisation_ = NewNamed<QCheckBox>(
+      "chkAuthorisation", QStringLiteral("Authorisation against a Remote Server"), this);
+  txtUserName_ = NewNamed<QLineEdit>("txtUserName", this);
+  txtPassword_ = NewNamed<QLineEdit>("txtPassword", this);
   txtPassword_->setEchoMode(QLineEdit::Password);
-  chkSSL_ = NamedCheck(this, "chkSSL", QStringLiteral("Use SSL"));
+  chkSSL_ = NewNamed<QCheckBox>("chkSSL", QStringLiteral("Use SSL"), this);
   server->addRow(chkAuthorisation_);
   server->addRow(QStringLiteral("User Name"), txtUserName_);
   server->addRow(QStringLiteral("Password"), txtPassword_);

@@ -10,17 +10,9 @@
 #include "platform/error_trap.h"
 #include "reports/results_xml.h"
 #include "settings/ansi_text.h"
+#include "ui/named_widget.h"
 
 namespace pontaro {
-namespace {
-
-QCheckBox* AddTick(QWidget* parent, const char* name, const QString& caption) {
-  auto* tick = new QCheckBox(caption, parent);
-  tick->setObjectName(QLatin1String(name));
-  return tick;
-}
-
-}  // namespace
 
 ResultsFileBox::ResultsFileBox(Program& program, QWidget* parent)
     : QWidget(parent), program_(program) {
@@ -29,11 +21,15 @@ ResultsFileBox::ResultsFileBox(Program& program, QWidget* parent)
   cmdCreateXML_->setObjectName(QStringLiteral("cmdCreateXML"));
   cboSession_ = new QComboBox(this);
   cboSession_->setObjectName(QStringLiteral("cboSession"));
-  chkUsebio12_ = AddTick(this, "chkUsebio12", QStringLiteral("Usebio V1.2"));
-  chkSectionName_ = AddTick(this, "chkSectionName", QStringLiteral("Include Section Name"));
-  chkPrizeCategory_ = AddTick(this, "chkPrizeCategory", QStringLiteral("Include Prize Category"));
-  chkPrizeAwards_ = AddTick(this, "chkPrizeAwards", QStringLiteral("Include Prize Awards"));
-  chkOpenXML_ = AddTick(this, "chkOpenXML", QStringLiteral("Open DRF File (Test purposes)"));
+  chkUsebio12_ = NewNamed<QCheckBox>("chkUsebio12", QStringLiteral("Usebio V1.2"), this);
+  chkSectionName_ =
+      NewNamed<QCheckBox>("chkSectionName", QStringLiteral("Include Section Name"), this);
+  chkPrizeCategory_ =
+      NewNamed<QCheckBox>("chkPrizeCategory", QStringLiteral("Include Prize Category"), this);
+  chkPrizeAwards_ =
+      NewNamed<QCheckBox>("chkPrizeAwards", QStringLiteral("Include Prize Awards"), this);
+  chkOpenXML_ =
+      NewNamed<QCheckBox>("chkOpenXML", QStringLiteral("Open DRF File (Test purposes)"), this);
   lblXMLFolder_ = new QLabel(this);
   lblXMLFolder_->setObjectName(QStringLiteral("lblXMLFolder"));
   lblXMLFolder_->setWordWrap(true);

@@ -9,22 +9,16 @@
 #include "members/webs_members.h"
 #include "platform/error_trap.h"
 #include "settings/ansi_text.h"
+#include "ui/named_widget.h"
 #include "ui/units/import_progress_bar.h"
 
 namespace pontaro {
 namespace {
 
 QLineEdit* AddBox(QWidget* parent, const char* name, int width) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QLatin1String(name));
+  auto* box = NewNamed<QLineEdit>(name, parent);
   box->setMaxLength(width);
   return box;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QLatin1String(caption), parent);
-  button->setObjectName(QLatin1String(name));
-  return button;
 }
 
 }  // namespace
@@ -43,8 +37,10 @@ WebsSiteBox::WebsSiteBox(Program& program, QProgressBar* progress, QWidget* pare
   layout->addWidget(txtPassword_, 1, 1);
   layout->addWidget(new QLabel(QStringLiteral("Site address"), this), 2, 0);
   layout->addWidget(txtHost_, 2, 1);
-  auto* import = AddButton(this, "cmdBWImport", "Import PD from BridgeWebs");
-  auto* export_ = AddButton(this, "cmdBWExport", "Export PD to BridgeWebs");
+  auto* import =
+      NewNamed<QPushButton>("cmdBWImport", QStringLiteral("Import PD from BridgeWebs"), this);
+  auto* export_ =
+      NewNamed<QPushButton>("cmdBWExport", QStringLiteral("Export PD to BridgeWebs"), this);
   layout->addWidget(import, 0, 2);
   layout->addWidget(export_, 1, 2);
   connect(import, &QPushButton::clicked, this, [this] { Exchange(true); });

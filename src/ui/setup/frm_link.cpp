@@ -15,6 +15,7 @@
 #include "setup/links.h"
 #include "setup/links_edit.h"
 #include "store/component_list.h"
+#include "ui/named_widget.h"
 
 namespace pontaro {
 namespace {
@@ -22,18 +23,6 @@ namespace {
 const ErrorSite kSite{"frmLink", OwnerKind::Form, "frmLink"};
 constexpr int kTeamsRole = Qt::UserRole;
 constexpr int kEntryRole = Qt::UserRole;
-
-QComboBox* TeamBox(QWidget* parent, const char* name) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(QLatin1String(name));
-  return box;
-}
-
-QListWidget* SectionList(QWidget* parent, const char* name) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(QLatin1String(name));
-  return list;
-}
 
 QString Range(int low, int high) {
   return QStringLiteral("%1-%2").arg(low).arg(high);
@@ -53,12 +42,12 @@ frmLink::frmLink(Program& program, QWidget* parent)
   cboNextSession_ = new QComboBox(this);
   cboNextSession_->setObjectName(QStringLiteral("cboNextSession"));
   cboNextSession_->setEnabled(false);
-  lstSect_ = SectionList(this, "lstSect");
-  lstNextSect_ = SectionList(this, "lstNextSect");
-  cboFromLow_ = TeamBox(this, "cboFromLow");
-  cboFromHigh_ = TeamBox(this, "cboFromHigh");
-  cboToLow_ = TeamBox(this, "cboToLow");
-  cboToHigh_ = TeamBox(this, "cboToHigh");
+  lstSect_ = NewNamed<QListWidget>("lstSect", this);
+  lstNextSect_ = NewNamed<QListWidget>("lstNextSect", this);
+  cboFromLow_ = NewNamed<QComboBox>("cboFromLow", this);
+  cboFromHigh_ = NewNamed<QComboBox>("cboFromHigh", this);
+  cboToLow_ = NewNamed<QComboBox>("cboToLow", this);
+  cboToHigh_ = NewNamed<QComboBox>("cboToHigh", this);
 
   choices->addWidget(new QLabel(QStringLiteral("From Session"), this), 0, 0);
   choices->addWidget(cboSession_, 0, 1);
