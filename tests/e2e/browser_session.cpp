@@ -1,15 +1,16 @@
 #include "e2e/browser_session.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "support/process.h"
 
 namespace pontaro::testing {
 namespace {
@@ -33,23 +34,9 @@ BrowserSession::BrowserSession(const std::filesystem::path& folder, int width, i
       "--user-data-dir=" + (folder / "profile").string(),
       "--window-size=" + std::to_string(width) + "," + std::to_string(height),
       "about:blank"};
-  std::vector<std::string> environment = {"HOME=" + folder.string(), "PATH=/usr/bin:/bin"};
-  std::vector<char*> args;
-  for (auto& word : words) args.push_back(word.data());
-  args.push_back(nullptr);
-  std::vector<char*> env;
-  for (auto& entry : environment) env.push_back(entry.data());
-  env.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, in[0], 3);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 4);
-  if (posix_spawn(&pid_, kChromium, &actions, nullptr, args.data(), env.data()) != 0) pid_ = 0;
-  posix_spawn_file_actions_destroy(&actions);
+  // The browser reads its commands on descriptor 3 and answers on 4.
+  pid_ = StartProcess(std::move(words), {"HOME=" + folder.string(), "PATH=/usr/bin:/bin"},
+                      "/dev/null", "/dev/null", {{in[0], 3}, {out[1], 4}});
   close(in[0]);
   close(out[1]);
   to_browser_ = in[1];

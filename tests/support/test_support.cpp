@@ -31,7 +31,8 @@ TestProgram::TestProgram() : program({settings, dialogs, shell, clock}, folder.p
 }
 
 int StartProcess(std::vector<std::string> argv, std::vector<std::string> environment,
-                 const std::filesystem::path& out_file, const std::filesystem::path& err_file) {
+                 const std::filesystem::path& out_file, const std::filesystem::path& err_file,
+                 const std::vector<std::pair<int, int>>& handed_over) {
   std::vector<char*> args;
   for (auto& word : argv) args.push_back(word.data());
   args.push_back(nullptr);
@@ -46,6 +47,7 @@ int StartProcess(std::vector<std::string> argv, std::vector<std::string> environ
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
+  for (const auto& [from, to] : handed_over) posix_spawn_file_actions_adddup2(&actions, from, to);
   pid_t pid = 0;
   if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data()) != 0) pid = 0;
   posix_spawn_file_actions_destroy(&actions);
