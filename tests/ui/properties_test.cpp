@@ -12,7 +12,6 @@
 
 #include "base/current_event.h"
 #include "base/text.h"
-#include "events/event_create.h"
 #include "reports/ranks_report.h"
 #include "scoring/board_scoring.h"
 #include "scoring/scoring_scope.h"
@@ -55,17 +54,11 @@ struct Fixture : testing::UiFixture {
 
   // A saved single section of `teams` teams playing board 1, IMP scored.
   int Section(int teams, int session) {
-    const int e = *CreateEvent(program);
+    const int e = CreateSingleSectionEvent(teams);
     EventRecord& event = program.store.Events(e);
-    event.SlotNumber = static_cast<int16_t>(e);
-    event.Components(1) = static_cast<uint8_t>(e);
-    event.ComponentCount = 1;
     event.EventKind = 5;
-    event.Sessions = 1;
     event.Session = static_cast<int16_t>(session);
-    event.Teams = static_cast<int16_t>(teams);
     event.SectionName = "A";
-    event.ScoringMethod = MethodCode(ScoringMethod::Imps);
     event.NoVPConversion = kTrue;
     event.UseTeamNames = kTrue;
     event.HighBoard = 1;
