@@ -51,6 +51,7 @@ struct SettingsProgram {
     program.store.SetPaths(
         {home / "TSEvents.dat", home / "TSBoards.dat", home / "TSContracts.dat"});
     fuzz::ReadyForInput(program, dialogs, home);
+    program.secrets = &secrets;  // kept safely, as the desktop's store would
   }
 };
 
@@ -71,8 +72,8 @@ void ReadEverySetting(SettingsProgram& fuzz) {
   DateOrderChosen(settings);
   LoadMPOffices(settings);
   LoadNamesOptions(settings);
-  ReadEmailSettings(settings, fuzz.secrets);
-  ReadFtpUploadSettings(settings, fuzz.secrets);
+  ReadEmailSettings(settings, *program.secrets);
+  ReadFtpUploadSettings(program);
   for (int kind = 0; kind <= static_cast<int>(PrintKind::ClubPrint); ++kind) {
     SetPrintValues(settings, static_cast<PrintKind>(kind));
   }
